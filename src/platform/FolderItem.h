@@ -1,0 +1,74 @@
+// A handle on one file or folder, kept by its native (byte) path so that names that are
+// not valid UTF-8 are listed and previewed faithfully and never renamed to a mangled name.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace qf {
+
+class FolderItem;
+using ItemRef = std::shared_ptr<FolderItem>;
+// The item list and a folder's contents: ordered, repeats allowed. Elements are shared so that a
+// pass holding one keeps it alive even when the list is cleared while the pass yields.
+using ItemList = std::vector<ItemRef>;
+
+enum class RenameError {
+  None,
+  InvalidName,     // empty, ".", "..", holds "/" or NUL
+  Exists,          // an item of that name is already in the folder
+  TooLong,         // the file system's name length limit
+  Permission,      // no right to change the folder, or the item is locked
+  Vanished,        // the item (or its folder) is no longer there
+  UndecodableName, // the current name is not valid UTF-8: renaming it would mangle it
+  NotSupported,    // the file system offers no atomic no-replace rename for this item
+  Other,
+};
+
+struct RenameResult {
+  RenameError error = RenameError::None;
+  QString reason; // in the user's words, empty when ok
+  bool ok() const { return error == RenameError::None; }
+};
+
+class FolderItem {
+public:
+  FolderItem() = default;
+  // A path as the user or a file manager gives it (absolute or relative to the working folder).
+  static ItemRef fromPath(const QString& path);
+  static ItemRef fromNativePath(const QByteArray& nativePath);
+
+  QByteArray nativePath() const { return m_path; }
+  QByteArray nativeName() const;
+  QString path() const;        // for messages; undecodable bytes shown as U+FFFD
+  QString name() const;        // the full name, extension included
+  QString displayName() const; // what a file manager shows; on Linux the name itself
+  bool hasDecodableName() const;
+
+  bool exists() const;
+  // Symbolic links are neither folders nor followed: a link is renamed as itself.
+  bool isDirectory() const;
+  bool isVisible() const; // hidden means a dot-file on Unix
+  // The folder's entries (hidden ones included), by name without regard to case; empty for a file.
+  ItemList children() const;
+
+  quint64 length() const;
+  // The file system's birth time; where it reports none, the modification time.
+  QDateTime creationDate() const;
+  QDateTime modificationDate() const;
+  QString typeName() const; // MIME type name
+
+  // Renames in place, never replacing an existing item. On success this item stands for the
+  // renamed one; on failure nothing changed on disk or here.
+  RenameResult setName(const QString& newName);
+
+private:
+  explicit FolderItem(QByteArray path) : m_path(std::move(path)) {}
+  QByteArray m_path;
+};
+
+} // namespace qf

@@ -1,0 +1,139 @@
+// The walk every pass shares, and the operations that are Replace in one form or another.
+#include "rename/Renamer.h"
+
+#include "platform/Text.h"
+#include "rename/Tags.h"
+
+namespace qf {
+
+using namespace qf::text;
+
+NameParts splitExtension(const QString& name, bool keepExtension)
+{
+  if (!keepExtension)
+    return {name, {}};
+  const qsizetype p = LastOccurence(name, QStringLiteral("."));
+  if (p == 0)
+    return {name, {}};
+  return {Left(name, p - 1), Mid(name, p)};
+}
+
+QString trimSpaces(const QString& text, bool leading, bool trailing)
+{
+  QString result = leading ? LTrim(text) : text;
+  return trailing ? RTrim(result) : result;
+}
+
+void Renamer::resetGlobalNumber()
+{
+  globalNumber = IntVal(m_settings.startNumPref);
+}
+
+void Renamer::yieldIfDue(qsizetype index)
+{
+  if (index % 10 == 0 && m_hooks.yield)
+    m_hooks.yield();
+}
+
+void Renamer::applyName(FolderItem& item, const QString& newName)
+{
+  const QString oldPath = item.path();
+  const RenameResult result = item.setName(newName);
+  if (m_hooks.renamed)
+    m_hooks.renamed(item, oldPath, newName, result);
+}
+
+// The common walk. The operation is built afresh for every call (its guard and tag test are made
+// once per call, a descent included); its settings are read from the live block for every item.
+void Renamer::runPass(ItemList& items, bool preview, RowSink* list, const std::function<Operation()>& operation)
+{
+  ItemList contents;
+  if (preview && list)
+    list->clearRows();
+  if (items.empty())
+    return;
+  const Operation op = operation();
+  if (!op.guardPassed)
+    return;
+
+  // The list may grow, shrink or be emptied while the pass yields: its size is read before every
+  // step, and the item in hand is held by a shared reference.
+  for (qsizetype i = 0; i < qsizetype(items.size()); ++i) {
+    yieldIfDue(i);
+    if (i >= qsizetype(items.size()))
+      break;
+    const ItemRef item = items[size_t(i)];
+    if (!item || !item->isVisible())
+      continue;
+    const QString name = item->name();
+    const bool isFolder = item->isDirectory();
+    if (!preview && isFolder && (folderScope() == 1 || folderScope() == 2)) {
+      // Gather every child before renaming any, so renaming siblings cannot disturb the listing.
+      contents = item->children();
+      runPass(contents, false, nullptr, operation);
+    }
+    if (isFolder && folderScope() == 2)
+      continue;
+    const std::optional<QString> newName = op.newName(*item, name, op.tagsInUse);
+    if (!newName)
+      continue;
+    if (preview) {
+      if (list)
+        list->addRow(*newName);
+    } else {
+      applyName(*item, *newName);
+    }
+  }
+}
+
+// Replace and Remove: the first, last or every occurrence of a text, matched without regard to case.
+static QString replaceOccurrences(const QString& name, const QString& find, const QString& replacement, qint64 row)
+{
+  switch (row) {
+  case 0: return Replace(name, find, replacement);
+  case 1: return ReplaceLast(name, find, replacement);
+  case 2: return ReplaceAll(name, find, replacement);
+  default: return name;
+  }
+}
+
+// Replace and Remove share one operation: Remove is Replace with an empty replacement and no guard.
+// The arguments are references into the live settings, read afresh for every item.
+static Renamer::Operation occurrenceOperation(const QString& find, const QString* replacement, const qint64& row,
+                                              const bool& leading, const bool& trailing, bool guarded)
+{
+  Renamer::Operation op;
+  op.guardPassed = !guarded || !find.isEmpty();
+  op.tagsInUse = ckForAttributes(find) || (replacement && ckForAttributes(*replacement));
+  op.newName = [&find, replacement, &row, &leading, &trailing](const FolderItem& item, const QString& name,
+                                                               bool tags) -> std::optional<QString> {
+    const QString r = replacement ? *replacement : QString();
+    const QString result = trimSpaces(replaceOccurrences(name, tags ? expandMetaTags(find, item) : find,
+                                                         tags ? expandMetaTags(r, item) : r, row),
+                                      leading, trailing);
+    if (result.isEmpty())
+      return std::nullopt;
+    return result;
+  };
+  return op;
+}
+
+void Renamer::doReplace(ItemList& items, bool preview, RowSink* list)
+{
+  const RenameSettings& s = m_settings;
+  runPass(items, preview, list, [&s] {
+    return occurrenceOperation(s.oldTextPref, &s.newTextPref, s.replaceOptionPref, s.replaceLeadingPref,
+                               s.replaceTrailingPref, true);
+  });
+}
+
+void Renamer::doRemove(ItemList& items, bool preview, RowSink* list)
+{
+  const RenameSettings& s = m_settings;
+  runPass(items, preview, list, [&s] {
+    return occurrenceOperation(s.removeFieldPref, nullptr, s.removeOptionPref, s.removeLeadingPref,
+                               s.removeTrailingPref, false);
+  });
+}
+
+} // namespace qf

@@ -1,0 +1,69 @@
+// The rename passes: one per operation, all walking the item list the same way. In preview mode a
+// pass lists the new names; in apply mode it renames on disk. Both share every line of name
+// computation. A pass reads the live settings while it runs, so a change made while it yields
+// applies to the items that follow.
+#pragma once
+
+#include "platform/FolderItem.h"
+#include "rename/RowSink.h"
+#include "settings/RenameSettings.h"
+
+#include <functional>
+#include <optional>
+
+namespace qf {
+
+struct PassHooks {
+  // Lets pending events run: called before the first item and before every tenth one.
+  std::function<void()> yield;
+  // Told of every rename an apply pass attempts, with its outcome (the command line reports refusals).
+  std::function<void(const FolderItem& item, const QString& oldPath, const QString& newName,
+                     const RenameResult& result)> renamed;
+};
+
+class Renamer {
+public:
+  explicit Renamer(const RenameSettings& live, PassHooks hooks = {}) : m_settings(live), m_hooks(std::move(hooks)) {}
+
+  void doReplace(ItemList& items, bool preview, RowSink* list);
+  void doPrefix_Suffix(ItemList& items, bool preview, RowSink* list);
+  void doRemove(ItemList& items, bool preview, RowSink* list);
+  void doStrip(ItemList& items, bool preview, RowSink* list);
+  void doStripChars(ItemList& items, bool preview, RowSink* list);
+  void doChangeCase(ItemList& items, bool preview, RowSink* list);
+  void doNumber(ItemList& items, bool startOver, qint64 mode, bool preview, RowSink* list);
+
+  // The running number of the Number pass, carried across folders when numbering does not start over.
+  qint64 globalNumber = 0;
+  // What the Number button and the preview refresh do before a top-level call: start from the start field.
+  void resetGlobalNumber();
+
+  const RenameSettings& settings() const { return m_settings; }
+
+  // One operation's part of the common walk.
+  struct Operation {
+    bool guardPassed = true;
+    bool tagsInUse = false;
+    // The new name of one item, or nothing when the part tested for emptiness is empty.
+    std::function<std::optional<QString>(const FolderItem& item, const QString& name, bool tagsInUse)> newName;
+  };
+
+private:
+  void runPass(ItemList& items, bool preview, RowSink* list, const std::function<Operation()>& operation);
+  void yieldIfDue(qsizetype index);
+  void applyName(FolderItem& item, const QString& newName);
+  qint64 folderScope() const { return m_settings.renameOptionsPref; }
+
+  const RenameSettings& m_settings;
+  PassHooks m_hooks;
+};
+
+// Shared steps of the operations.
+struct NameParts {
+  QString base;
+  QString extension; // from the last "." on, dot included; empty without a dot or when not kept
+};
+NameParts splitExtension(const QString& name, bool keepExtension);
+QString trimSpaces(const QString& text, bool leading, bool trailing);
+
+} // namespace qf

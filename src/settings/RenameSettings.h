@@ -1,0 +1,74 @@
+// The settings block: every setting of the six operation tabs, the folder scope and the start tab.
+// One value type serves the window's live state (which the passes read while they run), the
+// record's stored defaults and the command line's --set. Default values are those of a first run.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <string_view>
+#include <variant>
+
+namespace qf {
+
+struct RenameSettings {
+  qint64 defaultTab = 0;          // tab on show: 0 Replace … 5 Number
+  bool useMostRecent = true;      // the record's persistence mode; not a control of the window
+  qint64 renameOptionsPref = 0;   // folder scope 0, 1, 2
+  // Replace
+  QString oldTextPref;
+  QString newTextPref;
+  qint64 replaceOptionPref = 0;   // 0 first, 1 last, 2 all
+  bool replaceLeadingPref = true;
+  bool replaceTrailingPref = true;
+  // Prefix/Suffix
+  QString addBeforePref;
+  QString addAfterPref;
+  bool suffixUseExtensionPref = true;
+  bool prefixLeadingPref = true;
+  bool prefixTrailingPref = true;
+  // Remove
+  QString removeFieldPref;
+  qint64 removeOptionPref = 0;
+  bool removeLeadingPref = true;
+  bool removeTrailingPref = true;
+  // Strip Characters
+  QString stripFieldPref;
+  QString stripLengthPref;
+  QString stripStartPref;
+  bool stripKeepExtensionsPref = true;
+  bool stripLeadingSpacesPref = true;
+  bool stripTrailingSpacesPref = true;
+  // Change Case
+  qint64 nameCasePref = 0;        // 0 no change, 1 separator, 2 lower, 3 upper, 4 Title Caps, 5 Initial caps
+  qint64 extensionCasePref = 0;   // 0 no change, 1 separator, 2 lower, 3 upper, 4 Initial caps
+  bool caseLeadingSpacesPref = true;
+  bool caseTrailingSpacesPref = true;
+  // Number
+  QString startNumPref;
+  QString incrementNumPref;
+  QString preceedFieldPref;
+  qint64 digitsMenuPref = 0;      // row r means r + 1 digits
+  qint64 placementPref = 0;       // 0 after the name, 1 before it
+  qint64 removeNumbersFirstPref = 0; // 0 add, 1 remove numbers first, 2 replace the name
+  bool numberUseExtensionsPref = true;
+  bool startOverPref = true;
+  bool numberLeadingSpacesPref = true;
+  bool numberTrailingSpacesPref = true;
+
+  bool operator==(const RenameSettings&) const = default;
+};
+
+// One field of the block: its name as stored and as --set names it, and where it lives.
+struct SettingsField {
+  std::string_view name;
+  std::variant<QString RenameSettings::*, qint64 RenameSettings::*, bool RenameSettings::*> member;
+  bool onlyInVersion11 = false; // absent from version 1.0 files
+};
+
+// The 37 fields in the order of the preferences file's lines 2 to 38.
+extern const std::array<SettingsField, 37> settingsFields;
+
+const SettingsField* findSettingsField(std::string_view name);
+
+} // namespace qf
