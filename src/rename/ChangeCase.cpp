@@ -1,0 +1,8 @@
+// The Change Case operation.
+#include "rename/Renamer.h"
+
+namespace qf {
+
+void Renamer::doChangeCase(ItemList&, bool, RowSink*) {}
+
+} // namespace qf
