@@ -1,8 +1,102 @@
-// The Change Case operation.
+// Change Case: the case of the name proper and, separately, of its extension.
+#include "rename/ChangeCase.h"
+
+#include "platform/Text.h"
 #include "rename/Renamer.h"
+
+#include <QStringList>
 
 namespace qf {
 
-void Renamer::doChangeCase(ItemList&, bool, RowSink*) {}
+using namespace qf::text;
+
+static QString initialCaps(const QString& text)
+{
+  return Upper(Left(text, 1)) + Lower(Mid(text, 2));
+}
+
+QString wordCap(const QString& word, qint64 position)
+{
+  if (word.contains(u'-')) {
+    QStringList parts = word.split(u'-');
+    for (QString& part : parts)
+      part = wordCap(part, 1);
+    return parts.join(u'-');
+  }
+  if (word.isEmpty())
+    return word;
+  if (position >= 2
+      && (Len(word) <= 2 || Equal(word, QStringLiteral("and")) || Equal(word, QStringLiteral("but"))
+          || Equal(word, QStringLiteral("the"))))
+    return Lower(word);
+  return initialCaps(word);
+}
+
+QString titleCaps(const QString& text)
+{
+  QStringList fields = text.split(u' ');
+  const qsizetype n = fields.size();
+  bool allBeforeEmpty = true;
+  for (qsizetype j = 1; j <= n; ++j) {
+    QString& field = fields[j - 1];
+    // The first word and the last are always capitalised; leading spaces don't make a word later.
+    const qint64 position = (j == n || allBeforeEmpty) ? 0 : j;
+    allBeforeEmpty = allBeforeEmpty && field.isEmpty();
+    field = wordCap(field, position);
+  }
+  return fields.join(u' ');
+}
+
+static QString applyNameRow(const QString& base, qint64 row)
+{
+  switch (row) {
+  case NameLower: return Lower(base);
+  case NameUpper: return Upper(base);
+  case NameTitleCaps: return titleCaps(base);
+  case NameInitialCaps: return initialCaps(base);
+  default: return base;
+  }
+}
+
+static QString applyExtensionRow(const QString& extension, qint64 row)
+{
+  switch (row) {
+  case ExtensionLower: return Lower(extension);
+  case ExtensionUpper: return Upper(extension);
+  case ExtensionInitialCaps: return Left(extension, 1) + initialCaps(Mid(extension, 2));
+  default: return extension;
+  }
+}
+
+QString changeCase(const QString& name, qint64 nameRow, qint64 extensionRow)
+{
+  const NameParts parts = splitExtension(name, true);
+  return applyNameRow(parts.base, nameRow) + applyExtensionRow(parts.extension, extensionRow);
+}
+
+bool isNoCaseChange(qint64 nameRow, qint64 extensionRow)
+{
+  const bool nameChanges = nameRow >= NameLower && nameRow <= NameInitialCaps;
+  const bool extensionChanges = extensionRow >= ExtensionLower && extensionRow <= ExtensionInitialCaps;
+  return !nameChanges && !extensionChanges;
+}
+
+void Renamer::doChangeCase(ItemList& items, bool preview, RowSink* list)
+{
+  const RenameSettings& s = m_settings;
+  // Descents run in apply mode only, so the flag of the top-level call holds for them too.
+  runPass(items, preview, list, [&s, preview] {
+    Operation op;
+    op.guardPassed = preview || !isNoCaseChange(s.nameCasePref, s.extensionCasePref);
+    op.newName = [&s](const FolderItem&, const QString& name, bool) -> std::optional<QString> {
+      const QString result = trimSpaces(changeCase(name, s.nameCasePref, s.extensionCasePref),
+                                        s.caseLeadingSpacesPref, s.caseTrailingSpacesPref);
+      if (result.isEmpty())
+        return std::nullopt;
+      return result;
+    };
+    return op;
+  });
+}
 
 } // namespace qf

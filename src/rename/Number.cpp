@@ -1,8 +1,66 @@
-// The Number operation.
+// Number: a running number before or after each name. Unlike the common walk it numbers every item
+// of a list before it enters any folder, and it carries the running number between calls.
+#include "rename/NumberRules.h"
+
+#include "platform/Text.h"
 #include "rename/Renamer.h"
+#include "rename/Tags.h"
+
+#include <algorithm>
 
 namespace qf {
 
-void Renamer::doNumber(ItemList&, bool, qint64, bool, RowSink*) {}
+using namespace qf::text;
+
+// The widest number a 64-bit integer has, sign included: wider padding is a settings-file accident.
+static constexpr qint64 maxNumberWidth = 20;
+
+void Renamer::doNumber(ItemList& items, bool startOver, qint64 mode, bool preview, RowSink* list)
+{
+  const RenameSettings& s = m_settings;
+  if (preview && list)
+    list->clearRows();
+  if (items.empty())
+    return;
+
+  qint64 number = startOver ? IntVal(s.startNumPref) : globalNumber;
+  const qint64 step = IntVal(s.incrementNumPref);
+  const qint64 width = std::clamp<qint64>(s.digitsMenuPref + 1, 1, maxNumberWidth);
+  const bool tags = ckForAttributes(s.preceedFieldPref);
+
+  for (qsizetype i = 0; i < qsizetype(items.size()); ++i) {
+    yieldIfDue(i);
+    if (i >= qsizetype(items.size()))
+      break;
+    const ItemRef item = items[size_t(i)];
+    if (!item || !item->isVisible() || (item->isDirectory() && folderScope() == 2))
+      continue;
+    const NumberLayout layout{mode, s.placementPref, s.numberUseExtensionsPref, s.numberLeadingSpacesPref,
+                              s.numberTrailingSpacesPref};
+    const QString joiner = tags ? expandMetaTags(s.preceedFieldPref, *item) : s.preceedFieldPref;
+    const QString newName = numberedName(item->name(), numberDigits(number, width), joiner, layout);
+    if (preview) {
+      if (list)
+        list->addRow(newName);
+    } else {
+      applyName(*item, newName);
+    }
+    // Wraps instead of overflowing: only a settings file can bring a count near the limit.
+    number = qint64(quint64(number) + quint64(step));
+    if (!startOver)
+      globalNumber = number;
+  }
+
+  if (preview || (folderScope() != 1 && folderScope() != 2))
+    return;
+  for (qsizetype i = 0; i < qsizetype(items.size()); ++i) {
+    const ItemRef item = items[size_t(i)];
+    if (!item || !item->isVisible() || !item->isDirectory())
+      continue;
+    // Gathered whole before any is renamed, so renaming siblings cannot disturb the listing.
+    ItemList contents = item->children();
+    doNumber(contents, startOver, mode, false, nullptr);
+  }
+}
 
 } // namespace qf

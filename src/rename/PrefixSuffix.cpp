@@ -1,8 +1,28 @@
-// The Prefix/Suffix operation: a text before and a text after each name.
+// Prefix/Suffix: a text before and a text after each name, the suffix going before the extension
+// while "Keep extensions" is ticked.
 #include "rename/Renamer.h"
+
+#include "rename/Tags.h"
 
 namespace qf {
 
-void Renamer::doPrefix_Suffix(ItemList&, bool, RowSink*) {}
+void Renamer::doPrefix_Suffix(ItemList& items, bool preview, RowSink* list)
+{
+  const RenameSettings& s = m_settings;
+  runPass(items, preview, list, [&s] {
+    Operation op;
+    op.tagsInUse = ckForAttributes(s.addBeforePref) || ckForAttributes(s.addAfterPref);
+    op.newName = [&s](const FolderItem& item, const QString& name, bool tags) -> std::optional<QString> {
+      const NameParts parts = splitExtension(name, s.suffixUseExtensionPref);
+      const QString prefix = tags ? expandMetaTags(s.addBeforePref, item) : s.addBeforePref;
+      const QString suffix = tags ? expandMetaTags(s.addAfterPref, item) : s.addAfterPref;
+      const QString base = trimSpaces(prefix + parts.base + suffix, s.prefixLeadingPref, s.prefixTrailingPref);
+      if (base.isEmpty())
+        return std::nullopt;
+      return base + parts.extension;
+    };
+    return op;
+  });
+}
 
 } // namespace qf

@@ -1,9 +1,76 @@
-// The Strip Characters operations: by character set and by position.
+// Strip Characters: by character set (doStrip) and by position (doStripChars). Both test the whole
+// new name for emptiness, so a base that became empty leaves the kept extension as the name.
 #include "rename/Renamer.h"
+
+#include "platform/Text.h"
+#include "rename/StripCharacters.h"
+#include "rename/Tags.h"
 
 namespace qf {
 
-void Renamer::doStrip(ItemList&, bool, RowSink*) {}
-void Renamer::doStripChars(ItemList&, bool, RowSink*) {}
+using namespace qf::text;
+
+QString stripCharacterSet(const QString& text, const QString& set)
+{
+  QString result = text;
+  const qsizetype count = Len(set);
+  for (qsizetype i = 1; i <= count && !result.isEmpty(); ++i)
+    result = ReplaceAll(result, Mid(set, i, 1), QString());
+  return result;
+}
+
+QString stripPositions(const QString& text, qint64 count, qint64 start)
+{
+  if (count < 1 || start < 1)
+    return text;
+  const qsizetype length = Len(text);
+  if (start > length)
+    return text;
+  // Compared before adding, so settings from a file with huge numbers cannot overflow.
+  if (count > length - start)
+    return Left(text, start - 1);
+  return Left(text, start - 1) + Mid(text, start + count);
+}
+
+static std::optional<QString> joinStripped(const QString& base, const QString& extension, const RenameSettings& s)
+{
+  const QString name = trimSpaces(base, s.stripLeadingSpacesPref, s.stripTrailingSpacesPref) + extension;
+  if (name.isEmpty())
+    return std::nullopt;
+  return name;
+}
+
+void Renamer::doStrip(ItemList& items, bool preview, RowSink* list)
+{
+  const RenameSettings& s = m_settings;
+  runPass(items, preview, list, [&s] {
+    Operation op;
+    op.guardPassed = !s.stripFieldPref.isEmpty();
+    op.tagsInUse = ckForAttributes(s.stripFieldPref);
+    op.newName = [&s](const FolderItem& item, const QString& name, bool tags) -> std::optional<QString> {
+      const NameParts parts = splitExtension(name, s.stripKeepExtensionsPref);
+      const QString set = tags ? expandMetaTags(s.stripFieldPref, item) : s.stripFieldPref;
+      return joinStripped(stripCharacterSet(parts.base, set), parts.extension, s);
+    };
+    return op;
+  });
+}
+
+void Renamer::doStripChars(ItemList& items, bool preview, RowSink* list)
+{
+  const RenameSettings& s = m_settings;
+  runPass(items, preview, list, [&s] {
+    // The count and the start position are read once per call; the boxes for every item.
+    const qint64 count = IntVal(s.stripLengthPref);
+    const qint64 start = IntVal(s.stripStartPref);
+    Operation op;
+    op.guardPassed = start >= 1 && count >= 1;
+    op.newName = [&s, count, start](const FolderItem&, const QString& name, bool) -> std::optional<QString> {
+      const NameParts parts = splitExtension(name, s.stripKeepExtensionsPref);
+      return joinStripped(stripPositions(parts.base, count, start), parts.extension, s);
+    };
+    return op;
+  });
+}
 
 } // namespace qf

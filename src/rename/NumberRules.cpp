@@ -1,0 +1,73 @@
+#include "rename/NumberRules.h"
+
+#include "platform/Text.h"
+#include "rename/Renamer.h"
+
+#include <algorithm>
+
+namespace qf {
+
+using namespace qf::text;
+
+QString removeNumbers(const QString& name)
+{
+  QString result = name;
+  result.removeIf([](QChar c) { return c >= u'0' && c <= u'9'; });
+  return result;
+}
+
+QString numberTextLabel(qint64 mode, qint64 placement)
+{
+  if (mode == NumberReplaceName)
+    return QStringLiteral("Text to replace name with:");
+  if (placement == NumberBeforeName)
+    return QStringLiteral("Text to insert after number:");
+  return QStringLiteral("Text to insert before number:");
+}
+
+std::optional<qint64> autoDigitsRow(const QString& changedText, const QString& otherText, qint64 currentRow)
+{
+  const qint64 length = Len(changedText);
+  if (length <= Len(otherText) || length <= currentRow + 1)
+    return std::nullopt;
+  const qint64 row = std::min(length - 1, digitsRowCount - 1);
+  if (row == currentRow)
+    return std::nullopt;
+  return row;
+}
+
+QString numberDigits(qint64 number, qint64 width)
+{
+  QString digits = QString::number(number);
+  if (number < 0) {
+    digits.remove(0, 1);
+    --width;
+  }
+  if (digits.size() < width)
+    digits.prepend(QString(width - digits.size(), u'0'));
+  return number < 0 ? u'-' + digits : digits;
+}
+
+QString numberedName(const QString& name, const QString& digits, const QString& joiner, const NumberLayout& layout)
+{
+  QString w = name;
+  if (layout.mode == NumberRemoveNumbersFirst)
+    w = removeNumbers(w);
+  else if (layout.mode == NumberReplaceName)
+    w = splitExtension(w, layout.keepExtension).extension;
+
+  if (layout.placement == NumberBeforeName) {
+    const QString r = digits + joiner + w;
+    return layout.trailing ? RTrim(r) : r;
+  }
+  if (!layout.keepExtension) {
+    const QString r = w + joiner + digits;
+    return layout.leading ? LTrim(r) : r;
+  }
+  const NameParts parts = splitExtension(w, true);
+  const QString base = layout.trailing ? RTrim(parts.base) : parts.base;
+  const QString r = base + joiner + digits + parts.extension;
+  return layout.leading ? LTrim(r) : r;
+}
+
+} // namespace qf
