@@ -62,6 +62,15 @@ public:
   QDateTime modificationDate() const;
   QString typeName() const; // MIME type name
 
+  // Size and both dates from one look at the item (tag expansion needs them together).
+  struct Attributes {
+    bool exists = false;         // false when the item is gone: the other fields are then 0
+    quint64 length = 0;
+    qint64 creationMSecs = 0;    // since the epoch, UTC; the modification time where no birth time is kept
+    qint64 modificationMSecs = 0;
+  };
+  Attributes attributes() const;
+
   // Renames in place, never replacing an existing item. On success this item stands for the
   // renamed one; on failure nothing changed on disk or here.
   RenameResult setName(const QString& newName);
