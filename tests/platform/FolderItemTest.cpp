@@ -1,0 +1,228 @@
+#include "TempTree.h"
+#include "platform/FolderItem.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ostream>
+
+using namespace qf;
+using qf::testing::TempTree;
+
+namespace {
+
+QStringList names(const ItemList& items)
+{
+  QStringList result;
+  for (const ItemRef& item : items)
+    result << item->name();
+  return result;
+}
+
+// A file whose name is the given bytes, made without going through a QString.
+QByteArray makeRawFile(const TempTree& tree, const QByteArray& name)
+{
+  const QByteArray path = QFile::encodeName(tree.root()) + '/' + name;
+  const int fd = ::open(path.constData(), O_CREAT | O_WRONLY | O_EXCL, 0644);
+  EXPECT_GE(fd, 0);
+  if (fd >= 0) {
+    EXPECT_EQ(::write(fd, "raw", 3), 3);
+    ::close(fd);
+  }
+  return path;
+}
+
+TEST(FolderItem, renameOntoSiblingFailsAndLeavesBoth)
+{
+  TempTree tree({"a.txt", "b.txt"});
+  const ItemRef a = tree.item("a.txt");
+  const RenameResult result = a->setName("b.txt");
+  EXPECT_EQ(result.error, RenameError::Exists);
+  EXPECT_TRUE(result.reason.contains(u"already exists"_qs)) << result.reason.toStdString();
+  EXPECT_EQ(tree.read("a.txt"), "a.txt");
+  EXPECT_EQ(tree.read("b.txt"), "b.txt");
+  EXPECT_EQ(a->name(), "a.txt");
+}
+
+struct InvalidNameCase {
+  const char* label;
+  QString name;
+};
+
+std::ostream& operator<<(std::ostream& out, const InvalidNameCase& c) { return out << c.label; }
+
+class InvalidName : public ::testing::TestWithParam<InvalidNameCase> {};
+
+TEST_P(InvalidName, refusedAndFileUntouched)
+{
+  TempTree tree({"F/", "a.txt"});
+  const ItemRef a = tree.item("a.txt");
+  EXPECT_EQ(a->setName(GetParam().name).error, RenameError::InvalidName);
+  EXPECT_EQ(tree.listing(), QStringList({"F/", "a.txt"}));
+  EXPECT_EQ(tree.read("a.txt"), "a.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(FolderItem, InvalidName,
+                         ::testing::Values(InvalidNameCase{"empty", ""}, InvalidNameCase{"dot", "."},
+                                           InvalidNameCase{"dotDot", ".."},
+                                           InvalidNameCase{"slash", "F/a.txt"},
+                                           InvalidNameCase{"nul", QString("x") + QChar(0) + "y"},
+                                           InvalidNameCase{"loneSurrogate", QString(QChar(0xDC00)) + "x"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(FolderItem, undecodableNameListedButNeverRenamed)
+{
+  TempTree tree({"z.txt"});
+  const QByteArray raw = makeRawFile(tree, "bad\xff.txt");
+  const ItemList children = FolderItem::fromPath(tree.root())->children();
+  ASSERT_EQ(children.size(), 2u);
+  const ItemRef bad = children[0];
+  EXPECT_EQ(bad->nativePath(), raw);
+  EXPECT_EQ(bad->name(), u"bad\uFFFD.txt"_qs);
+  EXPECT_FALSE(bad->hasDecodableName());
+  EXPECT_TRUE(bad->exists());
+  EXPECT_EQ(bad->setName("good.txt").error, RenameError::UndecodableName);
+  EXPECT_EQ(bad->setName(bad->name()).error, RenameError::UndecodableName);
+  EXPECT_EQ(::access(raw.constData(), F_OK), 0);
+  EXPECT_FALSE(tree.exists("good.txt"));
+  EXPECT_TRUE(children[1]->hasDecodableName());
+  ::unlink(raw.constData()); // the temporary folder's own clean-up cannot see such a name
+}
+
+TEST(FolderItem, renamesFolderWithItsContents)
+{
+  TempTree tree({"F/x.txt", "F/S/"});
+  const ItemRef f = tree.item("F");
+  EXPECT_TRUE(f->isDirectory());
+  ASSERT_TRUE(f->setName("G").ok());
+  EXPECT_EQ(tree.listing(), QStringList({"G/", "G/S/", "G/x.txt"}));
+  EXPECT_EQ(f->name(), "G");
+  EXPECT_EQ(f->nativePath(), QFile::encodeName(tree.abs("G")));
+}
+
+TEST(FolderItem, renamePointsItemAtNewName)
+{
+  TempTree tree({"a.txt"});
+  const ItemRef a = tree.item("a.txt");
+  ASSERT_TRUE(a->setName("Ünïcödé name.txt").ok());
+  EXPECT_EQ(a->name(), "Ünïcödé name.txt");
+  EXPECT_EQ(tree.read("Ünïcödé name.txt"), "a.txt");
+  EXPECT_FALSE(tree.exists("a.txt"));
+  // Renaming again starts from the new name.
+  ASSERT_TRUE(a->setName("c.txt").ok());
+  EXPECT_EQ(tree.listing(), QStringList({"c.txt"}));
+}
+
+TEST(FolderItem, sameNameIsANoOp)
+{
+  TempTree tree({"a.txt"});
+  const ItemRef a = tree.item("a.txt");
+  EXPECT_TRUE(a->setName("a.txt").ok());
+  EXPECT_EQ(tree.read("a.txt"), "a.txt");
+  EXPECT_EQ(a->name(), "a.txt");
+}
+
+TEST(FolderItem, caseOnlyChangeRenames)
+{
+  TempTree tree({"a.txt"});
+  const ItemRef a = tree.item("a.txt");
+  EXPECT_TRUE(a->setName("A.TXT").ok());
+  EXPECT_EQ(tree.listing(), QStringList({"A.TXT"}));
+}
+
+TEST(FolderItem, vanishedItemReportsIt)
+{
+  TempTree tree({"a.txt"});
+  const ItemRef a = tree.item("a.txt");
+  ASSERT_TRUE(QFile::remove(tree.abs("a.txt")));
+  EXPECT_FALSE(a->exists());
+  EXPECT_EQ(a->setName("b.txt").error, RenameError::Vanished);
+  EXPECT_EQ(a->setName("a.txt").error, RenameError::Vanished);
+  EXPECT_EQ(a->length(), 0u);
+  EXPECT_FALSE(a->attributes().exists);
+  EXPECT_FALSE(tree.exists("b.txt"));
+}
+
+TEST(FolderItem, tooLongNameRefused)
+{
+  TempTree tree({"a.txt"});
+  const ItemRef a = tree.item("a.txt");
+  EXPECT_EQ(a->setName(QString(300, u'x')).error, RenameError::TooLong);
+  EXPECT_EQ(tree.listing(), QStringList({"a.txt"}));
+}
+
+TEST(FolderItem, permissionRefused)
+{
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "permissions do not bind the superuser";
+  TempTree tree({"F/a.txt"});
+  ASSERT_EQ(::chmod(QFile::encodeName(tree.abs("F")).constData(), 0555), 0);
+  EXPECT_EQ(tree.item("F/a.txt")->setName("b.txt").error, RenameError::Permission);
+  ::chmod(QFile::encodeName(tree.abs("F")).constData(), 0755);
+}
+
+TEST(FolderItem, childrenSortedWithoutRegardToCaseHiddenIncluded)
+{
+  TempTree tree({"F/b", "F/A", "F/c/", "F/a", "F/.hidden", "F/Ärger"});
+  const ItemList children = tree.item("F")->children();
+  EXPECT_EQ(names(children), QStringList({".hidden", "A", "a", "b", "c", "Ärger"}));
+  EXPECT_FALSE(children[0]->isVisible());
+  EXPECT_TRUE(children[1]->isVisible());
+  EXPECT_TRUE(children[4]->isDirectory());
+  EXPECT_TRUE(tree.item("F/b")->children().empty());
+}
+
+TEST(FolderItem, symlinkIsItselfNotAFolder)
+{
+  TempTree tree({"F/x"});
+  ASSERT_EQ(::symlink(QFile::encodeName(tree.abs("F")).constData(), QFile::encodeName(tree.abs("F/loop")).constData()),
+            0);
+  const ItemRef link = tree.item("F/loop");
+  EXPECT_TRUE(link->exists());
+  EXPECT_FALSE(link->isDirectory());
+  EXPECT_TRUE(link->children().empty());
+  EXPECT_EQ(link->typeName(), "inode/symlink");
+  ASSERT_TRUE(link->setName("link").ok());
+  EXPECT_EQ(tree.listing(), QStringList({"F/", "F/link", "F/x"}));
+}
+
+TEST(FolderItem, attributes)
+{
+  TempTree tree({"F/"});
+  tree.add("F/notes.txt", QByteArray(1536, 'x'));
+  const ItemRef file = tree.item("F/notes.txt");
+  // 2024-03-07 09:05:03 UTC
+  const timespec times[2] = {{1709802303, 0}, {1709802303, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, file->nativePath().constData(), times, 0), 0);
+  EXPECT_EQ(file->length(), 1536u);
+  EXPECT_EQ(file->modificationDate().toUTC(), QDateTime(QDate(2024, 3, 7), QTime(9, 5, 3), Qt::UTC));
+  EXPECT_TRUE(file->creationDate().isValid());
+  const FolderItem::Attributes a = file->attributes();
+  EXPECT_TRUE(a.exists);
+  EXPECT_EQ(a.length, 1536u);
+  EXPECT_EQ(a.modificationMSecs, 1709802303000);
+  EXPECT_EQ(file->typeName(), "text/plain");
+  EXPECT_EQ(tree.item("F")->typeName(), "inode/directory");
+}
+
+TEST(FolderItem, pathsAnchoredAndTrailingSlashIgnored)
+{
+  TempTree tree({"F/a.txt"});
+  const QString saved = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(tree.abs("F")));
+  const ItemRef relative = FolderItem::fromPath("a.txt");
+  ASSERT_TRUE(QDir::setCurrent(saved));
+  EXPECT_EQ(relative->nativePath(), QFile::encodeName(tree.abs("F/a.txt")));
+  EXPECT_TRUE(relative->exists());
+  const ItemRef folder = FolderItem::fromPath(tree.abs("F") + "/");
+  EXPECT_EQ(folder->name(), "F");
+  EXPECT_TRUE(folder->isDirectory());
+}
+
+} // namespace
