@@ -1,0 +1,55 @@
+// Tells the user that a newer version exists and records the answer in the settings record.
+#pragma once
+
+#include "shell/UrlOpener.h"
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace qf {
+
+class preferenceClass;
+
+class UpdateAvailableWindow : public QDialog {
+  Q_OBJECT
+
+public:
+  UpdateAvailableWindow(preferenceClass& preferences, const QString& productPage, UrlOpener openUrl,
+                        QWidget* parent = nullptr);
+
+  QString newVersion() const { return m_newVersion; }
+  void setNewVersion(const QString& version) { m_newVersion = version; }
+  QString downloadURL() const { return m_downloadURL; }
+  void setDownloadURL(const QString& address) { m_downloadURL = address; }
+  void setVersionText(const QString& text);
+  void setWhatsNewText(const QString& text);
+
+  // Set by "Download Now": the program is to quit once the window has closed.
+  bool quitApplication() const { return m_quitApplication; }
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+private:
+  void downloadButton_Action();
+  void infoButton_Action();
+  void ignoreButton_Action();
+  void remindLaterButton_Action();
+
+  preferenceClass& m_preferences;
+  QString m_productPage;
+  UrlOpener m_openUrl;
+  QString m_newVersion;
+  QString m_downloadURL;
+  bool m_quitApplication = false;
+
+  QLabel* m_versionField = nullptr;
+  QPlainTextEdit* m_whatsNewArea = nullptr;
+  QPushButton* m_remindButton = nullptr;
+};
+
+} // namespace qf

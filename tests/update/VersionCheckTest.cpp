@@ -1,0 +1,358 @@
+// The version check against a real HTTP server on 127.0.0.1, and the answers of the update window.
+#include "LocalHttpServer.h"
+
+#include "settings/Preferences.h"
+#include "shell/UpdateAvailableWindow.h"
+#include "update/VersionCheck.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// What the window showed, as the check filled it.
+struct Shown {
+  int count = 0;
+  QString versionLine;
+  QString whatsNew;
+  QString newVersion;
+  QString downloadURL;
+};
+
+qf::preferenceClass freshRecord(const QString& lastChecked)
+{
+  qf::preferenceClass record;
+  record.constructor();
+  record.lastCheckedVersion = lastChecked;
+  record.nextVersionCheckTime = QStringLiteral("1/2/25");
+  return record;
+}
+
+} // namespace
+
+class VersionCheckTest : public QObject {
+  Q_OBJECT
+
+  // Options that reach the test's server, record every opened address and note the window
+  // instead of showing it; `answer` then presses a button (empty: the window is closed unanswered).
+  qf::VersionCheckOptions options(const QString& server, Shown& shown, QList<QUrl>& opened, const QString& answer = {})
+  {
+    qf::VersionCheckOptions result;
+    result.server = server;
+    result.runningVersion = QStringLiteral("1.8.4");
+    result.timeout = 5s;
+    result.openUrl = [&opened](const QUrl& url) { opened << url; };
+    result.showModal = [&shown, answer](qf::UpdateAvailableWindow& window) {
+      ++shown.count;
+      shown.versionLine = window.findChild<QLabel*>(QStringLiteral("versionField"))->text();
+      shown.whatsNew = window.findChild<QPlainTextEdit*>(QStringLiteral("WhatsNewArea"))->toPlainText();
+      shown.newVersion = window.newVersion();
+      shown.downloadURL = window.downloadURL();
+      if (!answer.isEmpty())
+        window.findChild<QPushButton*>(answer)->click();
+    };
+    return result;
+  }
+
+private slots:
+  void offers_data()
+  {
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("running");
+    QTest::addColumn<QString>("lastChecked");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("versionLine");
+    QTest::addColumn<QString>("whatsNew");
+    QTest::addColumn<QString>("downloadURL");
+
+    const QByteArray next = "Quillfern\n1.8.5\nhttps://example.org/download\nFaster previews.\n";
+    QTest::newRow("running/same") << QByteArray("Q\n1.8.4\nu\nn") << "1.8.4" << "1.8.0" << false << "" << "" << "";
+    QTest::newRow("running/otherCase") << QByteArray("Q\n1.9B2\nu\nn") << "1.9b2" << "1.0" << false << "" << "" << "";
+    QTest::newRow("newer/offered")
+        << next << "1.8.4" << "1.8.4" << true << "You are currently using version 1.8.4, the new version is 1.8.5."
+        << "What's new in version 1.8.5:\n\nFaster previews." << "https://example.org/download";
+    QTest::newRow("ignored/same") << next << "1.8.4" << "1.8.5" << false << "" << "" << "";
+    QTest::newRow("ignored/nextOne")
+        << QByteArray("Q\n1.8.6\nhttps://example.org/d\nFixes.") << "1.8.4" << "1.8.5" << true
+        << "You are currently using version 1.8.4, the new version is 1.8.6." << "What's new in version 1.8.6:\n\nFixes."
+        << "https://example.org/d";
+    QTest::newRow("textual/tenNotAfterNine") << QByteArray("Q\n1.10\nu\nn") << "1.8.4" << "1.9" << false << "" << "" << "";
+    QTest::newRow("textual/olderThanRunning")
+        << QByteArray("Q\n1.8.3\nu\nn") << "1.8.4" << "1.8.0" << true
+        << "You are currently using version 1.8.4, the new version is 1.8.3." << "What's new in version 1.8.3:\n\nn"
+        << "u";
+    QTest::newRow("short/twoLines") << QByteArray("Quillfern\n1.8.5") << "1.8.4" << "1.8.4" << true
+                                    << "You are currently using version 1.8.4, the new version is 1.8.5."
+                                    << "What's new in version 1.8.5:\n\n" << "";
+    // The status is not looked at: an error page is read like a document.
+    QTest::newRow("status/errorPageRead") << QByteArray("<html>\n2.0\n</html>") << "1.8.4" << "1.8.4" << true
+                                          << "You are currently using version 1.8.4, the new version is 2.0."
+                                          << "What's new in version 2.0:\n\n" << "</html>";
+  }
+
+  void offers()
+  {
+    QFETCH(QByteArray, document);
+    QFETCH(QString, running);
+    QFETCH(QString, lastChecked);
+    QFETCH(bool, shown);
+
+    qf::testing::LocalHttpServer server;
+    server.respond(QByteArray(QTest::currentDataTag()).startsWith("status/") ? 404 : 200, document);
+    qf::preferenceClass record = freshRecord(lastChecked);
+    const qf::preferenceClass before = record;
+    Shown window;
+    QList<QUrl> opened;
+    qf::VersionCheckOptions check = options(server.address(), window, opened);
+    check.runningVersion = running;
+
+    QCOMPARE(qf::checkForNewVersion(record, check), false);
+
+    QCOMPARE(server.requestedPaths(), QStringList{QStringLiteral("/versions/Quillfern%20Version%20Information.txt")});
+    QCOMPARE(window.count, shown ? 1 : 0);
+    if (shown) {
+      QTEST(window.versionLine, "versionLine");
+      QTEST(window.whatsNew, "whatsNew");
+      QTEST(window.downloadURL, "downloadURL");
+    }
+    // Closing the window unanswered records nothing, and the check itself changes nothing.
+    QCOMPARE(record.lastCheckedVersion, before.lastCheckedVersion);
+    QCOMPARE(record.nextVersionCheckTime, before.nextVersionCheckTime);
+    QVERIFY(opened.isEmpty());
+  }
+
+  void failuresAreSilent_data()
+  {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("refused") << "refused";
+    QTest::newRow("neverAnswers") << "silent";
+    QTest::newRow("errorStatusEmptyBody") << "500";
+    QTest::newRow("okEmptyBody") << "200";
+    QTest::newRow("badServerAddress") << "bad";
+  }
+
+  void failuresAreSilent()
+  {
+    QFETCH(QString, kind);
+    qf::testing::LocalHttpServer server;
+    QString address = server.address();
+    if (kind == QLatin1String("refused")) {
+      // A port that was just free: nothing listens there any more.
+      QTcpServer probe;
+      QVERIFY(probe.listen(QHostAddress::LocalHost));
+      address = QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
+      probe.close();
+    } else if (kind == QLatin1String("silent")) {
+      server.setSilent(true);
+    } else if (kind == QLatin1String("bad")) {
+      address = QStringLiteral("http://[not a host");
+    } else {
+      server.respond(kind.toInt(), QByteArray());
+    }
+
+    qf::preferenceClass record = freshRecord(QStringLiteral("1.8.4"));
+    Shown window;
+    QList<QUrl> opened;
+    qf::VersionCheckOptions check = options(address, window, opened);
+    check.timeout = 300ms;
+
+    QCOMPARE(qf::checkForNewVersion(record, check), false);
+    QCOMPARE(window.count, 0);
+    if (kind == QLatin1String("silent"))
+      QCOMPARE(server.requestedPaths().size(), 1);
+  }
+
+  void answers_data()
+  {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("quits");
+    QTest::addColumn<QString>("lastChecked");
+    QTest::addColumn<bool>("remindsLater");
+    QTest::addColumn<QString>("opens"); // "server" for the product page on the test's server
+
+    QTest::newRow("download") << "downloadButton" << true << "1.8.4" << false << "https://example.org/download";
+    QTest::newRow("moreInformation") << "infoButton" << false << "1.8.4" << false << "server";
+    QTest::newRow("ignore") << "ignoreButton" << false << "1.8.5" << false << "";
+    QTest::newRow("remindLater") << "ignoreButton1" << false << "1.8.4" << true << "";
+  }
+
+  void answers()
+  {
+    QFETCH(QString, button);
+    QFETCH(bool, quits);
+    QFETCH(bool, remindsLater);
+    QFETCH(QString, opens);
+
+    qf::testing::LocalHttpServer server;
+    server.respond(200, "Quillfern\n1.8.5\nhttps://example.org/download\nFaster previews.\n");
+    qf::preferenceClass record = freshRecord(QStringLiteral("1.8.4"));
+    Shown window;
+    QList<QUrl> opened;
+
+    const QDate weekAheadBefore = QDateTime::currentDateTime().addSecs(604800).date();
+    QCOMPARE(qf::checkForNewVersion(record, options(server.address(), window, opened, button)), quits);
+    const QDate weekAheadAfter = QDateTime::currentDateTime().addSecs(604800).date();
+
+    QCOMPARE(window.count, 1);
+    QTEST(record.lastCheckedVersion, "lastChecked");
+    if (remindsLater) {
+      QVERIFY2(record.nextVersionCheckTime == qf::shortDateText(weekAheadBefore) ||
+                   record.nextVersionCheckTime == qf::shortDateText(weekAheadAfter),
+               qPrintable(record.nextVersionCheckTime));
+      QVERIFY(record.nextVersionCheckTime != QLatin1String("0"));
+    } else {
+      QCOMPARE(record.nextVersionCheckTime, QStringLiteral("1/2/25"));
+    }
+    QList<QUrl> expected;
+    if (opens == QLatin1String("server"))
+      expected << QUrl(server.address() + QStringLiteral("/quillfern.html"));
+    else if (!opens.isEmpty())
+      expected << QUrl(opens);
+    QCOMPARE(opened, expected);
+  }
+
+  void downloadOpensOnlyWebAddresses_data()
+  {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("https") << "https://example.org/get" << true;
+    QTest::newRow("httpUpperCase") << "HTTP://example.org/get" << true;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("localPath") << "/usr/bin/xterm" << false;
+    QTest::newRow("otherScheme") << "javascript:alert(1)" << false;
+    QTest::newRow("noHost") << "https:///nohost" << false;
+    QTest::newRow("empty") << "" << false;
+  }
+
+  void downloadOpensOnlyWebAddresses()
+  {
+    QFETCH(QString, address);
+    QFETCH(bool, opened);
+    qf::preferenceClass record = freshRecord(QStringLiteral("1.8.4"));
+    QList<QUrl> urls;
+    qf::UpdateAvailableWindow window(record, QStringLiteral("https://example.org/quillfern.html"),
+                                     [&urls](const QUrl& url) { urls << url; });
+    window.setDownloadURL(address);
+    window.findChild<QPushButton*>(QStringLiteral("downloadButton"))->click();
+    // The program quits whether or not the address went to the browser.
+    QVERIFY(window.quitApplication());
+    QCOMPARE(urls.size(), opened ? 1 : 0);
+  }
+
+  void keys_data()
+  {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("quits");
+    QTest::addColumn<bool>("remindsLater");
+    QTest::newRow("return/downloads") << int(Qt::Key_Return) << true << false;
+    QTest::newRow("escape/remindsLater") << int(Qt::Key_Escape) << false << true;
+  }
+
+  // The real modal loop: the window is shown with exec() and answered from the keyboard.
+  void keys()
+  {
+    QFETCH(int, key);
+    QFETCH(bool, quits);
+    QFETCH(bool, remindsLater);
+
+    qf::testing::LocalHttpServer server;
+    server.respond(200, "Quillfern\n1.8.5\nhttps://example.org/download\nFaster previews.\n");
+    qf::preferenceClass record = freshRecord(QStringLiteral("1.8.4"));
+    QList<QUrl> opened;
+    qf::VersionCheckOptions check;
+    check.server = server.address();
+    check.runningVersion = QStringLiteral("1.8.4");
+    check.openUrl = [&opened](const QUrl& url) { opened << url; };
+    // Answers the window once it is up; the check waits in the window's own modal loop meanwhile.
+    QTimer answer;
+    answer.setInterval(20);
+    connect(&answer, &QTimer::timeout, this, [&answer, key] {
+      if (auto* window = qobject_cast<qf::UpdateAvailableWindow*>(QApplication::activeModalWidget())) {
+        answer.stop();
+        QTest::keyClick(window, Qt::Key(key));
+      }
+    });
+    answer.start();
+
+    QCOMPARE(qf::checkForNewVersion(record, check), quits);
+    QCOMPARE(record.nextVersionCheckTime != QLatin1String("1/2/25"), remindsLater);
+    QCOMPARE(record.lastCheckedVersion, QStringLiteral("1.8.4"));
+    QCOMPARE(opened.size(), quits ? 1 : 0);
+  }
+
+  void closeBoxRecordsNothing()
+  {
+    qf::preferenceClass record = freshRecord(QStringLiteral("1.8.4"));
+    QList<QUrl> urls;
+    qf::UpdateAvailableWindow window(record, QString(), [&urls](const QUrl& url) { urls << url; });
+    window.setNewVersion(QStringLiteral("1.8.5"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.close();
+    QVERIFY(!window.quitApplication());
+    QCOMPARE(window.result(), int(QDialog::Rejected));
+    QCOMPARE(record.lastCheckedVersion, QStringLiteral("1.8.4"));
+    QCOMPARE(record.nextVersionCheckTime, QStringLiteral("1/2/25"));
+    QVERIFY(urls.isEmpty());
+  }
+
+  void windowShape()
+  {
+    qf::preferenceClass record = freshRecord(QStringLiteral("1.8.4"));
+    qf::UpdateAvailableWindow window(record, QString(), [](const QUrl&) {});
+    QCOMPARE(window.windowTitle(), QStringLiteral("Update Available"));
+    QCOMPARE(window.minimumSize(), QSize(600, 320));
+    QCOMPARE(window.size(), QSize(600, 320));
+    QVERIFY(window.maximumWidth() > 600);
+    const QStringList captions = {
+        QStringLiteral("StaticText1"), QStringLiteral("A new version of Quillfern is available!"),
+        QStringLiteral("StaticText2"),
+        QStringLiteral("If you click \"Download Now\", Quillfern will quit before downloading the update.")};
+    for (qsizetype i = 0; i < captions.size(); i += 2)
+      QCOMPARE(window.findChild<QLabel*>(captions[i])->text(), captions[i + 1]);
+    const QStringList buttons = {QStringLiteral("ignoreButton1"), QStringLiteral("ignoreButton"),
+                                 QStringLiteral("infoButton"), QStringLiteral("downloadButton")};
+    const QStringList texts = {QStringLiteral("Remind Later"), QStringLiteral("Ignore Update"),
+                               QStringLiteral("More Information"), QStringLiteral("Download Now")};
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    int previousLeft = -1;
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+      auto* button = window.findChild<QPushButton*>(buttons[i]);
+      QCOMPARE(button->text(), texts[i]);
+      QVERIFY(button->x() > previousLeft); // left to right in this order
+      previousLeft = button->x();
+    }
+    QVERIFY(window.findChild<QPushButton*>(QStringLiteral("downloadButton"))->isDefault());
+
+    auto* area = window.findChild<QPlainTextEdit*>(QStringLiteral("WhatsNewArea"));
+    QVERIFY(area->isReadOnly());
+    QCOMPARE(area->frameShape(), QFrame::NoFrame);
+    QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    const QSize small = area->size();
+    window.resize(900, 600);
+    QTRY_VERIFY(area->width() > small.width() && area->height() > small.height());
+    window.close();
+  }
+
+  void notesAreNotMarkup()
+  {
+    qf::preferenceClass record = freshRecord(QStringLiteral("1.8.4"));
+    qf::UpdateAvailableWindow window(record, QString(), [](const QUrl&) {});
+    window.setVersionText(QStringLiteral("<b>1.9</b>"));
+    auto* field = window.findChild<QLabel*>(QStringLiteral("versionField"));
+    QCOMPARE(field->textFormat(), Qt::PlainText);
+    QCOMPARE(field->text(), QStringLiteral("<b>1.9</b>"));
+  }
+};
+
+QTEST_MAIN(VersionCheckTest)
+#include "VersionCheckTest.moc"
