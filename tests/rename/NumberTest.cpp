@@ -155,6 +155,8 @@ struct NestedCase {
   QStringList expected;
 };
 
+std::ostream& operator<<(std::ostream& out, const NestedCase& c) { return out << c.label; }
+
 class NumberNested : public ::testing::TestWithParam<NestedCase> {};
 
 // All items of a list are numbered before any folder is entered; folders are entered in list order.
