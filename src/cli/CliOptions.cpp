@@ -1,0 +1,125 @@
+#include "cli/CliOptions.h"
+
+#include <algorithm>
+
+namespace qf::cli {
+
+namespace {
+
+std::optional<qint64> smallNumber(const QString& text, qint64 highest)
+{
+  if (text.isEmpty() || text.size() > 3
+      || !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    return std::nullopt;
+  const qint64 value = text.toLongLong();
+  if (value > highest)
+    return std::nullopt;
+  return value;
+}
+
+bool takesValue(const QString& name)
+{
+  static const QStringList withValue = {QStringLiteral("--settings"), QStringLiteral("--set"),
+                                        QStringLiteral("--tab"), QStringLiteral("--scope"),
+                                        QStringLiteral("--sort")};
+  return withValue.contains(name);
+}
+
+bool isFlag(const QString& name)
+{
+  static const QStringList flags = {QStringLiteral("--descending"), QStringLiteral("--apply"),
+                                    QStringLiteral("--help"), QStringLiteral("--version")};
+  return flags.contains(name);
+}
+
+} // namespace
+
+CliOptions CliOptions::parse(const QStringList& args)
+{
+  CliOptions o;
+  auto fail = [&o](const QString& message) {
+    o.error = message;
+    return o;
+  };
+
+  bool optionsEnded = false;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& arg = args[i];
+    if (optionsEnded || arg == u"-" || !arg.startsWith(u'-')) {
+      o.paths << arg;
+      continue;
+    }
+    if (arg == u"--") {
+      optionsEnded = true;
+      continue;
+    }
+
+    // "--name value" or "--name=value".
+    const qsizetype equals = arg.indexOf(u'=');
+    const QString name = equals < 0 ? arg : arg.left(equals);
+    std::optional<QString> value;
+    if (equals >= 0)
+      value = arg.mid(equals + 1);
+
+    if (isFlag(name)) {
+      if (value)
+        return fail(QStringLiteral("option %1 takes no value").arg(name));
+      if (name == u"--help") {
+        o.help = true;
+        return o;
+      }
+      if (name == u"--version") {
+        o.version = true;
+        return o;
+      }
+      if (name == u"--descending")
+        o.descending = true;
+      else
+        o.apply = true;
+      continue;
+    }
+    if (!takesValue(name))
+      return fail(QStringLiteral("unknown option %1").arg(name));
+    if (!value) {
+      if (i + 1 >= args.size())
+        return fail(QStringLiteral("option %1 needs a value").arg(name));
+      value = args[++i];
+    }
+
+    if (name == u"--settings") {
+      if (value->isEmpty())
+        return fail(QStringLiteral("option --settings needs a file name"));
+      o.settingsFile = *value;
+    } else if (name == u"--set") {
+      const qsizetype split = value->indexOf(u'=');
+      if (split < 0)
+        return fail(QStringLiteral("option --set needs FIELD=VALUE, got \"%1\"").arg(*value));
+      const QString field = value->left(split);
+      const SettingsField* f = findSettingsField(field.toStdString());
+      if (!f)
+        return fail(QStringLiteral("unknown settings field \"%1\" (see --help for the field names)").arg(field));
+      o.sets.emplace_back(f, value->mid(split + 1));
+    } else if (name == u"--tab") {
+      o.tab = smallNumber(*value, 5);
+      if (!o.tab)
+        return fail(QStringLiteral("--tab must be a number from 0 to 5, got \"%1\"").arg(*value));
+    } else if (name == u"--scope") {
+      o.scope = smallNumber(*value, 2);
+      if (!o.scope)
+        return fail(QStringLiteral("--scope must be 0, 1 or 2, got \"%1\"").arg(*value));
+    } else {
+      o.sort = sortFieldFromText(*value);
+      if (!o.sort)
+        return fail(
+            QStringLiteral("--sort must be name, created, modified, size or type, got \"%1\"").arg(*value));
+    }
+  }
+
+  if (o.descending && !o.sort)
+    return fail(QStringLiteral("--descending needs --sort"));
+  if (o.paths.isEmpty())
+    return fail(QStringLiteral("no files or folders given"));
+  return o;
+}
+
+} // namespace qf::cli

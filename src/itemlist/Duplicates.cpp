@@ -1,0 +1,26 @@
+#include "itemlist/Duplicates.h"
+
+#include "platform/Text.h"
+
+#include <QSet>
+
+namespace qf {
+
+// Equal(a, b) holds exactly when the folded texts are identical, so a hash set of folded rows finds
+// the same pairs as comparing every row with every other.
+bool containsDuplicates(const QStringList& rows)
+{
+  if (rows.size() < 2)
+    return false;
+  QSet<QString> seen;
+  seen.reserve(rows.size());
+  for (const QString& row : rows) {
+    const qsizetype before = seen.size();
+    seen.insert(text::FoldCase(row));
+    if (seen.size() == before)
+      return true;
+  }
+  return false;
+}
+
+} // namespace qf

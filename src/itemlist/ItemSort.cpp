@@ -1,0 +1,104 @@
+#include "itemlist/ItemSort.h"
+
+#include "platform/Text.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <array>
+
+namespace qf {
+
+namespace {
+
+// Seconds from 1904-01-01T00:00:00Z to the Unix epoch.
+constexpr qint64 secondsFrom1904To1970 = 2082844800;
+
+QString dateKey(const QDateTime& date)
+{
+  return date.isValid() ? paddedNumber(secondsSince1904(date)) : QString();
+}
+
+struct Keyed {
+  QString key;
+  ItemRef item;
+};
+
+} // namespace
+
+std::optional<SortField> sortFieldFromText(QStringView text)
+{
+  static const std::array<std::pair<QStringView, SortField>, 5> names = {{
+      {u"Name", SortField::Name},
+      {u"Created", SortField::Created},
+      {u"Modified", SortField::Modified},
+      {u"Size", SortField::Size},
+      {u"Type", SortField::Type},
+  }};
+  for (const auto& [name, field] : names) {
+    if (text.compare(name, Qt::CaseInsensitive) == 0)
+      return field;
+  }
+  return std::nullopt;
+}
+
+QString paddedNumber(quint64 value)
+{
+  return QStringLiteral("%1").arg(value, 30, 10, QLatin1Char('0'));
+}
+
+quint64 secondsSince1904(const QDateTime& date)
+{
+  // Whole seconds, cut off toward the past so that a fraction never moves a date forward.
+  const qint64 ms = date.toMSecsSinceEpoch();
+  const qint64 unixSeconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+  const qint64 seconds = unixSeconds + secondsFrom1904To1970;
+  return seconds < 0 ? 0 : quint64(seconds);
+}
+
+QString sortKey(const FolderItem& item, SortField field)
+{
+  switch (field) {
+  case SortField::Name:
+    return text::FoldCase(item.name());
+  case SortField::Created:
+    return dateKey(item.creationDate());
+  case SortField::Modified:
+    return dateKey(item.modificationDate());
+  case SortField::Size:
+    return item.exists() ? paddedNumber(item.length()) : QString();
+  case SortField::Type:
+    return item.exists() ? text::FoldCase(item.typeName()) : QString();
+  }
+  return {};
+}
+
+void sortItems(ItemList& items, SortField field, bool descending)
+{
+  std::vector<Keyed> keyed;
+  keyed.reserve(items.size());
+  for (const ItemRef& item : items)
+    keyed.push_back({item ? sortKey(*item, field) : QString(), item});
+
+  if (descending)
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return b.key < a.key; });
+  else
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+
+  // The list changes in one step, after every key is known.
+  for (size_t i = 0; i < keyed.size(); ++i)
+    items[i] = std::move(keyed[i].item);
+}
+
+void sortName(ItemList& items) { sortItems(items, SortField::Name, false); }
+void sortNameReverse(ItemList& items) { sortItems(items, SortField::Name, true); }
+void sortCreated(ItemList& items) { sortItems(items, SortField::Created, false); }
+void sortCreatedReverse(ItemList& items) { sortItems(items, SortField::Created, true); }
+void sortModified(ItemList& items) { sortItems(items, SortField::Modified, false); }
+void sortModifiedReverse(ItemList& items) { sortItems(items, SortField::Modified, true); }
+void sortSize(ItemList& items) { sortItems(items, SortField::Size, false); }
+void sortSizeReverse(ItemList& items) { sortItems(items, SortField::Size, true); }
+void sortType(ItemList& items) { sortItems(items, SortField::Type, false); }
+void sortTypeReverse(ItemList& items) { sortItems(items, SortField::Type, true); }
+
+} // namespace qf

@@ -1,0 +1,44 @@
+// Sorting the item list by a property of its items. Each item's property is read once, into a
+// text key; one stable sort of the keys carries the items along.
+#pragma once
+
+#include "platform/FolderItem.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace qf {
+
+enum class SortField { Name, Created, Modified, Size, Type };
+
+// "Name", "Created", "Modified", "Size", "Type" (the sort popup's rows), without regard to case.
+std::optional<SortField> sortFieldFromText(QStringView text);
+
+// A whole number as 30 decimal digits, zeros on the left, so that texts sort like the numbers.
+QString paddedNumber(quint64 value);
+// Whole seconds (fraction cut off) since the start of 1 January 1904 UTC; 0 for earlier dates.
+quint64 secondsSince1904(const QDateTime& date);
+
+// The key of one item. Names and type names are folded, so that case plays no part in the order.
+// An item that has vanished, or whose date cannot be read, gets the empty key: it comes before
+// every other item in an ascending sort and after them in a descending one.
+QString sortKey(const FolderItem& item, SortField field);
+
+// Ascending: smallest key first. Descending: largest key first. Either way items with equal keys
+// keep the order they had.
+void sortItems(ItemList& items, SortField field, bool descending);
+
+void sortName(ItemList& items);
+void sortNameReverse(ItemList& items);
+void sortCreated(ItemList& items);
+void sortCreatedReverse(ItemList& items);
+void sortModified(ItemList& items);
+void sortModifiedReverse(ItemList& items);
+void sortSize(ItemList& items);
+void sortSizeReverse(ItemList& items);
+void sortType(ItemList& items);
+void sortTypeReverse(ItemList& items);
+
+} // namespace qf

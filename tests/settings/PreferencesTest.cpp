@@ -1,0 +1,387 @@
+#include "settings/Preferences.h"
+
+#include "BuildInfo.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace qf;
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+// A block in which every field differs from its default and from every other field: texts keep
+// leading and trailing spaces and leave ASCII, integers include negatives, Booleans are flipped.
+RenameSettings distinctBlock()
+{
+  RenameSettings block;
+  int n = 0;
+  for (const SettingsField& field : settingsFields) {
+    ++n;
+    std::visit(
+        [&block, n](auto member) {
+          auto& value = block.*member;
+          using T = std::decay_t<decltype(value)>;
+          if constexpr (std::is_same_v<T, QString>)
+            value = QStringLiteral("  Wert %1 é✓ ").arg(n);
+          else if constexpr (std::is_same_v<T, bool>)
+            value = !value;
+          else
+            value = n % 2 ? -n : n * 1000000007LL;
+        },
+        field.member);
+  }
+  return block;
+}
+
+preferenceClass recordAt(const QString& path)
+{
+  preferenceClass record;
+  record.constructor();
+  record.filePath = path;
+  return record;
+}
+
+QByteArray lines(const QStringList& values)
+{
+  return values.join(u'\n').toUtf8() + '\n';
+}
+
+// The lines of a file holding block, in the given version's layout.
+QStringList fileLines(const QString& header, const RenameSettings& block, bool version11)
+{
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  preferenceClass::writeSettingsBlock(buffer, block);
+  QStringList values = QString::fromUtf8(buffer.data()).split(u'\n');
+  values.removeLast();
+  if (!version11) {
+    for (qsizetype i = qsizetype(settingsFields.size()) - 1; i >= 0; --i) {
+      if (settingsFields[size_t(i)].onlyInVersion11)
+        values.removeAt(i);
+    }
+  }
+  values.prepend(header);
+  return values;
+}
+
+class PreferencesFile : public ::testing::Test {
+protected:
+  QTemporaryDir dir;
+  QString path = dir.filePath(QStringLiteral("Quillfern Preferences"));
+};
+
+} // namespace
+
+TEST_F(PreferencesFile, firstRunDefaults)
+{
+  preferenceClass record = recordAt(path);
+  EXPECT_FALSE(record.load());
+  EXPECT_EQ(record.settings, RenameSettings{});
+  EXPECT_TRUE(record.settings.useMostRecent);
+  EXPECT_TRUE(record.settings.startNumPref.isEmpty());
+  EXPECT_EQ(record.lastCheckedVersion, QString::fromLatin1(build::shortVersion));
+  EXPECT_EQ(record.nextVersionCheckTime, shortDateText(QDate::currentDate()));
+  EXPECT_NE(record.nextVersionCheckTime, QStringLiteral("0"));
+}
+
+TEST_F(PreferencesFile, everyFieldSurvivesSaveAndLoad)
+{
+  preferenceClass record = recordAt(path);
+  record.settings = distinctBlock();
+  record.settings.useMostRecent = false; // the record's own block is what gets written
+  record.lastCheckedVersion = QStringLiteral(" 2.0.1 ");
+  record.nextVersionCheckTime = QStringLiteral("0");
+  ASSERT_TRUE(record.save(RenameSettings{}));
+
+  const QByteArray bytes = fileBytes(path);
+  EXPECT_EQ(bytes.count('\n'), 40);
+  EXPECT_FALSE(bytes.contains('\r'));
+  EXPECT_TRUE(bytes.startsWith("Quillfern Preference version 1.1\n"));
+
+  preferenceClass loaded = recordAt(path);
+  ASSERT_TRUE(loaded.load());
+  EXPECT_EQ(loaded.settings, record.settings);
+  EXPECT_EQ(loaded.lastCheckedVersion, record.lastCheckedVersion);
+  EXPECT_EQ(loaded.nextVersionCheckTime, record.nextVersionCheckTime);
+}
+
+TEST_F(PreferencesFile, mostRecentModeWritesTheWindowsStateAndTheRecordsMode)
+{
+  preferenceClass record = recordAt(path);
+  record.settings.oldTextPref = QStringLiteral("from the record");
+  record.lastCheckedVersion = QStringLiteral("9.9");
+  RenameSettings window = distinctBlock();
+  ASSERT_TRUE(record.settings.useMostRecent);
+  ASSERT_FALSE(window.useMostRecent);
+
+  ASSERT_TRUE(record.save(window));
+  preferenceClass loaded = recordAt(path);
+  ASSERT_TRUE(loaded.load());
+  RenameSettings expected = window;
+  expected.useMostRecent = true;
+  EXPECT_EQ(loaded.settings, expected);
+  EXPECT_EQ(loaded.lastCheckedVersion, QStringLiteral("9.9"));
+  EXPECT_EQ(record.settings.oldTextPref, QStringLiteral("from the record")); // save never changes the record
+
+  record.settings.useMostRecent = false;
+  ASSERT_TRUE(record.save(window));
+  ASSERT_TRUE(loaded.load());
+  EXPECT_EQ(loaded.settings, record.settings);
+}
+
+TEST_F(PreferencesFile, version10FileLeavesTheThreeNewerFieldsAlone)
+{
+  const RenameSettings stored = distinctBlock();
+  QStringList content = fileLines(QStringLiteral("Quillfern Preference version 1.0"), stored, false);
+  content << QStringLiteral("1.0.5") << QStringLiteral("0");
+  ASSERT_EQ(content.size(), 37);
+  writeBytes(path, lines(content));
+
+  preferenceClass record = recordAt(path);
+  ASSERT_TRUE(record.load());
+  RenameSettings expected = stored;
+  expected.stripLengthPref = RenameSettings{}.stripLengthPref;
+  expected.stripStartPref = RenameSettings{}.stripStartPref;
+  expected.stripKeepExtensionsPref = RenameSettings{}.stripKeepExtensionsPref;
+  EXPECT_EQ(record.settings, expected);
+  EXPECT_EQ(record.lastCheckedVersion, QStringLiteral("1.0.5"));
+  EXPECT_EQ(record.nextVersionCheckTime, QStringLiteral("0"));
+
+  ASSERT_TRUE(record.save(record.settings));
+  EXPECT_EQ(fileBytes(path).count('\n'), 40);
+  EXPECT_TRUE(fileBytes(path).startsWith("Quillfern Preference version 1.1\n"));
+}
+
+TEST_F(PreferencesFile, fileCutAfterLine10ReadsTheRestAsEmpty)
+{
+  const RenameSettings stored = distinctBlock();
+  writeBytes(path, lines(fileLines(QStringLiteral("Quillfern Preference version 1.1"), stored, true).mid(0, 10)));
+
+  preferenceClass record = recordAt(path);
+  ASSERT_TRUE(record.load());
+  bool pastTheCut = false;
+  for (const SettingsField& field : settingsFields) {
+    std::visit(
+        [&](auto member) {
+          const auto& value = record.settings.*member;
+          using T = std::decay_t<decltype(value)>;
+          if (!pastTheCut)
+            EXPECT_EQ(value, stored.*member) << field.name;
+          else if constexpr (std::is_same_v<T, QString>)
+            EXPECT_TRUE(value.isEmpty()) << field.name;
+          else if constexpr (std::is_same_v<T, bool>)
+            EXPECT_FALSE(value) << field.name;
+          else
+            EXPECT_EQ(value, 0) << field.name;
+        },
+        field.member);
+    if (field.name == "addBeforePref")
+      pastTheCut = true;
+  }
+  EXPECT_TRUE(record.lastCheckedVersion.isEmpty());
+  EXPECT_TRUE(record.nextVersionCheckTime.isEmpty());
+}
+
+struct HeaderCase {
+  const char* name;
+  QByteArray header;
+  bool accepted;
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+class PreferencesHeader : public PreferencesFile, public ::testing::WithParamInterface<HeaderCase> {};
+
+TEST_P(PreferencesHeader, onlyTheTwoVersionsInAnyCaseAreRead)
+{
+  RenameSettings stored;
+  stored.oldTextPref = QStringLiteral("loaded");
+  QByteArray content = lines(fileLines(QStringLiteral("x"), stored, true));
+  content = GetParam().header + content.mid(content.indexOf('\n'));
+  if (GetParam().header.isEmpty() && !GetParam().accepted)
+    content.clear();
+  writeBytes(path, content);
+
+  preferenceClass record = recordAt(path);
+  record.lastCheckedVersion = QStringLiteral("kept");
+  EXPECT_EQ(record.load(), GetParam().accepted);
+  EXPECT_EQ(record.settings.oldTextPref == QStringLiteral("loaded"), GetParam().accepted);
+  if (!GetParam().accepted) {
+    EXPECT_EQ(record.settings, RenameSettings{});
+    EXPECT_EQ(record.lastCheckedVersion, QStringLiteral("kept"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, PreferencesHeader,
+    ::testing::Values(HeaderCase{"v11", "Quillfern Preference version 1.1", true},
+                      HeaderCase{"lowerCase", "quillfern preference version 1.1", true},
+                      HeaderCase{"upperCase10", "QUILLFERN PREFERENCE VERSION 1.0", true},
+                      HeaderCase{"byteOrderMark", "\xEF\xBB\xBFQuillfern Preference version 1.1", true},
+                      HeaderCase{"otherVersion", "Quillfern Preference version 1.2", false},
+                      HeaderCase{"otherProgram", "Featherquill Preference version 1.1", false},
+                      HeaderCase{"trailingSpace", "Quillfern Preference version 1.1 ", false},
+                      HeaderCase{"emptyFile", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ReadingCase {
+  const char* field;
+  const char* line;
+  const char* expected; // as the field would be written
+};
+
+void PrintTo(const ReadingCase& c, std::ostream* os)
+{
+  *os << c.field << "/" << c.line;
+}
+
+class FieldReading : public ::testing::TestWithParam<ReadingCase> {};
+
+TEST_P(FieldReading, lineBecomesValue)
+{
+  const SettingsField* field = findSettingsField(GetParam().field);
+  ASSERT_NE(field, nullptr);
+  RenameSettings block;
+  readSettingsField(block, *field, QString::fromUtf8(GetParam().line));
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  preferenceClass::writeSettingsBlock(buffer, block);
+  const QStringList written = QString::fromUtf8(buffer.data()).split(u'\n');
+  EXPECT_EQ(written[field - settingsFields.data()], QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, FieldReading,
+                         ::testing::Values(ReadingCase{"digitsMenuPref", "2.9", "2"},
+                                           ReadingCase{"digitsMenuPref", "-1", "-1"},
+                                           ReadingCase{"digitsMenuPref", "abc", "0"},
+                                           ReadingCase{"digitsMenuPref", "", "0"},
+                                           ReadingCase{"defaultTab", "3 tabs", "3"},
+                                           ReadingCase{"useMostRecent", "true", "true"},
+                                           ReadingCase{"useMostRecent", "TRUE", "true"},
+                                           ReadingCase{"useMostRecent", "True", "true"},
+                                           ReadingCase{"useMostRecent", "yes", "false"},
+                                           ReadingCase{"useMostRecent", "1", "false"},
+                                           ReadingCase{"useMostRecent", "", "false"},
+                                           ReadingCase{"useMostRecent", " true", "false"},
+                                           ReadingCase{"preceedFieldPref", " ", " "},
+                                           ReadingCase{"addBeforePref", "IMG ", "IMG "}));
+
+TEST_F(PreferencesFile, readerAcceptsLfCrlfAndCr)
+{
+  preferenceClass record = recordAt(path);
+  record.settings = distinctBlock();
+  record.settings.useMostRecent = false;
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  record.write(buffer, {});
+  const QByteArray lf = buffer.data();
+
+  for (const QByteArray& ending : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
+    QByteArray content = lf;
+    content.replace("\n", ending);
+    QBuffer in(&content);
+    in.open(QIODevice::ReadOnly);
+    preferenceClass loaded;
+    loaded.constructor();
+    ASSERT_TRUE(loaded.load(in)) << ending.toHex().constData();
+    EXPECT_EQ(loaded.settings, record.settings) << ending.toHex().constData();
+    EXPECT_EQ(loaded.nextVersionCheckTime, record.nextVersionCheckTime);
+  }
+}
+
+TEST_F(PreferencesFile, lineBreakInATextBecomesASpaceAndKeepsTheLayout)
+{
+  preferenceClass record = recordAt(path);
+  record.settings.useMostRecent = false;
+  record.settings.oldTextPref = QStringLiteral("one\ntwo\r\nthree\rfour");
+  record.settings.preceedFieldPref = QStringLiteral("\n");
+  ASSERT_TRUE(record.save({}));
+  EXPECT_EQ(fileBytes(path).count('\n'), 40);
+
+  preferenceClass loaded = recordAt(path);
+  ASSERT_TRUE(loaded.load());
+  EXPECT_EQ(loaded.settings.oldTextPref, QStringLiteral("one two three four"));
+  EXPECT_EQ(loaded.settings.preceedFieldPref, QStringLiteral(" "));
+  EXPECT_EQ(loaded.lastCheckedVersion, record.lastCheckedVersion);
+}
+
+// A save that fails while writing (here the file size limit, as a full disk would) leaves the
+// previous file as it was and no half-written file behind.
+TEST_F(PreferencesFile, failedSaveLeavesTheOldFileIntact)
+{
+  preferenceClass record = recordAt(path);
+  ASSERT_TRUE(record.save({}));
+  const QByteArray before = fileBytes(path);
+  ASSERT_GT(before.size(), 100);
+
+  // Small contents reach the disk at the final flush, large ones already while being written.
+  for (const qsizetype length : {qsizetype(4000), qsizetype(40000)}) {
+    record.settings.useMostRecent = false;
+    record.settings.oldTextPref = QString(length, u'x');
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = record.save({});
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved) << length;
+    EXPECT_EQ(fileBytes(path), before) << length;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Quillfern Preferences")});
+  }
+}
+
+TEST_F(PreferencesFile, saveWhereNoFolderCanBeMadeFails)
+{
+  writeBytes(dir.filePath(QStringLiteral("plain file")), "x");
+  preferenceClass record = recordAt(dir.filePath(QStringLiteral("plain file/Quillfern Preferences")));
+  EXPECT_FALSE(record.save({}));
+  EXPECT_EQ(fileBytes(dir.filePath(QStringLiteral("plain file"))), QByteArray("x"));
+}
+
+TEST_F(PreferencesFile, defaultLocationFollowsXdgConfigHomeAndIsCreatedOnSave)
+{
+  const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+  const QString config = dir.filePath(QStringLiteral("config"));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+  const QString location = preferenceClass::defaultFilePath();
+  preferenceClass record;
+  record.constructor();
+  const bool saved = record.save({});
+  if (previous.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", previous);
+
+  EXPECT_EQ(location, config + QStringLiteral("/Quillfern Preferences"));
+  EXPECT_EQ(record.filePath, location);
+  EXPECT_TRUE(saved);
+  EXPECT_TRUE(QFile::exists(location));
+}
