@@ -1,0 +1,75 @@
+// The application object: it owns what outlives a single window (the item list, the settings
+// record, the one-second timer, whether the application is frontmost) and ends the program.
+#pragma once
+
+#include "platform/FolderItem.h"
+#include "settings/Preferences.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+namespace qf {
+
+class RenameWindow;
+
+class App : public QObject {
+  Q_OBJECT
+public:
+  explicit App(QObject* parent = nullptr);
+  ~App() override;
+
+  // The one App of the running program (the last one created), or nullptr.
+  static App* instance();
+
+  // Start-up: creates the main window (which creates, loads and applies the settings record),
+  // shows it and starts the timer. False when the version check asked the program to end.
+  bool start();
+
+  RenameWindow* mainWindow() const { return m_window.get(); }
+  preferenceClass& preferences() { return thePreferences; }
+
+  // The list refresh, run by every tick of the timer.
+  void doUpdateFilelist();
+  qsizetype LastOccurence(const QString& source, const QString& find) const;
+  // Asks the maker's server whether a newer version exists. Called once, from the window's opening.
+  void checkForNewVersion();
+
+  // An item handed over by the system (command line, open request): joins the list at its end
+  // without marking the preview.
+  void openDocument(const ItemRef& item);
+
+  // The quit command and the "Quit" buttons: the main window closes (saving the settings), then
+  // the program ends with exit code 0.
+  void quit();
+
+  // Application activation, as the platform reports it.
+  void activate();
+  void deactivate();
+
+  // Changes of the item list go through these, so a drag can tell whether the list changed
+  // between its start and its drop.
+  void appendItem(const ItemRef& item);
+  void clearItems();
+  quint64 itemListGeneration() const { return m_generation; }
+  void noteItemListReordered() { ++m_generation; }
+
+  ItemList itsFinderParams;
+  preferenceClass thePreferences;
+  QTimer updateTimer;
+  bool appActive = true;
+  bool quitApplication = false;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void timerTick();
+
+  std::unique_ptr<RenameWindow> m_window;
+  quint64 m_generation = 0;
+  bool m_listRefreshRunning = false;
+};
+
+} // namespace qf

@@ -1,0 +1,750 @@
+#include "shell/RenameWindow.h"
+
+#include "itemlist/ItemSort.h"
+#include "itemlist/Duplicates.h"
+#include "itemlist/PreviewDispatch.h"
+#include "itemlist/Reorder.h"
+#include "rename/NumberRules.h"
+#include "rename/StripCharacters.h"
+#include "settings/Preferences.h"
+#include "shell/App.h"
+#include "shell/BusyIndicator.h"
+#include "shell/ItemListModel.h"
+#include "shell/ItemListView.h"
+#include "shell/OperationTabs.h"
+#include "shell/PictureButton.h"
+#include "shell/Pictures.h"
+#include "shell/PreviewModel.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace qf {
+
+namespace {
+
+// Lets the window handle what is waiting while a pass works through a long list.
+PassHooks yieldingHooks()
+{
+  PassHooks hooks;
+  hooks.yield = [] { QCoreApplication::processEvents(); };
+  return hooks;
+}
+
+bool isModifierOnly(int key)
+{
+  return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+         key == Qt::Key_AltGr || key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
+}
+
+// A stored row that names no row of the popup selects its first row.
+int validRow(const QComboBox* popup, qint64 row)
+{
+  return row >= 0 && row < popup->count() ? int(row) : 0;
+}
+
+constexpr int contentWidth = 600;
+constexpr int contentHeight = 500;
+constexpr int minimumContentHeight = 430;
+
+} // namespace
+
+RenameWindow::RenameWindow(App& app, QWidget* parent)
+    : QMainWindow(parent), m_app(app), m_renamer(m_settings, yieldingHooks()),
+      m_previewRenamer(m_settings, yieldingHooks())
+{
+  setObjectName(QStringLiteral("RenameWindow"));
+  setWindowTitle(QStringLiteral("Quillfern"));
+  auto* pane = new QWidget(this);
+  pane->setObjectName(QStringLiteral("centralPane"));
+  pane->setMinimumSize(contentWidth, minimumContentHeight);
+  pane->setMaximumSize(32000, 32000);
+  setCentralWidget(pane);
+
+  m_tabs = new OperationTabs(pane);
+  buildLowerHalf(pane);
+  m_tagFields = {m_tabs->oldText,     m_tabs->newText,    m_tabs->addBeforeField, m_tabs->addAfterField,
+                 m_tabs->removeField, m_tabs->stripField, m_tabs->preceedField};
+  m_settings = controlsState();
+  connectControls();
+  pane->installEventFilter(this);
+  pane->resize(contentWidth, contentHeight);
+  layoutPane(contentWidth, contentHeight);
+}
+
+RenameWindow::~RenameWindow() = default;
+
+preferenceClass& RenameWindow::preferences() const
+{
+  return m_app.thePreferences;
+}
+
+QTabWidget* RenameWindow::functionTab() const
+{
+  return m_tabs;
+}
+
+void RenameWindow::buildLowerHalf(QWidget* pane)
+{
+  m_clearItemsButton = new QPushButton(QStringLiteral("Clear"), pane);
+  m_clearItemsButton->setObjectName(QStringLiteral("clearItemsButton"));
+  m_clearItemsButton->setToolTip(QStringLiteral("Remove all files from the list below."));
+  m_clearItemsButton->setAutoDefault(false);
+  m_clearItemsButton->setEnabled(false);
+
+  m_sortFieldSelection = new QComboBox(pane);
+  m_sortFieldSelection->setObjectName(QStringLiteral("sortFieldSelection"));
+  m_sortFieldSelection->addItems({QStringLiteral("Name"), QStringLiteral("Created"), QStringLiteral("Modified"),
+                                  QStringLiteral("Size"), QStringLiteral("Type")});
+  m_sortFieldSelection->setCurrentIndex(0);
+  m_sortFieldSelection->setEnabled(false);
+
+  m_sortLabel = new QLabel(QStringLiteral("Sort"), pane);
+  m_sortLabel->setObjectName(QStringLiteral("previewText1"));
+  m_sortLabel->setAlignment(Qt::AlignCenter);
+  m_sortLabel->setBuddy(m_sortFieldSelection);
+  for (QFrame** line : {&m_sortLineLeft, &m_sortLineRight}) {
+    *line = new QFrame(pane);
+    (*line)->setAutoFillBackground(true);
+    QPalette palette = (*line)->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    (*line)->setPalette(palette);
+  }
+  m_sortLineLeft->setObjectName(QStringLiteral("sortLineLeft"));
+  m_sortLineRight->setObjectName(QStringLiteral("sortLineRight"));
+
+  m_sortAscending = new PictureButton(pane);
+  m_sortAscending->setObjectName(QStringLiteral("sortAscending"));
+  m_sortAscending->setAccessibleName(QStringLiteral("Sort ascending"));
+  m_sortAscending->setToolTip(QStringLiteral("Sort ascending"));
+  m_sortAscending->setPicture(&Pictures::upArrowDisabled());
+  m_sortDescending = new PictureButton(pane);
+  m_sortDescending->setObjectName(QStringLiteral("sortDescending"));
+  m_sortDescending->setAccessibleName(QStringLiteral("Sort descending"));
+  m_sortDescending->setToolTip(QStringLiteral("Sort descending"));
+  m_sortDescending->setPicture(&Pictures::downArrowDisabled());
+
+  m_folderPopup = new QComboBox(pane);
+  m_folderPopup->setObjectName(QStringLiteral("folderPopup"));
+  m_folderPopup->addItems({QStringLiteral("Rename listed items only"),
+                           QStringLiteral("Rename items, folders and folder contents"),
+                           QStringLiteral("Rename items and contents but not folders")});
+  m_folderPopup->setCurrentIndex(0);
+  m_folderPopup->setAccessibleName(QStringLiteral("Folder scope"));
+
+  m_fileList = new ItemListView(pane);
+  m_fileList->setObjectName(QStringLiteral("fileList"));
+  m_fileList->setAccessibleName(QStringLiteral("Items to be renamed:"));
+  m_itemModel = new ItemListModel(m_app.itsFinderParams, this);
+  m_itemModel->setObjectName(QStringLiteral("fileListModel"));
+  m_fileList->setModel(m_itemModel);
+
+  m_previewList = new ItemListView(pane);
+  m_previewList->setObjectName(QStringLiteral("previewList"));
+  m_previewList->setAccessibleName(QStringLiteral("Preview:"));
+  m_previewModel = new PreviewModel(this);
+  m_previewModel->setObjectName(QStringLiteral("previewListModel"));
+  m_previewList->setModel(m_previewModel);
+
+  m_itemsLabel = new QLabel(QStringLiteral("Items to be renamed:"), pane);
+  m_itemsLabel->setObjectName(QStringLiteral("StaticText6"));
+  m_itemsLabel->setBuddy(m_fileList);
+  m_previewLabel = new QLabel(QStringLiteral("Preview:"), pane);
+  m_previewLabel->setObjectName(QStringLiteral("previewText"));
+  m_previewLabel->setBuddy(m_previewList);
+
+  m_renameBusy = new BusyIndicator(pane);
+  m_renameBusy->setObjectName(QStringLiteral("renameBusy"));
+  m_renameBusy->setAccessibleName(QStringLiteral("Renaming"));
+  m_renameBusy->hide();
+  m_previewBusy = new BusyIndicator(pane);
+  m_previewBusy->setObjectName(QStringLiteral("previewBusy"));
+  m_previewBusy->setAccessibleName(QStringLiteral("Updating the preview"));
+  m_previewBusy->hide();
+
+  m_duplicatesWarning = new QLabel(
+      QStringLiteral("These settings will result in duplicate file names. Some files will not be renamed."), pane);
+  m_duplicatesWarning->setObjectName(QStringLiteral("duplicatesWarning"));
+  m_duplicatesWarning->setAlignment(Qt::AlignCenter);
+  QPalette warning = m_duplicatesWarning->palette();
+  warning.setColor(QPalette::WindowText, QColor(0xd0, 0x00, 0x00));
+  m_duplicatesWarning->setPalette(warning);
+  m_duplicatesWarning->hide();
+
+  // Keyboard order: the tabs, then the lower half from left to right and top to bottom.
+  setTabOrder(m_clearItemsButton, m_sortFieldSelection);
+  setTabOrder(m_sortFieldSelection, m_sortAscending);
+  setTabOrder(m_sortAscending, m_sortDescending);
+  setTabOrder(m_sortDescending, m_folderPopup);
+  setTabOrder(m_folderPopup, m_fileList);
+  setTabOrder(m_fileList, m_previewList);
+}
+
+// The lower half keeps the frames it has at 600 x 500; the two lists share the width between them.
+void RenameWindow::layoutPane(int width, int height)
+{
+  m_tabs->setGeometry(20, 14, width - 40, 199);
+  m_clearItemsButton->setGeometry(20, 235, 60, 20);
+  m_sortLabel->setGeometry(145, 220, 55, 16);
+  m_sortLineLeft->setGeometry(100, 228, 50, 1);
+  m_sortLineRight->setGeometry(195, 228, 50, 1);
+  m_sortFieldSelection->setGeometry(92, 235, 108, 20);
+  m_sortAscending->setGeometry(207, 235, 23, 20);
+  m_sortDescending->setGeometry(230, 235, 23, 20);
+  m_folderPopup->setGeometry(270, 235, width - 290, 20);
+  m_itemsLabel->setGeometry(20, 258, 143, 20);
+  m_renameBusy->setGeometry(274, 262, 16, 16);
+  m_previewBusy->setGeometry(564, 262, 16, 16);
+
+  const int h = width / 2;
+  const int listHeight = qMax(0, height - 20 - 283);
+  m_fileList->setGeometry(20, 283, h - 30, listHeight);
+  m_previewLabel->setGeometry(h + 10, 260, 143, 20);
+  m_previewList->setGeometry(h + 10, 283, h - 30, listHeight);
+  m_duplicatesWarning->setGeometry(20, height - 21, width - 40, 20);
+  m_duplicatesWarning->raise();
+}
+
+void RenameWindow::placeAtStart()
+{
+  const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+  setMinimumSize(contentWidth, minimumContentHeight + menuHeight);
+  resize(contentWidth, contentHeight + menuHeight);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame(QPoint(), size());
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+}
+
+RenameSettings RenameWindow::controlsState() const
+{
+  const OperationTabs& t = *m_tabs;
+  RenameSettings s;
+  s.defaultTab = t.currentIndex();
+  s.useMostRecent = m_settings.useMostRecent;
+  s.renameOptionsPref = m_folderPopup->currentIndex();
+  s.oldTextPref = t.oldText->text();
+  s.newTextPref = t.newText->text();
+  s.replaceOptionPref = t.replaceOptions->currentIndex();
+  s.replaceLeadingPref = t.stripLeadingCkBox->isChecked();
+  s.replaceTrailingPref = t.stripTrailingCkBox->isChecked();
+  s.addBeforePref = t.addBeforeField->text();
+  s.addAfterPref = t.addAfterField->text();
+  s.suffixUseExtensionPref = t.suffixUseExtensionCk->isChecked();
+  s.prefixLeadingPref = t.prefixLeadingCkBox->isChecked();
+  s.prefixTrailingPref = t.prefixTrailingCkBox->isChecked();
+  s.removeFieldPref = t.removeField->text();
+  s.removeOptionPref = t.removeOptions->currentIndex();
+  s.removeLeadingPref = t.removeLeadingCkBox->isChecked();
+  s.removeTrailingPref = t.removeTrailingCkBox->isChecked();
+  s.stripFieldPref = t.stripField->text();
+  s.stripLengthPref = t.stripNumberOfChars->text();
+  s.stripStartPref = t.stripStartPosn->text();
+  s.stripKeepExtensionsPref = t.stripUseExtensionCk->isChecked();
+  s.stripLeadingSpacesPref = t.stripLeadingSpaces->isChecked();
+  s.stripTrailingSpacesPref = t.stripTrailingSpaces->isChecked();
+  s.nameCasePref = t.nameCase->currentIndex();
+  s.extensionCasePref = t.extensionCase->currentIndex();
+  s.caseLeadingSpacesPref = t.caseLeadingSpaces->isChecked();
+  s.caseTrailingSpacesPref = t.caseTrailingSpaces->isChecked();
+  s.startNumPref = t.startNumField->text();
+  s.incrementNumPref = t.incrementNumField->text();
+  s.preceedFieldPref = t.preceedField->text();
+  s.digitsMenuPref = t.digitsMenu->currentIndex();
+  s.placementPref = t.placementMenu->currentIndex();
+  s.removeNumbersFirstPref = t.removeFirstMenu->currentIndex();
+  s.numberUseExtensionsPref = t.numberUseExtensionsCk->isChecked();
+  s.startOverPref = t.startOverCk->isChecked();
+  s.numberLeadingSpacesPref = t.numberLeadingSpacesCk->isChecked();
+  s.numberTrailingSpacesPref = t.numberTrailingSpacesCk->isChecked();
+  return s;
+}
+
+void RenameWindow::connectTextField(QLineEdit* field, QString RenameSettings::*setting, bool tagField)
+{
+  connect(field, &QLineEdit::textChanged, this, [this, setting](const QString& text) {
+    m_settings.*setting = text;
+    previewUpdateRequired();
+  });
+  if (tagField)
+    field->installEventFilter(this);
+}
+
+void RenameWindow::connectControls()
+{
+  OperationTabs& t = *m_tabs;
+  using S = RenameSettings;
+
+  connectTextField(t.oldText, &S::oldTextPref, true);
+  connectTextField(t.newText, &S::newTextPref, true);
+  connectTextField(t.addBeforeField, &S::addBeforePref, true);
+  connectTextField(t.addAfterField, &S::addAfterPref, true);
+  connectTextField(t.removeField, &S::removeFieldPref, true);
+  connectTextField(t.stripField, &S::stripFieldPref, true);
+  connectTextField(t.stripNumberOfChars, &S::stripLengthPref, false);
+  connectTextField(t.stripStartPosn, &S::stripStartPref, false);
+  connectTextField(t.preceedField, &S::preceedFieldPref, true);
+  // The key rule of Strip Characters: typing into one way of stripping empties the other.
+  t.stripNumberOfChars->installEventFilter(this);
+  t.stripStartPosn->installEventFilter(this);
+
+  connect(t.startNumField, &QLineEdit::textChanged, this, [this](const QString& text) {
+    m_settings.startNumPref = text;
+    numberFieldChanged(m_tabs->startNumField, m_tabs->incrementNumField);
+  });
+  connect(t.incrementNumField, &QLineEdit::textChanged, this, [this](const QString& text) {
+    m_settings.incrementNumPref = text;
+    numberFieldChanged(m_tabs->incrementNumField, m_tabs->startNumField);
+  });
+
+  const std::pair<QCheckBox*, bool S::*> boxes[] = {
+      {t.stripLeadingCkBox, &S::replaceLeadingPref},
+      {t.stripTrailingCkBox, &S::replaceTrailingPref},
+      {t.suffixUseExtensionCk, &S::suffixUseExtensionPref},
+      {t.prefixLeadingCkBox, &S::prefixLeadingPref},
+      {t.prefixTrailingCkBox, &S::prefixTrailingPref},
+      {t.removeLeadingCkBox, &S::removeLeadingPref},
+      {t.removeTrailingCkBox, &S::removeTrailingPref},
+      {t.stripUseExtensionCk, &S::stripKeepExtensionsPref},
+      {t.stripLeadingSpaces, &S::stripLeadingSpacesPref},
+      {t.stripTrailingSpaces, &S::stripTrailingSpacesPref},
+      {t.caseLeadingSpaces, &S::caseLeadingSpacesPref},
+      {t.caseTrailingSpaces, &S::caseTrailingSpacesPref},
+      {t.numberUseExtensionsCk, &S::numberUseExtensionsPref},
+      {t.startOverCk, &S::startOverPref},
+      {t.numberLeadingSpacesCk, &S::numberLeadingSpacesPref},
+      {t.numberTrailingSpacesCk, &S::numberTrailingSpacesPref},
+  };
+  for (const auto& [box, setting] : boxes)
+    connect(box, &QCheckBox::toggled, this, [this, setting = setting](bool ticked) {
+      m_settings.*setting = ticked;
+      previewUpdateRequired();
+    });
+
+  const std::pair<QComboBox*, qint64 S::*> popups[] = {
+      {t.replaceOptions, &S::replaceOptionPref},
+      {t.removeOptions, &S::removeOptionPref},
+      {t.digitsMenu, &S::digitsMenuPref},
+  };
+  for (const auto& [popup, setting] : popups)
+    connect(popup, &QComboBox::currentIndexChanged, this, [this, setting = setting](int row) {
+      m_settings.*setting = row;
+      previewUpdateRequired();
+    });
+  connect(t.placementMenu, &QComboBox::currentIndexChanged, this, [this](int row) {
+    m_settings.placementPref = row;
+    updateTextLabel();
+    previewUpdateRequired();
+  });
+  connect(t.removeFirstMenu, &QComboBox::currentIndexChanged, this, [this](int row) {
+    m_settings.removeNumbersFirstPref = row;
+    updateTextLabel();
+    previewUpdateRequired();
+  });
+  connect(t.nameCase, &QComboBox::currentIndexChanged, this,
+          [this] { caseRowChanged(m_tabs->nameCase, &RenameSettings::nameCasePref); });
+  connect(t.extensionCase, &QComboBox::currentIndexChanged, this,
+          [this] { caseRowChanged(m_tabs->extensionCase, &RenameSettings::extensionCasePref); });
+
+  connect(m_tabs, &QTabWidget::currentChanged, this, &RenameWindow::tabChanged);
+  connect(m_folderPopup, &QComboBox::currentIndexChanged, this, &RenameWindow::folderPopupChanged);
+
+  for (int tab = 0; tab < m_tabs->count(); ++tab) {
+    connect(m_tabs->actionButton(tab), &QPushButton::clicked, this, [this, tab] { actionButtonPressed(tab); });
+    connect(m_tabs->quitButton(tab), &QPushButton::clicked, &m_app, &App::quit);
+  }
+  connect(m_clearItemsButton, &QPushButton::clicked, this, &RenameWindow::clearItemsButtonPressed);
+  connect(m_sortAscending, &PictureButton::pressed, this, [this] { sortByPopup(false); });
+  connect(m_sortDescending, &PictureButton::pressed, this, [this] { sortByPopup(true); });
+
+  for (ItemListView* list : {m_fileList, m_previewList}) {
+    connect(list, &ItemListView::rowPressed, this, &RenameWindow::rowPressed);
+    connect(list, &ItemListView::rowDropped, this, &RenameWindow::rowDropped);
+    connect(list, &ItemListView::urlsDropped, this, &RenameWindow::urlsDropped);
+  }
+}
+
+void RenameWindow::open()
+{
+  preferenceClass& record = m_app.thePreferences;
+  record = preferenceClass{};
+  record.constructor();
+  record.load();
+  if (record.nextVersionCheckTime != QLatin1String("0"))
+    m_app.checkForNewVersion();
+  applySettings(record.settings);
+}
+
+void RenameWindow::applySettings(const RenameSettings& r)
+{
+  OperationTabs& t = *m_tabs;
+  m_settings.useMostRecent = r.useMostRecent;
+  m_folderPopup->setCurrentIndex(validRow(m_folderPopup, r.renameOptionsPref));
+  t.oldText->setText(r.oldTextPref);
+  t.newText->setText(r.newTextPref);
+  t.replaceOptions->setCurrentIndex(validRow(t.replaceOptions, r.replaceOptionPref));
+  t.stripLeadingCkBox->setChecked(r.replaceLeadingPref);
+  t.stripTrailingCkBox->setChecked(r.replaceTrailingPref);
+  t.addBeforeField->setText(r.addBeforePref);
+  t.addAfterField->setText(r.addAfterPref);
+  t.suffixUseExtensionCk->setChecked(r.suffixUseExtensionPref);
+  t.prefixLeadingCkBox->setChecked(r.prefixLeadingPref);
+  t.prefixTrailingCkBox->setChecked(r.prefixTrailingPref);
+  t.removeField->setText(r.removeFieldPref);
+  t.removeOptions->setCurrentIndex(validRow(t.removeOptions, r.removeOptionPref));
+  t.removeLeadingCkBox->setChecked(r.removeLeadingPref);
+  t.removeTrailingCkBox->setChecked(r.removeTrailingPref);
+  t.stripField->setText(r.stripFieldPref);
+  t.stripNumberOfChars->setText(r.stripLengthPref);
+  t.stripStartPosn->setText(r.stripStartPref);
+  t.stripUseExtensionCk->setChecked(r.stripKeepExtensionsPref);
+  t.stripLeadingSpaces->setChecked(r.stripLeadingSpacesPref);
+  t.stripTrailingSpaces->setChecked(r.stripTrailingSpacesPref);
+  t.nameCase->setCurrentIndex(validRow(t.nameCase, r.nameCasePref));
+  t.extensionCase->setCurrentIndex(validRow(t.extensionCase, r.extensionCasePref));
+  t.caseLeadingSpaces->setChecked(r.caseLeadingSpacesPref);
+  t.caseTrailingSpaces->setChecked(r.caseTrailingSpacesPref);
+  t.startNumField->setText(r.startNumPref);
+  t.incrementNumField->setText(r.incrementNumPref);
+  t.preceedField->setText(r.preceedFieldPref);
+  t.digitsMenu->setCurrentIndex(validRow(t.digitsMenu, r.digitsMenuPref));
+  t.placementMenu->setCurrentIndex(validRow(t.placementMenu, r.placementPref));
+  t.removeFirstMenu->setCurrentIndex(validRow(t.removeFirstMenu, r.removeNumbersFirstPref));
+  t.numberUseExtensionsCk->setChecked(r.numberUseExtensionsPref);
+  t.startOverCk->setChecked(r.startOverPref);
+  t.numberLeadingSpacesCk->setChecked(r.numberLeadingSpacesPref);
+  t.numberTrailingSpacesCk->setChecked(r.numberTrailingSpacesPref);
+
+  const int tab = r.defaultTab >= 0 && r.defaultTab < t.count() ? int(r.defaultTab) : 0;
+  if (tab != t.currentIndex())
+    t.setCurrentIndex(tab);
+  else
+    focusTab(tab);
+}
+
+void RenameWindow::showTab(int index)
+{
+  if (index >= 0 && index < m_tabs->count() && index != m_tabs->currentIndex())
+    m_tabs->setCurrentIndex(index);
+}
+
+// The tab's first control takes the focus; a tag field given the focus becomes the insertion
+// target at once (the focus event itself may come later, when the window is activated).
+void RenameWindow::focusTab(int index)
+{
+  OperationTabs& t = *m_tabs;
+  QWidget* const first[] = {t.oldText, t.addBeforeField, t.removeField, t.stripField, t.nameCase, t.startNumField};
+  if (index < 0 || index >= 6)
+    return;
+  first[index]->setFocus(Qt::OtherFocusReason);
+  if (index == 5)
+    t.startNumField->selectAll();
+  if (auto* field = qobject_cast<QLineEdit*>(first[index]);
+      field && std::find(m_tagFields.begin(), m_tagFields.end(), field) != m_tagFields.end())
+    setActiveField(field);
+}
+
+void RenameWindow::tabChanged(int index)
+{
+  m_settings.defaultTab = index;
+  focusTab(index);
+  if (index == 5)
+    updateTextLabel();
+  previewUpdateRequired();
+}
+
+void RenameWindow::updateTextLabel()
+{
+  m_tabs->textLabel->setText(
+      numberTextLabel(m_tabs->removeFirstMenu->currentIndex(), m_tabs->placementMenu->currentIndex()));
+}
+
+void RenameWindow::folderPopupChanged(int row)
+{
+  m_settings.renameOptionsPref = row;
+  if (m_tabs->currentIndex() == 5)
+    m_tabs->startOverCk->setEnabled(row > 0);
+  previewUpdateRequired();
+}
+
+void RenameWindow::numberFieldChanged(QLineEdit* changed, QLineEdit* other)
+{
+  QComboBox* digits = m_tabs->digitsMenu;
+  if (const auto row = autoDigitsRow(changed->text(), other->text(), digits->currentIndex()))
+    digits->setCurrentIndex(validRow(digits, *row));
+  previewUpdateRequired();
+}
+
+// The separator row never stays selected: choosing it selects "No change".
+void RenameWindow::caseRowChanged(QComboBox* popup, qint64 RenameSettings::*setting)
+{
+  if (popup->currentIndex() == 1) {
+    popup->setCurrentIndex(0);
+    return;
+  }
+  m_settings.*setting = popup->currentIndex();
+  previewUpdateRequired();
+}
+
+void RenameWindow::setActiveField(QLineEdit* field)
+{
+  if (m_activeField == field)
+    return;
+  m_activeField = field;
+  emit activeFieldChanged();
+}
+
+void RenameWindow::insertTag(const QString& tag)
+{
+  QLineEdit* field = m_activeField;
+  if (!field)
+    return;
+  // insert() replaces the selection (or inserts at the caret), leaves the caret after the tag and
+  // is an edit of the field like typing, undo included.
+  field->insert(tag);
+}
+
+void RenameWindow::stripMacCharacters()
+{
+  OperationTabs& t = *m_tabs;
+  showTab(3);
+  t.stripField->setText(qf::stripMacCharacters.toString());
+  t.stripNumberOfChars->clear();
+  t.stripStartPosn->clear();
+  t.stripUseExtensionCk->setChecked(true);
+  t.stripLeadingSpaces->setChecked(true);
+  t.stripTrailingSpaces->setChecked(true);
+}
+
+void RenameWindow::doUpdatePreview()
+{
+  // Never two refreshes at once: one asked for while another runs (a sort during its yield)
+  // leaves the mark, and a later tick computes the preview again.
+  if (m_previewRunning) {
+    updatePreview = true;
+    return;
+  }
+  // While items are being renamed the preview keeps what it showed before the button was pressed:
+  // a preview of half-renamed items would show names the rename will not give. Marks stay for later.
+  if (isApplying())
+    return;
+  updatePreview = false;
+  m_previewRunning = true;
+  m_previewBusy->show();
+  runPreviewPass(m_previewRenamer, m_app.itsFinderParams, m_tabs->currentIndex(), m_previewModel);
+  m_previewModel->publish();
+  m_duplicatesWarning->setVisible(containsDuplicates(m_previewModel->rows()));
+  m_previewBusy->hide();
+  m_previewRunning = false;
+}
+
+void RenameWindow::rebuildItemView()
+{
+  // A rebuild now would cancel a row the user is pressing or dragging; the next tick catches up.
+  if (m_fileList->isHoldingRow())
+    return;
+  m_itemModel->rebuild();
+}
+
+void RenameWindow::updateListControls()
+{
+  const bool hasRows = m_itemModel->rowCount() > 0;
+  m_clearItemsButton->setEnabled(hasRows);
+  m_sortFieldSelection->setEnabled(hasRows);
+  if (hasRows) {
+    if (m_app.appActive && m_sortAscending->picture() != &Pictures::upArrowEnabled())
+      showSortArrows(true);
+    else if (!m_app.appActive && m_sortAscending->picture() != &Pictures::upArrowDisabled())
+      showSortArrows(false);
+  } else if (m_sortAscending->picture() != &Pictures::upArrowDisabled()) {
+    showSortArrows(false);
+  }
+}
+
+void RenameWindow::showSortArrows(bool enabledPictures)
+{
+  if (enabledPictures) {
+    m_sortAscending->setPicture(&Pictures::upArrowEnabled());
+    m_sortDescending->setPicture(&Pictures::downArrowEnabled());
+  } else {
+    m_sortAscending->setPicture(&Pictures::upArrowDisabled());
+    m_sortDescending->setPicture(&Pictures::downArrowDisabled());
+  }
+}
+
+bool RenameWindow::hasListedRows() const
+{
+  return m_itemModel->rowCount() > 0;
+}
+
+void RenameWindow::sortByPopup(bool descending)
+{
+  const std::optional<SortField> field = sortFieldFromText(m_sortFieldSelection->currentText());
+  if (!field)
+    return;
+  changeItemList([this, field = *field, descending] {
+    sortItems(m_app.itsFinderParams, field, descending);
+    m_app.noteItemListReordered();
+    m_app.doUpdateFilelist();
+    doUpdatePreview();
+  });
+}
+
+void RenameWindow::actionButtonPressed(int tab)
+{
+  if (m_app.itsFinderParams.empty() || isApplying())
+    return;
+  QPushButton* quit = m_tabs->quitButton(tab);
+  ++m_applyDepth;
+  m_renameBusy->show();
+  // Every action button waits for this pass: a second pass over the same list would rename the
+  // items again, in an order nobody chose.
+  for (int i = 0; i < m_tabs->count(); ++i)
+    m_tabs->actionButton(i)->setEnabled(false);
+  quit->setEnabled(false);
+
+  runApplyPass(m_renamer, m_app.itsFinderParams, tab);
+
+  m_renameBusy->hide();
+  for (int i = 0; i < m_tabs->count(); ++i)
+    m_tabs->actionButton(i)->setEnabled(true);
+  quit->setEnabled(true);
+  --m_applyDepth;
+
+  if (!isApplying()) {
+    std::vector<std::function<void()>> pending;
+    pending.swap(m_deferredChanges);
+    for (const auto& change : pending)
+      change();
+  }
+}
+
+void RenameWindow::changeItemList(std::function<void()> change)
+{
+  if (isApplying())
+    m_deferredChanges.push_back(std::move(change));
+  else
+    change();
+}
+
+void RenameWindow::clearItemsButtonPressed()
+{
+  changeItemList([this] {
+    m_app.clearItems();
+    previewUpdateRequired();
+  });
+}
+
+void RenameWindow::urlsDropped(const QList<QUrl>& urls)
+{
+  for (const QUrl& url : urls) {
+    if (!url.isLocalFile())
+      continue;
+    const QString host = url.host();
+    if (!host.isEmpty() && host != QLatin1String("localhost"))
+      continue;
+    // The path's own bytes, so a name that is not valid UTF-8 reaches the file layer unchanged.
+    const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    const ItemRef item = FolderItem::fromNativePath(path);
+    if (item && item->exists())
+      m_app.appendItem(item);
+  }
+  previewUpdateRequired();
+}
+
+void RenameWindow::rowPressed(int row)
+{
+  dragOriginalPosn = row;
+  m_dragGeneration = m_app.itemListGeneration();
+}
+
+// The view reports the place before the move; the item list wants the place after it.
+void RenameWindow::rowDropped(int insertionRow)
+{
+  const qsizetype from = dragOriginalPosn;
+  const qsizetype to = insertionRow > from ? insertionRow - 1 : insertionRow;
+  dragFinalPosn = to;
+  const quint64 generation = m_dragGeneration;
+  changeItemList([this, from, to, generation] {
+    // A list that changed since the row was pressed no longer has the pressed item at that place.
+    if (m_app.itemListGeneration() == generation && moveItem(m_app.itsFinderParams, from, to))
+      m_app.noteItemListReordered();
+    previewUpdateRequired();
+  });
+}
+
+void RenameWindow::saveSettings()
+{
+  if (m_settingsSaved)
+    return;
+  m_settingsSaved = true;
+  m_app.thePreferences.save(m_settings);
+}
+
+void RenameWindow::closeEvent(QCloseEvent* event)
+{
+  saveSettings();
+  event->accept();
+}
+
+// Return presses the tab's action button, Escape its "Quit" button, wherever the focus is.
+void RenameWindow::keyPressEvent(QKeyEvent* event)
+{
+  const int tab = m_tabs->currentIndex();
+  QPushButton* button = nullptr;
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    button = m_tabs->actionButton(tab);
+  else if (event->key() == Qt::Key_Escape)
+    button = m_tabs->quitButton(tab);
+  if (button && event->modifiers() == Qt::NoModifier) {
+    if (button->isEnabled())
+      button->click();
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+bool RenameWindow::eventFilter(QObject* watched, QEvent* event)
+{
+  if (watched == centralWidget() && event->type() == QEvent::Resize) {
+    const QSize size = static_cast<QResizeEvent*>(event)->size();
+    layoutPane(size.width(), size.height());
+    return false;
+  }
+  if (event->type() == QEvent::FocusIn) {
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (field && std::find(m_tagFields.begin(), m_tagFields.end(), field) != m_tagFields.end())
+      setActiveField(field);
+    return false;
+  }
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (isModifierOnly(key->key()))
+      return false;
+    const OperationTabs& t = *m_tabs;
+    if (watched == t.stripField) {
+      t.stripNumberOfChars->clear();
+      t.stripStartPosn->clear();
+    } else if ((watched == t.stripNumberOfChars || watched == t.stripStartPosn) && key->key() != Qt::Key_Tab &&
+               key->key() != Qt::Key_Backtab) {
+      t.stripField->clear();
+    }
+  }
+  return false;
+}
+
+} // namespace qf

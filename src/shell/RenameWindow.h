@@ -1,0 +1,159 @@
+// The main window: the six operation tabs above, the item list and its preview below. It holds
+// the live settings block, which every control writes the moment it changes and the passes read
+// by reference while they run.
+#pragma once
+
+#include "rename/Renamer.h"
+#include "settings/RenameSettings.h"
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace qf {
+
+class App;
+class BusyIndicator;
+class ItemListModel;
+class ItemListView;
+class OperationTabs;
+class PictureButton;
+class PreviewModel;
+class preferenceClass;
+
+class RenameWindow : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit RenameWindow(App& app, QWidget* parent = nullptr);
+  ~RenameWindow() override;
+
+  // The opening sequence: a new settings record is created and loaded, the version check may run,
+  // and the record is applied to every control (their change handlers run as for the user's).
+  void open();
+  // Size and place for the first showing: the content area 600 x 500, centred on the main screen.
+  void placeAtStart();
+
+  App& app() const { return m_app; }
+  preferenceClass& preferences() const;
+
+  // The operation tabs and their controls.
+  QTabWidget* functionTab() const;
+  OperationTabs* tabs() const { return m_tabs; }
+  // Shows a tab as a click on it does: the tab's first control gets the focus and the preview is
+  // marked. Showing the tab already on show changes nothing.
+  void showTab(int index);
+
+  // The tag field that most recently gained the keyboard focus, or nullptr before any did.
+  QLineEdit* activeField() const { return m_activeField; }
+  // Puts a tag into activeField in place of its selection, the caret after it; an edit of the field.
+  void insertTag(const QString& tag);
+  // Presets the Strip Characters tab with the characters other systems refuse in names.
+  void stripMacCharacters();
+
+  // The settings on show; the passes read them while they run.
+  const RenameSettings& liveSettings() const { return m_settings; }
+  // The settings as the controls show them, read afresh (the live block always equals it).
+  RenameSettings controlsState() const;
+  qint64 globalNumber() const { return m_renamer.globalNumber; }
+
+  // Marks the preview as out of date; the next tick recomputes it.
+  void previewUpdateRequired() { updatePreview = true; }
+  // The preview refresh: the tab's pass in preview mode, then the duplicate check.
+  void doUpdatePreview();
+  // The list refresh's part in the window: the item view rebuilt, then the controls that need a
+  // non-empty list enabled or disabled.
+  void rebuildItemView();
+  void updateListControls();
+  // The sort arrows' pictures for an active or inactive application.
+  void showSortArrows(bool enabledPictures);
+  bool hasListedRows() const;
+
+  // Sorts the item list by the popup's row, then refreshes both lists at once.
+  void sortByPopup(bool descending);
+
+  // True while a pass started by an action button is renaming items.
+  bool isApplying() const { return m_applyDepth > 0; }
+  bool isRefreshingPreview() const { return m_previewRunning; }
+
+  // Writes the settings record; the first call only, however the program ends.
+  void saveSettings();
+
+  bool updatePreview = false;
+  qsizetype dragOriginalPosn = 0;
+  qsizetype dragFinalPosn = 0;
+
+signals:
+  void activeFieldChanged();
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void buildLowerHalf(QWidget* pane);
+  void layoutPane(int width, int height);
+  void connectControls();
+  void connectTextField(QLineEdit* field, QString RenameSettings::*setting, bool tagField);
+  void applySettings(const RenameSettings& record);
+  void setActiveField(QLineEdit* field);
+
+  void tabChanged(int index);
+  void focusTab(int index);
+  void updateTextLabel();
+  void folderPopupChanged(int row);
+  void numberFieldChanged(QLineEdit* changed, QLineEdit* other);
+  void caseRowChanged(QComboBox* popup, qint64 RenameSettings::*setting);
+
+  void actionButtonPressed(int tab);
+  void clearItemsButtonPressed();
+  void urlsDropped(const QList<QUrl>& urls);
+  void rowPressed(int row);
+  void rowDropped(int insertionRow);
+  // Runs now, or, while an apply pass is renaming, once it has finished: a pass must never see
+  // the list it walks reordered or emptied under it.
+  void changeItemList(std::function<void()> change);
+
+  App& m_app;
+  RenameSettings m_settings;
+  Renamer m_renamer;
+  Renamer m_previewRenamer;
+
+  OperationTabs* m_tabs = nullptr;
+  QPushButton* m_clearItemsButton = nullptr;
+  QLabel* m_sortLabel = nullptr;
+  QFrame* m_sortLineLeft = nullptr;
+  QFrame* m_sortLineRight = nullptr;
+  QComboBox* m_sortFieldSelection = nullptr;
+  PictureButton* m_sortAscending = nullptr;
+  PictureButton* m_sortDescending = nullptr;
+  QComboBox* m_folderPopup = nullptr;
+  QLabel* m_itemsLabel = nullptr;
+  BusyIndicator* m_renameBusy = nullptr;
+  QLabel* m_previewLabel = nullptr;
+  BusyIndicator* m_previewBusy = nullptr;
+  ItemListView* m_fileList = nullptr;
+  ItemListView* m_previewList = nullptr;
+  QLabel* m_duplicatesWarning = nullptr;
+  ItemListModel* m_itemModel = nullptr;
+  PreviewModel* m_previewModel = nullptr;
+
+  QPointer<QLineEdit> m_activeField;
+  std::vector<QLineEdit*> m_tagFields;
+  quint64 m_dragGeneration = 0;
+  int m_applyDepth = 0;
+  bool m_previewRunning = false;
+  bool m_settingsSaved = false;
+  std::vector<std::function<void()>> m_deferredChanges;
+};
+
+} // namespace qf
