@@ -306,6 +306,7 @@ QWidget* PreferencesWindow::buildStripTab()
   m_stripTrailingCkBoxDefault = checkBox(page, QStringLiteral("stripTrailingCkBoxDefault"), QStringLiteral("Remove Trailing Spaces"));
 
   auto* positional = new QHBoxLayout;
+  positional->setSpacing(6);
   positional->addWidget(label(page, QStringLiteral("Remove"), m_stripNumberOfCharsDefault));
   positional->addWidget(m_stripNumberOfCharsDefault);
   positional->addWidget(label(page, QStringLiteral("characters starting at position"), m_stripStartPosnDefault));

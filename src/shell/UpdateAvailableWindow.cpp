@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -63,6 +64,8 @@ UpdateAvailableWindow::UpdateAvailableWindow(preferenceClass& preferences, const
   // Tab moves on to the buttons instead of being swallowed by the read-only text.
   m_whatsNewArea->setTabChangesFocus(true);
   m_whatsNewArea->setBackgroundVisible(false);
+  // Lines up with the labels above it.
+  m_whatsNewArea->document()->setDocumentMargin(0);
   QPalette flat = m_whatsNewArea->palette();
   flat.setColor(QPalette::Base, palette().color(QPalette::Window));
   m_whatsNewArea->setPalette(flat);

@@ -1,0 +1,72 @@
+// Draws the preferences dialog, the about box and the update window into PNG files for the
+// documentation: dialog-screenshots <folder> [all], run under an X server (xvfb-run) or offscreen.
+// With "all", every tab of the preferences dialog is drawn as well, to look for clipped text.
+#include "settings/Preferences.h"
+#include "shell/AboutWindow.h"
+#include "shell/PreferencesWindow.h"
+#include "shell/UpdateAvailableWindow.h"
+#include "update/VersionDocument.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+bool save(QWidget& window, const QString& file)
+{
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window))
+    return false;
+  QTest::qWait(200);
+  const bool saved = window.grab().save(file);
+  window.close();
+  return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+  QApplication app(argc, argv);
+  if (argc < 2)
+    return 2;
+  const QDir folder(QString::fromLocal8Bit(argv[1]));
+  const bool everyTab = argc > 2 && QByteArray(argv[2]) == "all";
+  bool ok = true;
+
+  qf::preferenceClass record;
+  record.constructor();
+  record.settings.useMostRecent = false;
+  record.settings.defaultTab = 5;
+  record.settings.startNumPref = QStringLiteral("1");
+  record.settings.incrementNumPref = QStringLiteral("1");
+  record.settings.preceedFieldPref = QStringLiteral(" - ");
+  {
+    qf::PreferencesWindow preferences(record);
+    ok = save(preferences, folder.filePath(QStringLiteral("preferences.png"))) && ok;
+  }
+  for (int tab = 0; everyTab && tab < 5; ++tab) {
+    record.settings.defaultTab = tab;
+    qf::PreferencesWindow preferences(record);
+    ok = save(preferences, folder.filePath(QStringLiteral("preferences-tab%1.png").arg(tab))) && ok;
+  }
+
+  {
+    qf::AboutWindow about([](const QUrl&) {});
+    ok = save(about, folder.filePath(QStringLiteral("about.png"))) && ok;
+  }
+
+  {
+    qf::UpdateAvailableWindow update(record, QString(), [](const QUrl&) {});
+    update.setNewVersion(QStringLiteral("1.8.5"));
+    update.setVersionText(qf::versionLineText(QStringLiteral("1.8.4"), QStringLiteral("1.8.5")));
+    update.setWhatsNewText(qf::whatsNewText(
+        QStringLiteral("1.8.5"),
+        QStringLiteral("Faster previews of long lists, file-attribute tags in the Number tab's separator, and "
+                       "a fix for folders whose names end in a space.")));
+    ok = save(update, folder.filePath(QStringLiteral("update-available.png"))) && ok;
+  }
+  return ok ? 0 : 1;
+}
