@@ -66,7 +66,8 @@ void Renamer::runPass(ItemList& items, bool preview, RowSink* list, const std::f
     if (!item || !item->isVisible())
       continue;
     const QString name = item->name();
-    const bool isFolder = item->isDirectory();
+    // Only scopes 1 and 2 treat folders apart: scope 0 spares the preview a look at the disk per item.
+    const bool isFolder = folderScope() != 0 && item->isDirectory();
     if (!preview && isFolder && (folderScope() == 1 || folderScope() == 2)) {
       // Gather every child before renaming any, so renaming siblings cannot disturb the listing.
       contents = item->children();

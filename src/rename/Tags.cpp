@@ -68,6 +68,14 @@ constexpr Expansion expansionOrder[] = {
     {QLatin1StringView("&createtime-hour;"), Source::Created, Field::Hour},
 };
 
+bool isAscii(QStringView s)
+{
+  for (QChar c : s)
+    if (c.unicode() >= 0x80)
+      return false;
+  return true;
+}
+
 QString twoDigits(int value)
 {
   return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
@@ -144,10 +152,21 @@ QString expandMetaTags(const QString& text, const FolderItem& item)
     return text;
   ItemValues values(item);
   QString result = text;
+  // The tags are ASCII: in an ASCII text, ASCII case-insensitive matching is the full folding
+  // match. Other texts go through the folding search (where "ſ" or "K" may spell a tag).
+  bool ascii = isAscii(result);
   for (const Expansion& e : expansionOrder) {
-    const QString tag(e.tag);
-    if (InStr(result, tag) > 0)
-      result = ReplaceAll(result, tag, values.value(e.source, e.field));
+    if (ascii) {
+      if (!result.contains(e.tag, Qt::CaseInsensitive))
+        continue;
+      const QString value = values.value(e.source, e.field);
+      result.replace(e.tag, value, Qt::CaseInsensitive);
+      ascii = isAscii(value);
+    } else {
+      const QString tag(e.tag);
+      if (InStr(result, tag) > 0)
+        result = ReplaceAll(result, tag, values.value(e.source, e.field));
+    }
   }
   return result;
 }

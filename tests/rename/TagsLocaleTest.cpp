@@ -22,12 +22,12 @@ bool underLocale(const char* name)
   return QLocale::system().name() == QLatin1StringView(name);
 }
 
-// Modified at 2024-01-05 12:00:00 UTC, 1536 bytes.
+// Modified at 2024-03-07 12:00:00 UTC, 1536 bytes.
 ItemRef datedFile(TempTree& tree)
 {
   tree.add("f", QByteArray(1536, 'x'));
   const QByteArray path = QFile::encodeName(tree.abs("f"));
-  const timespec times[2] = {{1704456000, 0}, {1704456000, 0}};
+  const timespec times[2] = {{1709812800, 0}, {1709812800, 0}};
   EXPECT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
   return tree.item("f");
 }
@@ -38,7 +38,7 @@ TEST(TagsLocale, usLongDateRearranged)
     GTEST_SKIP() << "runs under en_US";
   TempTree tree;
   const ItemRef item = datedFile(tree);
-  EXPECT_EQ(expandMetaTags("&moddate-long;", *item), "2024, January 05, Friday");
+  EXPECT_EQ(expandMetaTags("&moddate-long;", *item), "2024, March 07, Thursday");
   EXPECT_EQ(expandMetaTags("&filesize-k;", *item), "1.5");
 }
 
@@ -48,7 +48,8 @@ TEST(TagsLocale, germanLongDateAsWrittenAndCommaSeparator)
     GTEST_SKIP() << "runs under de_DE";
   TempTree tree;
   const ItemRef item = datedFile(tree);
-  EXPECT_EQ(expandMetaTags("&moddate-long;", *item), "Freitag, 5. Januar 2024");
+  // The month name leaves ASCII; the tags after it must still be found.
+  EXPECT_EQ(expandMetaTags("&moddate-long; &FILESIZE;", *item), "Donnerstag, 7. März 2024 1536");
   EXPECT_EQ(expandMetaTags("&filesize-k;|&filesize-m;", *item), "1,5|,");
 }
 

@@ -110,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExpandCase{"unknownNameStays", 1, "&size;", "&size;"},
         ExpandCase{"loneAmpersandStays", 1, "a & b;", "a & b;"},
         ExpandCase{"surroundingTextKept", 2, "Photo &filesize; bytes", "Photo 2 bytes"},
+        ExpandCase{"nonAsciiText", 4, "Größe &FileSize; &filesize;", "Größe 4 4"},
         ExpandCase{"noTag", 1, "plain", "plain"}),
     [](const auto& info) { return std::string(info.param.label); });
 
