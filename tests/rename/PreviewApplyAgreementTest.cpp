@@ -12,6 +12,8 @@ struct AgreementCase {
   Pass pass;
 };
 
+std::ostream& operator<<(std::ostream& out, const AgreementCase& c) { return out << c.label; }
+
 class PreviewApplyAgreement : public ::testing::TestWithParam<AgreementCase> {};
 
 TEST_P(PreviewApplyAgreement, topLevelNamesAgree)
