@@ -1,7 +1,8 @@
-// Previews of every operation over 100,000 real files, and the Number pass in apply mode. Reported per item (items_per_second's inverse is ns/item).
-#include "rename/Renamer.h"
+// Previews of every operation over 100,000 real files, and the Number pass in apply mode. Reported per item
+// (items_per_second's inverse is ns/item).
 #include "rename/ChangeCase.h"
 #include "rename/NumberRules.h"
+#include "rename/Renamer.h"
 #include "rename/StripCharacters.h"
 
 #include <benchmark/benchmark.h>
@@ -20,10 +21,14 @@ constexpr int itemCount = 100000;
 QString sampleName(int i)
 {
   switch (i % 4) {
-  case 0: return QStringLiteral("IMG_%1.JPG").arg(i, 6, 10, QChar(u'0'));
-  case 1: return QStringLiteral("  Report: Q%1, final?.doc ").arg(i);
-  case 2: return QStringLiteral("the lord of the rings - part %1.mkv").arg(i);
-  default: return QStringLiteral("track %1 — Éléphant.mp3").arg(i);
+  case 0:
+    return QStringLiteral("IMG_%1.JPG").arg(i, 6, 10, QChar(u'0'));
+  case 1:
+    return QStringLiteral("  Report: Q%1, final?.doc ").arg(i);
+  case 2:
+    return QStringLiteral("the lord of the rings - part %1.mkv").arg(i);
+  default:
+    return QStringLiteral("track %1 — Éléphant.mp3").arg(i);
   }
 }
 
@@ -59,8 +64,7 @@ private:
   QStringList m_names;
 };
 
-template <typename Run>
-void previewBench(benchmark::State& state, const RenameSettings& settings, Run run)
+template <typename Run> void previewBench(benchmark::State& state, const RenameSettings& settings, Run run)
 {
   ItemList items = Files::instance().items();
   Renamer renamer(settings);
@@ -174,8 +178,7 @@ void BM_NumberApply(benchmark::State& state)
 }
 
 // The name computation alone, on names in memory: what the operation adds to the walk's file access.
-template <typename Transform>
-void nameOnlyBench(benchmark::State& state, Transform transform)
+template <typename Transform> void nameOnlyBench(benchmark::State& state, Transform transform)
 {
   QStringList names;
   for (int i = 0; i < itemCount; ++i)
@@ -197,7 +200,8 @@ void BM_StripPresetNameOnly(benchmark::State& state)
 
 void BM_TitleCapsNameOnly(benchmark::State& state)
 {
-  nameOnlyBench(state, [](const QString& name, int) { return changeCase(name, NameTitleCaps, ExtensionLower); });
+  nameOnlyBench(state,
+                [](const QString& name, int) { return changeCase(name, NameTitleCaps, ExtensionLower); });
 }
 
 void BM_NumberNameOnly(benchmark::State& state)

@@ -25,9 +25,8 @@ QString wordCap(const QString& word, qint64 position)
   }
   if (word.isEmpty())
     return word;
-  if (position >= 2
-      && (Len(word) <= 2 || Equal(word, QStringLiteral("and")) || Equal(word, QStringLiteral("but"))
-          || Equal(word, QStringLiteral("the"))))
+  if (position >= 2 && (Len(word) <= 2 || Equal(word, QStringLiteral("and")) ||
+                        Equal(word, QStringLiteral("but")) || Equal(word, QStringLiteral("the"))))
     return Lower(word);
   return initialCaps(word);
 }
@@ -50,21 +49,30 @@ QString titleCaps(const QString& text)
 static QString applyNameRow(const QString& base, qint64 row)
 {
   switch (row) {
-  case NameLower: return Lower(base);
-  case NameUpper: return Upper(base);
-  case NameTitleCaps: return titleCaps(base);
-  case NameInitialCaps: return initialCaps(base);
-  default: return base;
+  case NameLower:
+    return Lower(base);
+  case NameUpper:
+    return Upper(base);
+  case NameTitleCaps:
+    return titleCaps(base);
+  case NameInitialCaps:
+    return initialCaps(base);
+  default:
+    return base;
   }
 }
 
 static QString applyExtensionRow(const QString& extension, qint64 row)
 {
   switch (row) {
-  case ExtensionLower: return Lower(extension);
-  case ExtensionUpper: return Upper(extension);
-  case ExtensionInitialCaps: return Left(extension, 1) + initialCaps(Mid(extension, 2));
-  default: return extension;
+  case ExtensionLower:
+    return Lower(extension);
+  case ExtensionUpper:
+    return Upper(extension);
+  case ExtensionInitialCaps:
+    return Left(extension, 1) + initialCaps(Mid(extension, 2));
+  default:
+    return extension;
   }
 }
 

@@ -48,7 +48,8 @@ QString numberDigits(qint64 number, qint64 width)
   return number < 0 ? u'-' + digits : digits;
 }
 
-QString numberedName(const QString& name, const QString& digits, const QString& joiner, const NumberLayout& layout)
+QString numberedName(const QString& name, const QString& digits, const QString& joiner,
+                     const NumberLayout& layout)
 {
   QString w = name;
   if (layout.mode == NumberRemoveNumbersFirst)

@@ -39,6 +39,7 @@ struct NumberLayout {
 
 // The new name of one item: its name (reduced as the mode says), the joining text and the digits,
 // arranged and trimmed as the placement says. Never empty: the digits are always there.
-QString numberedName(const QString& name, const QString& digits, const QString& joiner, const NumberLayout& layout);
+QString numberedName(const QString& name, const QString& digits, const QString& joiner,
+                     const NumberLayout& layout);
 
 } // namespace qf

@@ -16,7 +16,8 @@ void Renamer::doPrefix_Suffix(ItemList& items, bool preview, RowSink* list)
       const NameParts parts = splitExtension(name, s.suffixUseExtensionPref);
       const QString prefix = tags ? expandMetaTags(s.addBeforePref, item) : s.addBeforePref;
       const QString suffix = tags ? expandMetaTags(s.addAfterPref, item) : s.addAfterPref;
-      const QString base = trimSpaces(prefix + parts.base + suffix, s.prefixLeadingPref, s.prefixTrailingPref);
+      const QString base =
+          trimSpaces(prefix + parts.base + suffix, s.prefixLeadingPref, s.prefixTrailingPref);
       if (base.isEmpty())
         return std::nullopt;
       return base + parts.extension;

@@ -32,7 +32,8 @@ QString stripPositions(const QString& text, qint64 count, qint64 start)
   return Left(text, start - 1) + Mid(text, start + count);
 }
 
-static std::optional<QString> joinStripped(const QString& base, const QString& extension, const RenameSettings& s)
+static std::optional<QString> joinStripped(const QString& base, const QString& extension,
+                                           const RenameSettings& s)
 {
   const QString name = trimSpaces(base, s.stripLeadingSpacesPref, s.stripTrailingSpacesPref) + extension;
   if (name.isEmpty())

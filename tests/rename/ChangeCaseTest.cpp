@@ -1,5 +1,5 @@
-#include "PassFixture.h"
 #include "rename/ChangeCase.h"
+#include "PassFixture.h"
 
 using namespace qf;
 using namespace qf::testing;
@@ -15,9 +15,18 @@ struct WordCase {
 TEST(ChangeCase, wordCap)
 {
   const WordCase cases[] = {
-      {"well-known", 1, "Well-Known"}, {"-", 2, "-"},     {"of", 3, "of"},      {"of", 0, "Of"},
-      {"mcDONALD", 1, "Mcdonald"},     {"AND", 2, "and"}, {"The", 5, "the"},    {"song", 4, "Song"},
-      {"a-b", 3, "A-B"},               {"", 2, ""},       {"élan", 2, "Élan"}, {"ÀB", 3, "àb"},
+      {"well-known", 1, "Well-Known"},
+      {"-", 2, "-"},
+      {"of", 3, "of"},
+      {"of", 0, "Of"},
+      {"mcDONALD", 1, "Mcdonald"},
+      {"AND", 2, "and"},
+      {"The", 5, "the"},
+      {"song", 4, "Song"},
+      {"a-b", 3, "A-B"},
+      {"", 2, ""},
+      {"élan", 2, "Élan"},
+      {"ÀB", 3, "àb"},
   };
   for (const WordCase& c : cases)
     EXPECT_EQ(wordCap(c.word, c.position), c.expected) << c.word.toStdString() << " at " << c.position;
@@ -58,27 +67,47 @@ TEST_P(ChangeCasePreview, listsNewNames)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChangeCasePreview,
     ::testing::Values(
-        PreviewCase{"titleAndLowerExtension", [](RenameSettings& s) { rules(s, 4, 2); }, {"my photo.JPG"},
+        PreviewCase{"titleAndLowerExtension",
+                    [](RenameSettings& s) { rules(s, 4, 2); },
+                    {"my photo.JPG"},
                     {"My Photo.jpg"}},
-        PreviewCase{"initialCapsExtensionKeepsDot", [](RenameSettings& s) { rules(s, 4, 4); }, {"my photo.JPG"},
+        PreviewCase{"initialCapsExtensionKeepsDot",
+                    [](RenameSettings& s) { rules(s, 4, 4); },
+                    {"my photo.JPG"},
                     {"My Photo.Jpg"}},
-        PreviewCase{"lastDotSplits", [](RenameSettings& s) { rules(s, 3, 0); }, {"archive.tar.gz"},
+        PreviewCase{"lastDotSplits",
+                    [](RenameSettings& s) { rules(s, 3, 0); },
+                    {"archive.tar.gz"},
                     {"ARCHIVE.TAR.gz"}},
         PreviewCase{"noDotNoExtension", [](RenameSettings& s) { rules(s, 5, 3); }, {"README"}, {"Readme"}},
-        PreviewCase{"initialCapsName", [](RenameSettings& s) { rules(s, 5, 0); }, {"my Big file.TXT"},
+        PreviewCase{"initialCapsName",
+                    [](RenameSettings& s) { rules(s, 5, 0); },
+                    {"my Big file.TXT"},
                     {"My big file.TXT"}},
-        PreviewCase{"upperBeyondAscii", [](RenameSettings& s) { rules(s, 3, 3); }, {"straße.txt"}, {"STRASSE.TXT"}},
-        PreviewCase{"lowerBeyondAscii", [](RenameSettings& s) { rules(s, 2, 2); }, {"ÉTÉ.JPEG"}, {"été.jpeg"}},
-        PreviewCase{"spacesKept", [](RenameSettings& s) { rules(s, 4, 0, false, false); }, {" two  spaces "},
+        PreviewCase{
+            "upperBeyondAscii", [](RenameSettings& s) { rules(s, 3, 3); }, {"straße.txt"}, {"STRASSE.TXT"}},
+        PreviewCase{
+            "lowerBeyondAscii", [](RenameSettings& s) { rules(s, 2, 2); }, {"ÉTÉ.JPEG"}, {"été.jpeg"}},
+        PreviewCase{"spacesKept",
+                    [](RenameSettings& s) { rules(s, 4, 0, false, false); },
+                    {" two  spaces "},
                     {" Two  Spaces "}},
-        PreviewCase{"spacesTrimmed", [](RenameSettings& s) { rules(s, 4, 0); }, {" two  spaces "}, {"Two  Spaces"}},
-        PreviewCase{"onlySpacesSkipped", [](RenameSettings& s) { rules(s, 4, 0, true, false); }, {"a", "   ", "b"},
+        PreviewCase{
+            "spacesTrimmed", [](RenameSettings& s) { rules(s, 4, 0); }, {" two  spaces "}, {"Two  Spaces"}},
+        PreviewCase{"onlySpacesSkipped",
+                    [](RenameSettings& s) { rules(s, 4, 0, true, false); },
+                    {"a", "   ", "b"},
                     {"A", "B"}},
         // The split is made for folders too.
-        PreviewCase{"folderHasExtension", [](RenameSettings& s) { rules(s, 3, 2); }, {"Old.Stuff/"}, {"OLD.stuff"}},
-        PreviewCase{"separatorRowsAreNoChange", [](RenameSettings& s) { rules(s, 1, 1); }, {"MiXed .Case"},
+        PreviewCase{
+            "folderHasExtension", [](RenameSettings& s) { rules(s, 3, 2); }, {"Old.Stuff/"}, {"OLD.stuff"}},
+        PreviewCase{"separatorRowsAreNoChange",
+                    [](RenameSettings& s) { rules(s, 1, 1); },
+                    {"MiXed .Case"},
                     {"MiXed .Case"}},
-        PreviewCase{"previewRunsWithoutChange", [](RenameSettings& s) { rules(s, 0, 0); }, {" a.TXT", "B.txt"},
+        PreviewCase{"previewRunsWithoutChange",
+                    [](RenameSettings& s) { rules(s, 0, 0); },
+                    {" a.TXT", "B.txt"},
                     {"a.TXT", "B.txt"}}),
     caseName);
 

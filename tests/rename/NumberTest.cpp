@@ -11,7 +11,8 @@ namespace {
 TEST(NumberRules, digits)
 {
   const std::tuple<qint64, qint64, QString> cases[] = {
-      {7, 2, "07"},   {123, 2, "123"}, {0, 1, "0"},  {98, 2, "98"}, {100, 2, "100"}, {1, 4, "0001"},
+      {7, 2, "07"},   {123, 2, "123"}, {0, 1, "0"},
+      {98, 2, "98"},  {100, 2, "100"}, {1, 4, "0001"},
       {-5, 3, "-05"}, {-50, 2, "-50"}, {std::numeric_limits<qint64>::max(), 4, "9223372036854775807"},
   };
   for (const auto& [number, width, expected] : cases)
@@ -47,22 +48,23 @@ TEST(NumberRules, automaticWidth)
     std::optional<qint64> expected;
   };
   const Case cases[] = {
-      {"250", "1", 0, 2},          // typing 250 with step 1 and width 1 selects 3 digits
-      {"98", "1", 0, 1},           //
-      {"10", "5", 0, 1},           // the step field, roles exchanged
-      {"25", "250", 0, {}},        // not longer than the other field
-      {"25", "1", 1, {}},          // not longer than the width
-      {"25", "1", 3, {}},          // never narrows
-      {"12345", "1", 0, 3},        // a fifth digit selects the widest row
-      {"12345", "1", 3, {}},       //
-      {"", "", 0, {}},             //
+      {"250", "1", 0, 2},    // typing 250 with step 1 and width 1 selects 3 digits
+      {"98", "1", 0, 1},     // 98 selects 2 digits by itself
+      {"10", "5", 0, 1},     // the step field, roles exchanged
+      {"25", "250", 0, {}},  // not longer than the other field
+      {"25", "1", 1, {}},    // not longer than the width
+      {"25", "1", 3, {}},    // never narrows
+      {"12345", "1", 0, 3},  // a fifth digit selects the widest row
+      {"12345", "1", 3, {}}, // already the widest
+      {"", "", 0, {}},       // an emptied field changes nothing
   };
   for (const Case& c : cases)
-    EXPECT_EQ(autoDigitsRow(c.changed, c.other, c.row), c.expected) << c.changed.toStdString() << " row " << c.row;
+    EXPECT_EQ(autoDigitsRow(c.changed, c.other, c.row), c.expected)
+        << c.changed.toStdString() << " row " << c.row;
 }
 
-void numbering(RenameSettings& s, const QString& start, const QString& step, qint64 row, const QString& joiner,
-               qint64 placement = NumberAfterName)
+void numbering(RenameSettings& s, const QString& start, const QString& step, qint64 row,
+               const QString& joiner, qint64 placement = NumberAfterName)
 {
   s.startNumPref = start;
   s.incrementNumPref = step;
@@ -82,70 +84,94 @@ TEST_P(NumberPreview, listsNewNames)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumberPreview,
-    ::testing::Values(
-        PreviewCase{"afterKeepExtension", [](RenameSettings& s) { numbering(s, "1", "1", 2, "_"); },
-                    {"a.txt", "b.txt"}, {"a_001.txt", "b_002.txt"}},
-        PreviewCase{"beforeName", [](RenameSettings& s) { numbering(s, "1", "1", 2, "_", NumberBeforeName); },
-                    {"a.txt", "b.txt"}, {"001_a.txt", "002_b.txt"}},
-        PreviewCase{"longerNumberNotCut", [](RenameSettings& s) { numbering(s, "98", "1", 1, "-"); },
-                    {"a", "b", "c"}, {"a-98", "b-99", "c-100"}},
-        PreviewCase{"stepOfZero", [](RenameSettings& s) { numbering(s, "5", "", 0, " "); }, {"a", "b"}, {"a 5", "b 5"}},
-        PreviewCase{"largeStep", [](RenameSettings& s) { numbering(s, "99999", "99999", 3, ""); }, {"a", "b"},
-                    {"a99999", "b199998"}},
-        PreviewCase{"removeNumbersFirst",
-                    [](RenameSettings& s) {
-                      numbering(s, "1", "1", 1, " ");
-                      s.removeNumbersFirstPref = NumberRemoveNumbersFirst;
-                    },
-                    {"track 07.mp3"}, {"track 01.mp"}},
-        PreviewCase{"replaceNameKeepExtension",
-                    [](RenameSettings& s) {
-                      numbering(s, "1", "1", 0, "Photo");
-                      s.removeNumbersFirstPref = NumberReplaceName;
-                    },
-                    {"IMG_4711.JPG", "notes"}, {"Photo1.JPG", "Photo2"}},
-        PreviewCase{"replaceNameWhole",
-                    [](RenameSettings& s) {
-                      numbering(s, "1", "1", 0, "Photo");
-                      s.removeNumbersFirstPref = NumberReplaceName;
-                      s.numberUseExtensionsPref = false;
-                    },
-                    {"IMG_4711.JPG"}, {"Photo1"}},
-        PreviewCase{"beforeTrimsTrailingOnly",
-                    [](RenameSettings& s) { numbering(s, "1", "1", 0, " ", NumberBeforeName); }, {" a ", " b.txt "},
-                    {"1  a", "2  b.txt"}},
-        PreviewCase{"afterKeepTrimsBaseAndStart", [](RenameSettings& s) { numbering(s, "1", "1", 0, "_"); },
-                    {" a .txt"}, {"a_1.txt"}},
-        PreviewCase{"afterWholeNameTrimsStartOnly",
-                    [](RenameSettings& s) {
-                      numbering(s, "1", "1", 0, "_");
-                      s.numberUseExtensionsPref = false;
-                    },
-                    {" a "}, {"a _1"}},
-        PreviewCase{"noTrimming",
-                    [](RenameSettings& s) {
-                      numbering(s, "1", "1", 0, "_");
-                      s.numberLeadingSpacesPref = false;
-                      s.numberTrailingSpacesPref = false;
-                    },
-                    {" a .txt"}, {" a _1.txt"}},
-        PreviewCase{"invisibleTakesNoNumber", [](RenameSettings& s) { numbering(s, "1", "1", 0, "_"); },
-                    {"a", ".hidden", "b"}, {"a_1", "b_2"}},
-        PreviewCase{"scope2FolderTakesNoNumber",
-                    [](RenameSettings& s) {
-                      numbering(s, "1", "1", 0, "_");
-                      s.renameOptionsPref = 2;
-                    },
-                    {"a", "F/", "b"}, {"a_1", "b_2"}},
-        PreviewCase{"scope1FolderNumbered",
-                    [](RenameSettings& s) {
-                      numbering(s, "1", "1", 0, "_");
-                      s.renameOptionsPref = 1;
-                    },
-                    {"a", "F.d/", "b"}, {"a_1", "F_2.d", "b_3"}},
-        // The fixture's files hold their own relative path: "ab" is two bytes long.
-        PreviewCase{"joinerTagsPerItem", [](RenameSettings& s) { numbering(s, "1", "1", 0, "(&filesize;)"); },
-                    {"ab", "abc"}, {"ab(2)1", "abc(3)2"}}),
+    ::testing::Values(PreviewCase{"afterKeepExtension",
+                                  [](RenameSettings& s) { numbering(s, "1", "1", 2, "_"); },
+                                  {"a.txt", "b.txt"},
+                                  {"a_001.txt", "b_002.txt"}},
+                      PreviewCase{"beforeName",
+                                  [](RenameSettings& s) { numbering(s, "1", "1", 2, "_", NumberBeforeName); },
+                                  {"a.txt", "b.txt"},
+                                  {"001_a.txt", "002_b.txt"}},
+                      PreviewCase{"longerNumberNotCut",
+                                  [](RenameSettings& s) { numbering(s, "98", "1", 1, "-"); },
+                                  {"a", "b", "c"},
+                                  {"a-98", "b-99", "c-100"}},
+                      PreviewCase{"stepOfZero",
+                                  [](RenameSettings& s) { numbering(s, "5", "", 0, " "); },
+                                  {"a", "b"},
+                                  {"a 5", "b 5"}},
+                      PreviewCase{"largeStep",
+                                  [](RenameSettings& s) { numbering(s, "99999", "99999", 3, ""); },
+                                  {"a", "b"},
+                                  {"a99999", "b199998"}},
+                      PreviewCase{"removeNumbersFirst",
+                                  [](RenameSettings& s) {
+                                    numbering(s, "1", "1", 1, " ");
+                                    s.removeNumbersFirstPref = NumberRemoveNumbersFirst;
+                                  },
+                                  {"track 07.mp3"},
+                                  {"track 01.mp"}},
+                      PreviewCase{"replaceNameKeepExtension",
+                                  [](RenameSettings& s) {
+                                    numbering(s, "1", "1", 0, "Photo");
+                                    s.removeNumbersFirstPref = NumberReplaceName;
+                                  },
+                                  {"IMG_4711.JPG", "notes"},
+                                  {"Photo1.JPG", "Photo2"}},
+                      PreviewCase{"replaceNameWhole",
+                                  [](RenameSettings& s) {
+                                    numbering(s, "1", "1", 0, "Photo");
+                                    s.removeNumbersFirstPref = NumberReplaceName;
+                                    s.numberUseExtensionsPref = false;
+                                  },
+                                  {"IMG_4711.JPG"},
+                                  {"Photo1"}},
+                      PreviewCase{"beforeTrimsTrailingOnly",
+                                  [](RenameSettings& s) { numbering(s, "1", "1", 0, " ", NumberBeforeName); },
+                                  {" a ", " b.txt "},
+                                  {"1  a", "2  b.txt"}},
+                      PreviewCase{"afterKeepTrimsBaseAndStart",
+                                  [](RenameSettings& s) { numbering(s, "1", "1", 0, "_"); },
+                                  {" a .txt"},
+                                  {"a_1.txt"}},
+                      PreviewCase{"afterWholeNameTrimsStartOnly",
+                                  [](RenameSettings& s) {
+                                    numbering(s, "1", "1", 0, "_");
+                                    s.numberUseExtensionsPref = false;
+                                  },
+                                  {" a "},
+                                  {"a _1"}},
+                      PreviewCase{"noTrimming",
+                                  [](RenameSettings& s) {
+                                    numbering(s, "1", "1", 0, "_");
+                                    s.numberLeadingSpacesPref = false;
+                                    s.numberTrailingSpacesPref = false;
+                                  },
+                                  {" a .txt"},
+                                  {" a _1.txt"}},
+                      PreviewCase{"invisibleTakesNoNumber",
+                                  [](RenameSettings& s) { numbering(s, "1", "1", 0, "_"); },
+                                  {"a", ".hidden", "b"},
+                                  {"a_1", "b_2"}},
+                      PreviewCase{"scope2FolderTakesNoNumber",
+                                  [](RenameSettings& s) {
+                                    numbering(s, "1", "1", 0, "_");
+                                    s.renameOptionsPref = 2;
+                                  },
+                                  {"a", "F/", "b"},
+                                  {"a_1", "b_2"}},
+                      PreviewCase{"scope1FolderNumbered",
+                                  [](RenameSettings& s) {
+                                    numbering(s, "1", "1", 0, "_");
+                                    s.renameOptionsPref = 1;
+                                  },
+                                  {"a", "F.d/", "b"},
+                                  {"a_1", "F_2.d", "b_3"}},
+                      // The fixture's files hold their own relative path: "ab" is two bytes long.
+                      PreviewCase{"joinerTagsPerItem",
+                                  [](RenameSettings& s) { numbering(s, "1", "1", 0, "(&filesize;)"); },
+                                  {"ab", "abc"},
+                                  {"ab(2)1", "abc(3)2"}}),
     caseName);
 
 struct NestedCase {
@@ -155,7 +181,10 @@ struct NestedCase {
   QStringList expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const NestedCase& c) { return out << c.label; }
+std::ostream& operator<<(std::ostream& out, const NestedCase& c)
+{
+  return out << c.label;
+}
 
 class NumberNested : public ::testing::TestWithParam<NestedCase> {};
 
@@ -173,13 +202,21 @@ TEST_P(NumberNested, apply)
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumberNested,
     ::testing::Values(
-        NestedCase{"scope1RunsOn", 1, false,
+        NestedCase{"scope1RunsOn",
+                   1,
+                   false,
                    {"F_2/", "F_2/S_4/", "F_2/S_4/z_6.txt", "F_2/y_5.txt", "G_3/", "G_3/w_7.txt", "x_1.txt"}},
-        NestedCase{"scope1StartsOver", 1, true,
+        NestedCase{"scope1StartsOver",
+                   1,
+                   true,
                    {"F_2/", "F_2/S_1/", "F_2/S_1/z_1.txt", "F_2/y_2.txt", "G_3/", "G_3/w_1.txt", "x_1.txt"}},
-        NestedCase{"scope2FoldersTakeNoNumber", 2, false,
+        NestedCase{"scope2FoldersTakeNoNumber",
+                   2,
+                   false,
                    {"F/", "F/S/", "F/S/z_3.txt", "F/y_2.txt", "G/", "G/w_4.txt", "x_1.txt"}},
-        NestedCase{"scope0NoDescent", 0, false,
+        NestedCase{"scope0NoDescent",
+                   0,
+                   false,
                    {"F_2/", "F_2/S/", "F_2/S/z.txt", "F_2/y.txt", "G_3/", "G_3/w.txt", "x_1.txt"}}),
     [](const ::testing::TestParamInfo<NestedCase>& info) { return std::string(info.param.label); });
 

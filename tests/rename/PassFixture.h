@@ -13,17 +13,35 @@
 #include <string>
 
 // Readable names in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+  *out << '"' << text.toStdString() << '"';
+}
 
 namespace qf::testing {
 
 using Pass = std::function<void(Renamer&, ItemList&, bool preview, RowSink* list)>;
 
-inline Pass replacePass() { return [](Renamer& r, ItemList& i, bool p, RowSink* l) { r.doReplace(i, p, l); }; }
-inline Pass prefixSuffixPass() { return [](Renamer& r, ItemList& i, bool p, RowSink* l) { r.doPrefix_Suffix(i, p, l); }; }
-inline Pass stripPass() { return [](Renamer& r, ItemList& i, bool p, RowSink* l) { r.doStrip(i, p, l); }; }
-inline Pass stripCharsPass() { return [](Renamer& r, ItemList& i, bool p, RowSink* l) { r.doStripChars(i, p, l); }; }
-inline Pass changeCasePass() { return [](Renamer& r, ItemList& i, bool p, RowSink* l) { r.doChangeCase(i, p, l); }; }
+inline Pass replacePass()
+{
+  return [](Renamer& r, ItemList& i, bool p, RowSink* l) { r.doReplace(i, p, l); };
+}
+inline Pass prefixSuffixPass()
+{
+  return [](Renamer& r, ItemList& i, bool p, RowSink* l) { r.doPrefix_Suffix(i, p, l); };
+}
+inline Pass stripPass()
+{
+  return [](Renamer& r, ItemList& i, bool p, RowSink* l) { r.doStrip(i, p, l); };
+}
+inline Pass stripCharsPass()
+{
+  return [](Renamer& r, ItemList& i, bool p, RowSink* l) { r.doStripChars(i, p, l); };
+}
+inline Pass changeCasePass()
+{
+  return [](Renamer& r, ItemList& i, bool p, RowSink* l) { r.doChangeCase(i, p, l); };
+}
 // As the Number button and the preview refresh call it: from the start field, with the tab's settings.
 inline Pass numberPass()
 {
@@ -70,7 +88,13 @@ struct PreviewCase {
   QStringList rows;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const PreviewCase& c) { return out << c.label; }
-inline std::string caseName(const ::testing::TestParamInfo<PreviewCase>& info) { return info.param.label; }
+inline std::ostream& operator<<(std::ostream& out, const PreviewCase& c)
+{
+  return out << c.label;
+}
+inline std::string caseName(const ::testing::TestParamInfo<PreviewCase>& info)
+{
+  return info.param.label;
+}
 
 } // namespace qf::testing

@@ -32,9 +32,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"report.txt"},
                     {"2024-report.txt_v2"}},
         PreviewCase{"noDotSuffixAtEnd", prefix2024, {"README"}, {"2024-README_v2"}},
-        PreviewCase{"lastDotOnly", [](RenameSettings& s) { s.addAfterPref = "_old"; }, {"archive.tar.gz"},
+        PreviewCase{"lastDotOnly",
+                    [](RenameSettings& s) { s.addAfterPref = "_old"; },
+                    {"archive.tar.gz"},
                     {"archive.tar_old.gz"}},
-        PreviewCase{"emptyTextsOnlyTrim", [](RenameSettings&) {}, {" padded .txt", "plain.txt"},
+        PreviewCase{"emptyTextsOnlyTrim",
+                    [](RenameSettings&) {},
+                    {" padded .txt", "plain.txt"},
                     {"padded.txt", "plain.txt"}},
         PreviewCase{"emptyTextsNoTrim",
                     [](RenameSettings& s) {
@@ -43,12 +47,18 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {" padded .txt"},
                     {" padded .txt"}},
-        PreviewCase{"prefixSpaceTrimmed", [](RenameSettings& s) { s.addBeforePref = " x"; }, {"a.txt"}, {"xa.txt"}},
-        PreviewCase{"suffixSpaceTrimmedBeforeExtension", [](RenameSettings& s) { s.addAfterPref = " "; }, {"a.txt"},
+        PreviewCase{
+            "prefixSpaceTrimmed", [](RenameSettings& s) { s.addBeforePref = " x"; }, {"a.txt"}, {"xa.txt"}},
+        PreviewCase{"suffixSpaceTrimmedBeforeExtension",
+                    [](RenameSettings& s) { s.addAfterPref = " "; },
+                    {"a.txt"},
                     {"a.txt"}},
         // A base that comes out empty is skipped; the rows after it move up.
-        PreviewCase{"emptyBaseSkipped", [](RenameSettings&) {}, {"a.txt", "  .txt", "b.txt"}, {"a.txt", "b.txt"}},
-        PreviewCase{"folderRenamedLikeFile", [](RenameSettings& s) { s.addBeforePref = "new "; }, {"Old.Stuff/"},
+        PreviewCase{
+            "emptyBaseSkipped", [](RenameSettings&) {}, {"a.txt", "  .txt", "b.txt"}, {"a.txt", "b.txt"}},
+        PreviewCase{"folderRenamedLikeFile",
+                    [](RenameSettings& s) { s.addBeforePref = "new "; },
+                    {"Old.Stuff/"},
                     {"new Old.Stuff"}},
         PreviewCase{"scope2FolderNotListed",
                     [](RenameSettings& s) {
@@ -57,10 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"a.txt", "F/", "b"},
                     {"p-a.txt", "p-b"}},
-        PreviewCase{"invisibleNotListed", [](RenameSettings& s) { s.addBeforePref = "p-"; }, {".hidden", "a"},
+        PreviewCase{"invisibleNotListed",
+                    [](RenameSettings& s) { s.addBeforePref = "p-"; },
+                    {".hidden", "a"},
                     {"p-a"}},
         // The fixture's files hold their own relative path, so a.txt is five bytes long.
-        PreviewCase{"tagsInEitherField", [](RenameSettings& s) { s.addAfterPref = "_&filesize;"; }, {"a.txt", "bb.txt"},
+        PreviewCase{"tagsInEitherField",
+                    [](RenameSettings& s) { s.addAfterPref = "_&filesize;"; },
+                    {"a.txt", "bb.txt"},
                     {"a_5.txt", "bb_6.txt"}}),
     caseName);
 

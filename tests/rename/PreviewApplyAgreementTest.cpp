@@ -12,16 +12,20 @@ struct AgreementCase {
   Pass pass;
 };
 
-std::ostream& operator<<(std::ostream& out, const AgreementCase& c) { return out << c.label; }
+std::ostream& operator<<(std::ostream& out, const AgreementCase& c)
+{
+  return out << c.label;
+}
 
 class PreviewApplyAgreement : public ::testing::TestWithParam<AgreementCase> {};
 
 TEST_P(PreviewApplyAgreement, topLevelNamesAgree)
 {
   // Names that every operation below changes, a folder with contents, and nothing that comes out empty.
-  const QStringList tree = {" Mixed-Case 12.TXT ", "report: Q3, final?.doc", "IMG_0042.jpeg", "Folder.d/inner 7.txt",
-                            "plain"};
-  const QStringList listed = {" Mixed-Case 12.TXT ", "report: Q3, final?.doc", "IMG_0042.jpeg", "Folder.d", "plain"};
+  const QStringList tree = {" Mixed-Case 12.TXT ", "report: Q3, final?.doc", "IMG_0042.jpeg",
+                            "Folder.d/inner 7.txt", "plain"};
+  const QStringList listed = {" Mixed-Case 12.TXT ", "report: Q3, final?.doc", "IMG_0042.jpeg", "Folder.d",
+                              "plain"};
   TempTree t(tree);
   ItemList items = t.items(listed);
   RenameSettings s;
@@ -46,35 +50,35 @@ TEST_P(PreviewApplyAgreement, topLevelNamesAgree)
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, PreviewApplyAgreement,
-    ::testing::Values(
-        AgreementCase{"prefixSuffix",
-                      [](RenameSettings& s) {
-                        s.addBeforePref = "&filesize; ";
-                        s.addAfterPref = " end";
-                      },
-                      prefixSuffixPass()},
-        AgreementCase{"strip", [](RenameSettings& s) { s.stripFieldPref = "?:, e"; }, stripPass()},
-        AgreementCase{"stripChars",
-                      [](RenameSettings& s) {
-                        s.stripLengthPref = "2";
-                        s.stripStartPref = "2";
-                      },
-                      stripCharsPass()},
-        AgreementCase{"changeCase",
-                      [](RenameSettings& s) {
-                        s.nameCasePref = 4;
-                        s.extensionCasePref = 4;
-                      },
-                      changeCasePass()},
-        AgreementCase{"number",
-                      [](RenameSettings& s) {
-                        s.startNumPref = "7";
-                        s.incrementNumPref = "3";
-                        s.digitsMenuPref = 1;
-                        s.preceedFieldPref = " #";
-                        s.startOverPref = false;
-                      },
-                      numberPass()}),
+    ::testing::Values(AgreementCase{"prefixSuffix",
+                                    [](RenameSettings& s) {
+                                      s.addBeforePref = "&filesize; ";
+                                      s.addAfterPref = " end";
+                                    },
+                                    prefixSuffixPass()},
+                      AgreementCase{"strip", [](RenameSettings& s) { s.stripFieldPref = "?:, e"; },
+                                    stripPass()},
+                      AgreementCase{"stripChars",
+                                    [](RenameSettings& s) {
+                                      s.stripLengthPref = "2";
+                                      s.stripStartPref = "2";
+                                    },
+                                    stripCharsPass()},
+                      AgreementCase{"changeCase",
+                                    [](RenameSettings& s) {
+                                      s.nameCasePref = 4;
+                                      s.extensionCasePref = 4;
+                                    },
+                                    changeCasePass()},
+                      AgreementCase{"number",
+                                    [](RenameSettings& s) {
+                                      s.startNumPref = "7";
+                                      s.incrementNumPref = "3";
+                                      s.digitsMenuPref = 1;
+                                      s.preceedFieldPref = " #";
+                                      s.startOverPref = false;
+                                    },
+                                    numberPass()}),
     [](const ::testing::TestParamInfo<AgreementCase>& info) { return std::string(info.param.label); });
 
 } // namespace
