@@ -25,7 +25,7 @@ void Renamer::doNumber(ItemList& items, bool startOver, qint64 mode, bool previe
 
   qint64 number = startOver ? IntVal(s.startNumPref) : globalNumber;
   const qint64 step = IntVal(s.incrementNumPref);
-  const qint64 width = std::clamp<qint64>(s.digitsMenuPref + 1, 1, maxNumberWidth);
+  const qint64 width = std::clamp<qint64>(s.digitsMenuPref, 0, maxNumberWidth - 1) + 1;
   const bool tags = ckForAttributes(s.preceedFieldPref);
 
   for (qsizetype i = 0; i < qsizetype(items.size()); ++i) {
