@@ -96,6 +96,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](RenameSettings& s) { numbering(s, "98", "1", 1, "-"); },
                                   {"a", "b", "c"},
                                   {"a-98", "b-99", "c-100"}},
+                      // Rows the popup does not have, as a settings file may hold them.
+                      PreviewCase{"widthRowOutOfRange",
+                                  [](RenameSettings& s) {
+                                    numbering(s, "1", "1", 0, "_");
+                                    s.digitsMenuPref = std::numeric_limits<qint64>::max();
+                                    s.placementPref = NumberBeforeName;
+                                  },
+                                  {"a"},
+                                  {"00000000000000000001_a"}},
+                      PreviewCase{"negativeWidthRow",
+                                  [](RenameSettings& s) { numbering(s, "7", "1", -3, "_"); },
+                                  {"a"},
+                                  {"a_7"}},
                       PreviewCase{"stepOfZero",
                                   [](RenameSettings& s) { numbering(s, "5", "", 0, " "); },
                                   {"a", "b"},
