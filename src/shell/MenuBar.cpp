@@ -1,0 +1,219 @@
+#include "shell/MenuBar.h"
+
+#include "rename/Tags.h"
+#include "shell/AboutWindow.h"
+#include "shell/App.h"
+#include "shell/PreferencesWindow.h"
+#include "shell/RenameWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace qf {
+
+namespace {
+
+QKeySequence command(int key)
+{
+  // Ctrl here is the Command key on macOS.
+  return QKeySequence(Qt::CTRL | key);
+}
+
+QLineEdit* focusedTextField()
+{
+  return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+
+} // namespace
+
+MenuBar::MenuBar(RenameWindow& window, UrlOpener openUrl)
+    : QMenuBar(&window), m_window(window), m_openUrl(std::move(openUrl))
+{
+  setObjectName(QStringLiteral("MenuBar1"));
+  buildFileMenu();
+  buildEditMenu();
+  buildTaskMenu();
+  buildFileAttributesMenu();
+
+  connect(m_editMenu, &QMenu::aboutToShow, this, &MenuBar::updateEditItems);
+  connect(qApp, &QApplication::focusChanged, this, &MenuBar::updateEditItems);
+  connect(&m_window, &RenameWindow::activeFieldChanged, this, &MenuBar::updateFileAttributesMenu);
+  updateEditItems();
+  updateFileAttributesMenu();
+}
+
+QAction* MenuBar::item(const QString& name) const
+{
+  return findChild<QAction*>(name);
+}
+
+QAction* MenuBar::addItem(QMenu* menu, const QString& name, const QString& text, const QKeySequence& shortcut)
+{
+  QAction* action = menu->addAction(text);
+  action->setObjectName(name);
+  action->setShortcut(shortcut);
+  return action;
+}
+
+QAction* MenuBar::addSeparator(QMenu* menu, const QString& name)
+{
+  QAction* separator = menu->addSeparator();
+  separator->setObjectName(name);
+  return separator;
+}
+
+void MenuBar::buildFileMenu()
+{
+  QMenu* menu = addMenu(QStringLiteral("&File"));
+  menu->setObjectName(QStringLiteral("FileMenu"));
+  QAction* quit = addItem(menu, QStringLiteral("FileQuit"), QStringLiteral("Quit"), command(Qt::Key_Q));
+  quit->setMenuRole(QAction::QuitRole);
+  connect(quit, &QAction::triggered, &m_window.app(), &App::quit);
+}
+
+void MenuBar::buildEditMenu()
+{
+  m_editMenu = addMenu(QStringLiteral("&Edit"));
+  m_editMenu->setObjectName(QStringLiteral("EditMenu"));
+  QMenu* menu = m_editMenu;
+
+  const auto onFocusedField = [](auto edit) {
+    return [edit] {
+      if (QLineEdit* field = focusedTextField())
+        (field->*edit)();
+    };
+  };
+  connect(addItem(menu, QStringLiteral("EditUndo"), QStringLiteral("&Undo"), command(Qt::Key_Z)), &QAction::triggered,
+          this, onFocusedField(&QLineEdit::undo));
+  addSeparator(menu, QStringLiteral("UntitledMenu0"));
+  connect(addItem(menu, QStringLiteral("EditCut"), QStringLiteral("Cu&t"), command(Qt::Key_X)), &QAction::triggered,
+          this, onFocusedField(&QLineEdit::cut));
+  connect(addItem(menu, QStringLiteral("EditCopy"), QStringLiteral("&Copy"), command(Qt::Key_C)), &QAction::triggered,
+          this, onFocusedField(&QLineEdit::copy));
+  connect(addItem(menu, QStringLiteral("EditPaste"), QStringLiteral("&Paste"), command(Qt::Key_V)),
+          &QAction::triggered, this, onFocusedField(&QLineEdit::paste));
+  connect(addItem(menu, QStringLiteral("EditClear"), QStringLiteral("Clear")), &QAction::triggered, this,
+          onFocusedField(&QLineEdit::del));
+  connect(addItem(menu, QStringLiteral("EditSelectAll"), QStringLiteral("Select All"), command(Qt::Key_A)),
+          &QAction::triggered, this, onFocusedField(&QLineEdit::selectAll));
+  addSeparator(menu, QStringLiteral("UntitledSeparator"));
+
+  QAction* preferences =
+      addItem(menu, QStringLiteral("EditPreferences"), QStringLiteral("Preferences..."), command(Qt::Key_Comma));
+  preferences->setMenuRole(QAction::PreferencesRole);
+  connect(preferences, &QAction::triggered, this, &MenuBar::EditPreferences);
+  QAction* about = addItem(menu, QStringLiteral("AppleAboutQuillfern"), QStringLiteral("About Quillfern..."));
+  about->setMenuRole(QAction::AboutRole);
+  connect(about, &QAction::triggered, this, &MenuBar::AppleAboutQuillfern);
+}
+
+void MenuBar::buildTaskMenu()
+{
+  QMenu* menu = addMenu(QStringLiteral("Task"));
+  menu->setObjectName(QStringLiteral("TaskMenu"));
+  const std::pair<const char*, const char*> tabs[] = {
+      {"TaskReplace", "Replace"},
+      {"TaskPrefixSuffix", "Prefix/Suffix"},
+      {"TaskRemove", "Remove"},
+      {"TaskStripCharacters", "Strip Characters"},
+      {"TaskChangeCase", "Change Case"},
+      {"TaskNumber", "Number"},
+  };
+  for (int tab = 0; tab < int(std::size(tabs)); ++tab) {
+    QAction* action = addItem(menu, QString::fromLatin1(tabs[tab].first), QString::fromLatin1(tabs[tab].second),
+                              command(Qt::Key_1 + tab));
+    connect(action, &QAction::triggered, this, [this, tab] { m_window.showTab(tab); });
+  }
+  addSeparator(menu, QStringLiteral("UntitledSeparator0"));
+  connect(addItem(menu, QStringLiteral("TaskStripMacCharacters"), QStringLiteral("Strip Macintosh-Only Characters")),
+          &QAction::triggered, this, [this] { m_window.stripMacCharacters(); });
+}
+
+void MenuBar::buildFileAttributesMenu()
+{
+  m_fileAttributesMenu = addMenu(QStringLiteral("Insert File Attribute"));
+  m_fileAttributesMenu->setObjectName(QStringLiteral("FileAttributesMenu"));
+
+  // Item names in the order of the tag vocabulary; a separator follows the items whose index
+  // is listed with it.
+  const char* const names[] = {
+      "FileAttributesFileSizebytes",
+      "FileAttributesFileSizekilobytes",
+      "FileAttributesFileSizemegabytes",
+      "FileAttributesFileSizegigabytes",
+      "FileAttributesCreationDatelong",
+      "InsertFileAttributeCreationDateYear",
+      "InsertFileAttributeCreationDateMonth",
+      "InsertFileAttributeCreationDateDay",
+      "InsertFileAttributeCreateTimeHour",
+      "InsertFileAttributeCreateTimeMinutes",
+      "InsertFileAttributeCreateTimeSeconds",
+      "FileAttributesModificationDatelong",
+      "InsertFileAttributeModificationDateYear",
+      "InsertFileAttributeModificationDateMonth",
+      "InsertFileAttributeModificationDateDay",
+      "InsertFileAttributeModificationTimeHour",
+      "InsertFileAttributeModificationTimeMinute",
+      "InsertFileAttributeModificationTimeSecond",
+  };
+  static_assert(std::size(names) == std::tuple_size_v<decltype(tagVocabulary)>);
+  const std::pair<std::size_t, const char*> separatorsAfter[] = {
+      {3, "UntitledSeparator2"}, {7, "UntitledSeparator3"}, {10, "UntitledSeparator1"}, {14, "UntitledSeparator4"}};
+
+  for (std::size_t i = 0; i < tagVocabulary.size(); ++i) {
+    const TagInfo& info = tagVocabulary[i];
+    const QString tag = QString::fromUtf8(info.tag.data(), qsizetype(info.tag.size()));
+    QAction* action = addItem(m_fileAttributesMenu, QString::fromLatin1(names[i]),
+                              QString::fromUtf8(info.menuText.data(), qsizetype(info.menuText.size())));
+    connect(action, &QAction::triggered, this, [this, tag] { m_window.insertTag(tag); });
+    for (const auto& [after, name] : separatorsAfter) {
+      if (after == i)
+        addSeparator(m_fileAttributesMenu, QString::fromLatin1(name));
+    }
+  }
+}
+
+void MenuBar::updateEditItems()
+{
+  const QLineEdit* field = focusedTextField();
+  const bool hasSelection = field && field->hasSelectedText();
+  const bool editable = field && !field->isReadOnly();
+  item(QStringLiteral("EditUndo"))->setEnabled(editable && field->isUndoAvailable());
+  item(QStringLiteral("EditCut"))->setEnabled(editable && hasSelection && field->echoMode() == QLineEdit::Normal);
+  item(QStringLiteral("EditCopy"))->setEnabled(hasSelection && field->echoMode() == QLineEdit::Normal);
+  item(QStringLiteral("EditPaste"))->setEnabled(editable);
+  item(QStringLiteral("EditClear"))->setEnabled(editable && hasSelection);
+  item(QStringLiteral("EditSelectAll"))->setEnabled(field && !field->text().isEmpty());
+}
+
+void MenuBar::updateFileAttributesMenu()
+{
+  const bool enabled = m_window.activeField() != nullptr;
+  m_fileAttributesMenu->menuAction()->setEnabled(enabled);
+  for (QAction* action : m_fileAttributesMenu->actions())
+    action->setEnabled(enabled);
+}
+
+void MenuBar::EditPreferences()
+{
+  // A sheet of the main window: the window takes no input until the dialog is closed.
+  PreferencesWindow dialog(m_window.app().thePreferences, &m_window);
+  dialog.exec();
+}
+
+void MenuBar::AppleAboutQuillfern()
+{
+  auto* about = new AboutWindow(m_openUrl, &m_window);
+  about->setAttribute(Qt::WA_DeleteOnClose);
+  // open() shows it window-modal and returns at once.
+  about->open();
+}
+
+void installMenuBar(RenameWindow& window)
+{
+  window.setMenuBar(new MenuBar(window));
+}
+
+} // namespace qf

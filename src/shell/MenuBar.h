@@ -1,0 +1,49 @@
+// The application's menu bar, MenuBar1: File, Edit, Task and Insert File Attribute. Its commands
+// act on the main window; every item's objectName is its name (FileQuit, EditUndo, TaskNumber …).
+#pragma once
+
+#include "shell/UrlOpener.h"
+
+#include <QMenuBar>
+
+class QAction;
+class QMenu;
+
+namespace qf {
+
+class RenameWindow;
+
+class MenuBar : public QMenuBar {
+  Q_OBJECT
+
+public:
+  explicit MenuBar(RenameWindow& window, UrlOpener openUrl = systemUrlOpener());
+
+  QAction* item(const QString& name) const;
+
+  // The command handlers.
+  void EditPreferences();
+  void AppleAboutQuillfern();
+
+private:
+  QAction* addItem(QMenu* menu, const QString& name, const QString& text, const QKeySequence& shortcut = {});
+  QAction* addSeparator(QMenu* menu, const QString& name);
+  void buildFileMenu();
+  void buildEditMenu();
+  void buildTaskMenu();
+  void buildFileAttributesMenu();
+  // Edit items are enabled when the focused text field can carry them out.
+  void updateEditItems();
+  // The "Insert File Attribute" menu is enabled once a tag field has had the keyboard focus.
+  void updateFileAttributesMenu();
+
+  RenameWindow& m_window;
+  UrlOpener m_openUrl;
+  QMenu* m_editMenu = nullptr;
+  QMenu* m_fileAttributesMenu = nullptr;
+};
+
+// Gives the main window its menu bar.
+void installMenuBar(RenameWindow& window);
+
+} // namespace qf
