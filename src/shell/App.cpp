@@ -74,7 +74,8 @@ bool App::start()
 
 void App::checkForNewVersion()
 {
-  // The version check is not part of this build yet: nothing is fetched.
+  if (versionCheck && versionCheck(thePreferences))
+    quitApplication = true;
 }
 
 qsizetype App::LastOccurence(const QString& source, const QString& find) const

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace qf {
@@ -33,8 +34,12 @@ public:
   // The list refresh, run by every tick of the timer.
   void doUpdateFilelist();
   qsizetype LastOccurence(const QString& source, const QString& find) const;
-  // Asks the maker's server whether a newer version exists. Called once, from the window's opening.
+  // Asks the maker's server whether a newer version exists. Called once, from the window's opening,
+  // unless the record's nextVersionCheckTime is "0".
   void checkForNewVersion();
+  // What checkForNewVersion runs: true when the user chose to leave for the download (the program
+  // then ends). Empty means no check; tests put a stand-in here.
+  std::function<bool(preferenceClass&)> versionCheck;
 
   // An item handed over by the system (command line, open request): joins the list at its end
   // without marking the preview.
