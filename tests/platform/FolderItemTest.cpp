@@ -7,6 +7,8 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -157,14 +159,54 @@ TEST(FolderItem, tooLongNameRefused)
   EXPECT_EQ(tree.listing(), QStringList({"a.txt"}));
 }
 
+// Locks a folder against changes: by its mode bits, or for the superuser, whom those do not bind,
+// by the file system's immutable flag where it has one.
+class FolderLock {
+public:
+  explicit FolderLock(const QString& path) : m_path(QFile::encodeName(path))
+  {
+    if (::geteuid() != 0) {
+      m_locked = ::chmod(m_path.constData(), 0555) == 0;
+      return;
+    }
+    m_fd = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    if (m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags |= FS_IMMUTABLE_FL;
+      m_locked = ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+  }
+  ~FolderLock()
+  {
+    if (m_fd < 0) {
+      ::chmod(m_path.constData(), 0755);
+      return;
+    }
+    int flags = 0;
+    if (m_locked && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags &= ~FS_IMMUTABLE_FL;
+      ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
+    }
+    ::close(m_fd);
+  }
+  bool locked() const { return m_locked; }
+
+private:
+  QByteArray m_path;
+  int m_fd = -1;
+  bool m_locked = false;
+};
+
 TEST(FolderItem, permissionRefused)
 {
-  if (::geteuid() == 0)
-    GTEST_SKIP() << "permissions do not bind the superuser";
   TempTree tree({"F/a.txt"});
-  ASSERT_EQ(::chmod(QFile::encodeName(tree.abs("F")).constData(), 0555), 0);
-  EXPECT_EQ(tree.item("F/a.txt")->setName("b.txt").error, RenameError::Permission);
-  ::chmod(QFile::encodeName(tree.abs("F")).constData(), 0755);
+  const FolderLock lock(tree.abs("F"));
+  if (!lock.locked())
+    GTEST_SKIP() << "this file system cannot lock the folder";
+  const RenameResult result = tree.item("F/a.txt")->setName("b.txt");
+  EXPECT_EQ(result.error, RenameError::Permission);
+  EXPECT_EQ(result.reason, "permission denied");
+  EXPECT_TRUE(tree.exists("F/a.txt"));
 }
 
 TEST(FolderItem, childrenSortedWithoutRegardToCaseHiddenIncluded)
