@@ -1,6 +1,7 @@
 #include "shell/App.h"
 
 #include "platform/Text.h"
+#include "shell/MenuBar.h"
 #include "shell/RenameWindow.h"
 
 #include <QApplication>
@@ -65,6 +66,7 @@ bool App::start()
     return false;
   }
   QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/quillfern.png")));
+  installMenuBar(*m_window);
   m_window->placeAtStart();
   m_window->show();
   updateTimer.start();
