@@ -33,7 +33,8 @@ void Renamer::doNumber(ItemList& items, bool startOver, qint64 mode, bool previe
     if (i >= qsizetype(items.size()))
       break;
     const ItemRef item = items[size_t(i)];
-    if (!item || !item->isVisible() || (item->isDirectory() && folderScope() == 2))
+    // Only scope 2 skips folders here: other scopes spare the preview a look at the disk per item.
+    if (!item || !item->isVisible() || (folderScope() == 2 && item->isDirectory()))
       continue;
     const NumberLayout layout{mode, s.placementPref, s.numberUseExtensionsPref, s.numberLeadingSpacesPref,
                               s.numberTrailingSpacesPref};
