@@ -77,6 +77,18 @@ bool isValidUtf8(const QByteArray& bytes)
   return true;
 }
 
+// QString::fromUtf8 drops a leading byte-order mark; in a file name it is a character like any other.
+QString decodeName(QByteArrayView bytes)
+{
+  static constexpr QByteArrayView bom("\xEF\xBB\xBF");
+  QString marks;
+  while (bytes.startsWith(bom)) {
+    marks += QChar(0xFEFF);
+    bytes = bytes.sliced(bom.size());
+  }
+  return marks + QString::fromUtf8(bytes);
+}
+
 QByteArray withoutTrailingSlashes(QByteArray path)
 {
   while (path.size() > 1 && (path.endsWith('/')
@@ -364,7 +376,7 @@ ItemRef FolderItem::fromPath(const QString& path)
 
 ItemRef FolderItem::fromNativePath(const QByteArray& nativePath)
 {
-  QByteArray path = withoutTrailingSlashes(nativePath);
+  QByteArray path = nativePath;
   const bool relative =
 #if defined(Q_OS_WIN)
       QDir::isRelativePath(QString::fromUtf8(path));
@@ -373,8 +385,9 @@ ItemRef FolderItem::fromNativePath(const QByteArray& nativePath)
 #endif
   // Anchored now, so a later change of the working folder cannot move the item.
   if (relative)
-    path = QFile::encodeName(QDir::currentPath()) + '/' + path;
-  return ItemRef(new FolderItem(std::move(path)));
+    path = path.isEmpty() ? QFile::encodeName(QDir::currentPath())
+                          : QFile::encodeName(QDir::currentPath()) + '/' + path;
+  return ItemRef(new FolderItem(withoutTrailingSlashes(std::move(path))));
 }
 
 QByteArray FolderItem::nativeName() const
@@ -389,7 +402,7 @@ QString FolderItem::path() const
 
 QString FolderItem::name() const
 {
-  return QString::fromUtf8(nativeName());
+  return decodeName(nativeName());
 }
 
 QString FolderItem::displayName() const
@@ -429,7 +442,7 @@ ItemList FolderItem::children() const
   };
   std::vector<Entry> entries;
   for (QByteArray& n : entryNames(m_path))
-    entries.push_back({text::FoldCase(QString::fromUtf8(n)), std::move(n)});
+    entries.push_back({text::FoldCase(decodeName(n)), std::move(n)});
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     if (const int c = a.key.compare(b.key); c != 0)
       return c < 0;

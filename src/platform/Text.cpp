@@ -53,9 +53,19 @@ constexpr quint32 kKnown = 0x80000000u;
 constexpr quint32 kPooled = 0x40000000u;
 std::atomic<quint32> foldTable[0x10000];
 constexpr int kPoolSize = 1024;
-std::array<QString, kPoolSize> foldPool;
-int foldPoolUsed = 0;
-std::mutex foldPoolMutex;
+
+// The folds longer than one unit; made on first use, so folding works during static initialisation.
+struct FoldPool {
+  std::array<QString, kPoolSize> folds;
+  int used = 0;
+  std::mutex mutex;
+};
+
+FoldPool& foldPool()
+{
+  static FoldPool pool;
+  return pool;
+}
 
 quint32 lookupBmp(char16_t c)
 {
@@ -66,14 +76,15 @@ quint32 lookupBmp(char16_t c)
   if (fold.size() == 1 && !fold.at(0).isSurrogate()) {
     entry = kKnown | fold.at(0).unicode();
   } else {
-    std::lock_guard lock(foldPoolMutex);
+    FoldPool& pool = foldPool();
+    std::lock_guard lock(pool.mutex);
     entry = foldTable[c].load(std::memory_order_acquire);
     if (entry)
       return entry;
-    if (foldPoolUsed == kPoolSize)
+    if (pool.used == kPoolSize)
       return 0; // cannot happen with Unicode as it is; callers then fold without the cache
-    foldPool[size_t(foldPoolUsed)] = fold;
-    entry = kKnown | kPooled | quint32(foldPoolUsed++);
+    pool.folds[size_t(pool.used)] = fold;
+    entry = kKnown | kPooled | quint32(pool.used++);
   }
   foldTable[c].store(entry, std::memory_order_release);
   return entry;
@@ -103,7 +114,7 @@ void appendFold(char32_t cp, QString& out)
       return;
     }
     if (entry) {
-      out.append(foldPool[entry & 0xFFFF]);
+      out.append(foldPool().folds[entry & 0xFFFF]);
       return;
     }
   }
@@ -402,7 +413,7 @@ QString Mid(const QString& s, qsizetype start, qsizetype count)
     return {};
   const qsizetype first = std::max<qsizetype>(start, 1) - 1;
   const qsizetype from = unitOffset(s, first);
-  const qsizetype to = unitOffset(s, count > s.size() ? s.size() + first : first + count);
+  const qsizetype to = unitOffset(s, count > s.size() - first ? s.size() : first + count);
   return s.sliced(from, to - from);
 }
 

@@ -130,6 +130,17 @@ TEST(FolderItem, sameNameIsANoOp)
   EXPECT_EQ(a->name(), "a.txt");
 }
 
+TEST(FolderItem, byteOrderMarkIsPartOfTheName)
+{
+  TempTree tree({u"\uFEFFa.txt"_qs});
+  const ItemRef a = tree.item(u"\uFEFFa.txt"_qs);
+  EXPECT_EQ(a->name(), u"\uFEFFa.txt"_qs);
+  EXPECT_TRUE(a->setName(a->name()).ok());
+  EXPECT_EQ(tree.listing(), QStringList({u"\uFEFFa.txt"_qs}));
+  ASSERT_TRUE(a->setName(u"\uFEFFb.txt"_qs).ok());
+  EXPECT_EQ(tree.listing(), QStringList({u"\uFEFFb.txt"_qs}));
+}
+
 TEST(FolderItem, caseOnlyChangeRenames)
 {
   TempTree tree({"a.txt"});

@@ -148,6 +148,7 @@ TEST(Text, slicesOutOfRange)
   EXPECT_EQ(Mid("abc", 4), "");
   EXPECT_EQ(Mid("abc", 2, std::numeric_limits<qsizetype>::max()), "bc");
   EXPECT_EQ(Mid("abc", 2, 0), "");
+  EXPECT_EQ(Mid("abc", std::numeric_limits<qsizetype>::max(), 5), "");
 }
 
 TEST(Text, trimsUnicodeWhiteSpace)
