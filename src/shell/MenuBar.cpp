@@ -38,9 +38,9 @@ MenuBar::MenuBar(RenameWindow& window, UrlOpener openUrl)
   buildFileAttributesMenu();
 
   connect(m_editMenu, &QMenu::aboutToShow, this, &MenuBar::updateEditItems);
-  connect(qApp, &QApplication::focusChanged, this, &MenuBar::updateEditItems);
+  connect(qApp, &QApplication::focusChanged, this, &MenuBar::followFocusedField);
   connect(&m_window, &RenameWindow::activeFieldChanged, this, &MenuBar::updateFileAttributesMenu);
-  updateEditItems();
+  followFocusedField();
   updateFileAttributesMenu();
 }
 
@@ -54,6 +54,8 @@ QAction* MenuBar::addItem(QMenu* menu, const QString& name, const QString& text,
   QAction* action = menu->addAction(text);
   action->setObjectName(name);
   action->setShortcut(shortcut);
+  // Ordinary items stay where they are: no guessing from their texts on macOS.
+  action->setMenuRole(QAction::NoRole);
   return action;
 }
 
@@ -173,6 +175,20 @@ void MenuBar::buildFileAttributesMenu()
         addSeparator(m_fileAttributesMenu, QString::fromLatin1(name));
     }
   }
+}
+
+void MenuBar::followFocusedField()
+{
+  for (const QMetaObject::Connection& connection : m_fieldConnections)
+    disconnect(connection);
+  m_fieldConnections.clear();
+  if (QLineEdit* field = focusedTextField()) {
+    m_fieldConnections = {
+        connect(field, &QLineEdit::textChanged, this, &MenuBar::updateEditItems),
+        connect(field, &QLineEdit::selectionChanged, this, &MenuBar::updateEditItems),
+    };
+  }
+  updateEditItems();
 }
 
 void MenuBar::updateEditItems()

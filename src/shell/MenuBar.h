@@ -6,6 +6,8 @@
 
 #include <QMenuBar>
 
+#include <vector>
+
 class QAction;
 class QMenu;
 
@@ -32,7 +34,9 @@ private:
   void buildEditMenu();
   void buildTaskMenu();
   void buildFileAttributesMenu();
-  // Edit items are enabled when the focused text field can carry them out.
+  // Edit items are enabled when the focused text field can carry them out; they follow the
+  // field's text and selection while it has the focus.
+  void followFocusedField();
   void updateEditItems();
   // The "Insert File Attribute" menu is enabled once a tag field has had the keyboard focus.
   void updateFileAttributesMenu();
@@ -41,6 +45,7 @@ private:
   UrlOpener m_openUrl;
   QMenu* m_editMenu = nullptr;
   QMenu* m_fileAttributesMenu = nullptr;
+  std::vector<QMetaObject::Connection> m_fieldConnections;
 };
 
 // Gives the main window its menu bar.
