@@ -262,11 +262,21 @@ int renameNoReplace(int folderFd, const char* from, const char* to)
 #endif
 }
 
+// Whether two names of one folder lead to the same item: on a file system that ignores case,
+// "a.txt" and "A.TXT" do.
+bool sameItem(int folderFd, const char* a, const char* b)
+{
+  struct stat sa {};
+  struct stat sb {};
+  return ::fstatat(folderFd, a, &sa, AT_SYMLINK_NOFOLLOW) == 0 && ::fstatat(folderFd, b, &sb, AT_SYMLINK_NOFOLLOW) == 0 &&
+         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 // Renames within one folder without ever replacing an existing item. Where the file system has no
 // such rename, a file (or link) is hard-linked under the new name, which fails if that name is
 // taken, and then unlinked under the old one; a folder cannot be treated so and is refused.
 RenameResult renameInFolder(const QByteArray& folder, const QByteArray& from, const QByteArray& to,
-                            const QString& newName)
+                            const QString& oldName, const QString& newName)
 {
 #if defined(O_PATH)
   const int folderFd = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -276,30 +286,36 @@ RenameResult renameInFolder(const QByteArray& folder, const QByteArray& from, co
   if (folderFd < 0)
     return fromErrno(errno, newName);
   RenameResult result;
+  int error = 0;
   if (renameNoReplace(folderFd, from.constData(), to.constData()) != 0) {
-    const int error = errno;
-    if (error != EINVAL && error != ENOSYS && error != ENOTSUP && error != EOPNOTSUPP) {
-      result = fromErrno(error, newName);
-    } else {
+    error = errno;
+    if (error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP) {
+      error = 0;
       struct stat sb {};
       if (::fstatat(folderFd, from.constData(), &sb, AT_SYMLINK_NOFOLLOW) != 0) {
-        result = fromErrno(errno, newName);
+        error = errno;
       } else if (!S_ISREG(sb.st_mode) && !S_ISLNK(sb.st_mode)) {
         result = failure(RenameError::NotSupported,
                          QStringLiteral("this disk cannot rename a folder without risk of replacing another item"));
       } else if (::linkat(folderFd, from.constData(), folderFd, to.constData(), 0) != 0) {
-        const int linkError = errno;
-        result = linkError == EPERM || linkError == ENOTSUP || linkError == EOPNOTSUPP
-                     ? failure(RenameError::NotSupported,
-                               QStringLiteral("this disk cannot rename the item without risk of replacing another"))
-                     : fromErrno(linkError, newName);
+        error = errno;
+        if (error == EPERM || error == ENOTSUP || error == EOPNOTSUPP) {
+          error = 0;
+          result = failure(RenameError::NotSupported,
+                           QStringLiteral("this disk cannot rename the item without risk of replacing another"));
+        }
       } else if (::unlinkat(folderFd, from.constData(), 0) != 0) {
-        const int unlinkError = errno;
+        error = errno;
         ::unlinkat(folderFd, to.constData(), 0); // back to the one old name
-        result = fromErrno(unlinkError, newName);
       }
     }
   }
+  // A change of case alone, on a file system that ignores case, finds the item itself "in the
+  // way". Only then is a plain rename safe: the one item it could replace is the item itself.
+  if (error == EEXIST && text::Equal(oldName, newName) && sameItem(folderFd, from.constData(), to.constData()))
+    error = ::renameat(folderFd, from.constData(), folderFd, to.constData()) == 0 ? 0 : errno;
+  if (error != 0)
+    result = fromErrno(error, newName);
   ::close(folderFd);
   return result;
 }
@@ -337,7 +353,7 @@ std::vector<QByteArray> entryNames(const QByteArray& folder)
 
 // MoveFileEx without MOVEFILE_REPLACE_EXISTING never replaces an existing item.
 RenameResult renameInFolder(const QByteArray& folder, const QByteArray& from, const QByteArray& to,
-                            const QString& newName)
+                            [[maybe_unused]] const QString& oldName, const QString& newName)
 {
   const QString source = QDir::toNativeSeparators(widePath(joined(folder, from)));
   const QString target = QDir::toNativeSeparators(widePath(joined(folder, to)));
@@ -539,7 +555,7 @@ RenameResult FolderItem::setName(const QString& newName)
     return {};
   }
   const QByteArray folder = parentOf(m_path);
-  RenameResult result = renameInFolder(folder, oldBytes, newBytes, newName);
+  RenameResult result = renameInFolder(folder, oldBytes, newBytes, name(), newName);
   if (result.ok())
     m_path = joined(folder, newBytes);
   return result;

@@ -149,6 +149,14 @@ TEST(FolderItem, caseOnlyChangeRenames)
   EXPECT_EQ(tree.listing(), QStringList({"A.TXT"}));
 }
 
+TEST(FolderItem, caseOnlyChangeOntoAnotherItemRefused)
+{
+  TempTree tree({"a.txt", "A.TXT"});
+  EXPECT_EQ(tree.item("a.txt")->setName("A.TXT").error, RenameError::Exists);
+  EXPECT_EQ(tree.read("a.txt"), "a.txt");
+  EXPECT_EQ(tree.read("A.TXT"), "A.TXT");
+}
+
 TEST(FolderItem, vanishedItemReportsIt)
 {
   TempTree tree({"a.txt"});
