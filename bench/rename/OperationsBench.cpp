@@ -17,6 +17,13 @@ using namespace qf;
 
 constexpr int itemCount = 100000;
 
+// Files in RAM where there is a RAM file system, so the disk plays no part in the figures.
+QString folderTemplate()
+{
+  const QString shm = QStringLiteral("/dev/shm");
+  return (QDir(shm).exists() ? shm : QDir::tempPath()) + QStringLiteral("/quillfern-bench-XXXXXX");
+}
+
 // Names of the shapes people rename: camera files, documents with spaces and punctuation, tracks.
 QString sampleName(int i)
 {
@@ -60,7 +67,7 @@ private:
         std::abort();
     }
   }
-  QTemporaryDir m_dir;
+  QTemporaryDir m_dir{folderTemplate()};
   QStringList m_names;
 };
 
@@ -155,7 +162,7 @@ void BM_NumberApply(benchmark::State& state)
   const RenameSettings s = numberSettings();
   for (auto _ : state) {
     state.PauseTiming();
-    QTemporaryDir dir;
+    QTemporaryDir dir(folderTemplate());
     ItemList items;
     items.reserve(itemCount);
     for (int i = 0; i < itemCount; ++i) {

@@ -13,9 +13,17 @@ using namespace qf::text;
 QString stripCharacterSet(const QString& text, const QString& set)
 {
   QString result = text;
+  // Most characters of a set are absent from most names. One whose folded form is not in the
+  // folded name cannot match, so the search for it is skipped.
+  QString folded = FoldCase(result);
   const qsizetype count = Len(set);
-  for (qsizetype i = 1; i <= count && !result.isEmpty(); ++i)
-    result = ReplaceAll(result, Mid(set, i, 1), QString());
+  for (qsizetype i = 1; i <= count && !result.isEmpty(); ++i) {
+    const QString character = Mid(set, i, 1);
+    if (!folded.contains(FoldCase(character)))
+      continue;
+    result = ReplaceAll(result, character, QString());
+    folded = FoldCase(result);
+  }
   return result;
 }
 
