@@ -334,11 +334,11 @@ QWidget* OperationTabs::buildNumberTab()
   grid->addWidget(label(page, QStringLiteral("Increment numbering by:"), incrementNumField), 1, 0);
   grid->addLayout(incrementRow, 1, 1);
   grid->addWidget(textLabel, 2, 0);
-  grid->addLayout(joinRow, 2, 1);
-  grid->addLayout(boxRow({numberLeadingSpacesCk, numberTrailingSpacesCk}, {startOverCk, numberUseExtensionsCk}), 3, 0, 1,
-                  3);
+  grid->addLayout(joinRow, 2, 1, 1, 2);
+  grid->addLayout(boxRow({numberLeadingSpacesCk, numberTrailingSpacesCk}, {numberUseExtensionsCk}), 3, 0, 1, 3);
+  grid->addLayout(boxRow({}, {startOverCk}), 4, 0, 1, 3);
   addButtons(grid, numberButton, cancelNumberButton);
-  grid->setRowStretch(4, 1);
+  grid->setRowStretch(5, 1);
   return page;
 }
 

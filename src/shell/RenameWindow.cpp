@@ -546,7 +546,9 @@ void RenameWindow::doUpdatePreview()
   m_previewBusy->show();
   runPreviewPass(m_previewRenamer, m_app.itsFinderParams, m_tabs->currentIndex(), m_previewModel);
   m_previewModel->publish();
-  m_duplicatesWarning->setVisible(containsDuplicates(m_previewModel->rows()));
+  // The published rows stay as they are until this refresh ends, so the check may yield too.
+  m_duplicatesWarning->setVisible(
+      containsDuplicates(m_previewModel->rows(), [] { QCoreApplication::processEvents(); }));
   m_previewBusy->hide();
   m_previewRunning = false;
 }
