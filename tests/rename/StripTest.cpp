@@ -41,6 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
             "withoutRegardToCase", [](RenameSettings& s) { charset(s, "e"); }, {"Eve.txt"}, {"v.txt"}},
         PreviewCase{
             "beyondAsciiCase", [](RenameSettings& s) { charset(s, "é"); }, {"CAFÉ été.txt"}, {"CAF t.txt"}},
+        PreviewCase{
+            "fullCaseFolding", [](RenameSettings& s) { charset(s, "ß"); }, {"STRASSE.txt"}, {"STRAE.txt"}},
         PreviewCase{"dotKeepExtension", [](RenameSettings& s) { charset(s, "."); }, {"a.b.txt"}, {"ab.txt"}},
         PreviewCase{
             "dotWholeName", [](RenameSettings& s) { charset(s, ".", false); }, {"a.b.txt"}, {"abtxt"}},
