@@ -52,7 +52,7 @@ AboutWindow::AboutWindow(UrlOpener openUrl, QWidget* parent) : QDialog(parent)
   aboutText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   aboutText->setFixedWidth(305);
   aboutText->setText(composeAboutText(build::stageCode, QString::fromLatin1(build::shortVersion),
-                                     QString::fromUtf8(build::copyright)));
+                                      QString::fromUtf8(build::copyright)));
 
   const QString site = QString::fromUtf8(build::makerUrl);
   auto* link = new QLabel(this);

@@ -87,13 +87,13 @@ void MenuBar::buildEditMenu()
         (field->*edit)();
     };
   };
-  connect(addItem(menu, QStringLiteral("EditUndo"), QStringLiteral("&Undo"), command(Qt::Key_Z)), &QAction::triggered,
-          this, onFocusedField(&QLineEdit::undo));
+  connect(addItem(menu, QStringLiteral("EditUndo"), QStringLiteral("&Undo"), command(Qt::Key_Z)),
+          &QAction::triggered, this, onFocusedField(&QLineEdit::undo));
   addSeparator(menu, QStringLiteral("UntitledMenu0"));
-  connect(addItem(menu, QStringLiteral("EditCut"), QStringLiteral("Cu&t"), command(Qt::Key_X)), &QAction::triggered,
-          this, onFocusedField(&QLineEdit::cut));
-  connect(addItem(menu, QStringLiteral("EditCopy"), QStringLiteral("&Copy"), command(Qt::Key_C)), &QAction::triggered,
-          this, onFocusedField(&QLineEdit::copy));
+  connect(addItem(menu, QStringLiteral("EditCut"), QStringLiteral("Cu&t"), command(Qt::Key_X)),
+          &QAction::triggered, this, onFocusedField(&QLineEdit::cut));
+  connect(addItem(menu, QStringLiteral("EditCopy"), QStringLiteral("&Copy"), command(Qt::Key_C)),
+          &QAction::triggered, this, onFocusedField(&QLineEdit::copy));
   connect(addItem(menu, QStringLiteral("EditPaste"), QStringLiteral("&Paste"), command(Qt::Key_V)),
           &QAction::triggered, this, onFocusedField(&QLineEdit::paste));
   connect(addItem(menu, QStringLiteral("EditClear"), QStringLiteral("Clear")), &QAction::triggered, this,
@@ -102,8 +102,8 @@ void MenuBar::buildEditMenu()
           &QAction::triggered, this, onFocusedField(&QLineEdit::selectAll));
   addSeparator(menu, QStringLiteral("UntitledSeparator"));
 
-  QAction* preferences =
-      addItem(menu, QStringLiteral("EditPreferences"), QStringLiteral("Preferences..."), command(Qt::Key_Comma));
+  QAction* preferences = addItem(menu, QStringLiteral("EditPreferences"), QStringLiteral("Preferences..."),
+                                 command(Qt::Key_Comma));
   preferences->setMenuRole(QAction::PreferencesRole);
   connect(preferences, &QAction::triggered, this, &MenuBar::EditPreferences);
   QAction* about = addItem(menu, QStringLiteral("AppleAboutQuillfern"), QStringLiteral("About Quillfern..."));
@@ -116,20 +116,18 @@ void MenuBar::buildTaskMenu()
   QMenu* menu = addMenu(QStringLiteral("Task"));
   menu->setObjectName(QStringLiteral("TaskMenu"));
   const std::pair<const char*, const char*> tabs[] = {
-      {"TaskReplace", "Replace"},
-      {"TaskPrefixSuffix", "Prefix/Suffix"},
-      {"TaskRemove", "Remove"},
-      {"TaskStripCharacters", "Strip Characters"},
-      {"TaskChangeCase", "Change Case"},
-      {"TaskNumber", "Number"},
+      {"TaskReplace", "Replace"},        {"TaskPrefixSuffix", "Prefix/Suffix"},
+      {"TaskRemove", "Remove"},          {"TaskStripCharacters", "Strip Characters"},
+      {"TaskChangeCase", "Change Case"}, {"TaskNumber", "Number"},
   };
   for (int tab = 0; tab < int(std::size(tabs)); ++tab) {
-    QAction* action = addItem(menu, QString::fromLatin1(tabs[tab].first), QString::fromLatin1(tabs[tab].second),
-                              command(Qt::Key_1 + tab));
+    QAction* action = addItem(menu, QString::fromLatin1(tabs[tab].first),
+                              QString::fromLatin1(tabs[tab].second), command(Qt::Key_1 + tab));
     connect(action, &QAction::triggered, this, [this, tab] { m_window.showTab(tab); });
   }
   addSeparator(menu, QStringLiteral("UntitledSeparator0"));
-  connect(addItem(menu, QStringLiteral("TaskStripMacCharacters"), QStringLiteral("Strip Macintosh-Only Characters")),
+  connect(addItem(menu, QStringLiteral("TaskStripMacCharacters"),
+                  QStringLiteral("Strip Macintosh-Only Characters")),
           &QAction::triggered, this, [this] { m_window.stripMacCharacters(); });
 }
 
@@ -161,8 +159,10 @@ void MenuBar::buildFileAttributesMenu()
       "InsertFileAttributeModificationTimeSecond",
   };
   static_assert(std::size(names) == std::tuple_size_v<decltype(tagVocabulary)>);
-  const std::pair<std::size_t, const char*> separatorsAfter[] = {
-      {3, "UntitledSeparator2"}, {7, "UntitledSeparator3"}, {10, "UntitledSeparator1"}, {14, "UntitledSeparator4"}};
+  const std::pair<std::size_t, const char*> separatorsAfter[] = {{3, "UntitledSeparator2"},
+                                                                 {7, "UntitledSeparator3"},
+                                                                 {10, "UntitledSeparator1"},
+                                                                 {14, "UntitledSeparator4"}};
 
   for (std::size_t i = 0; i < tagVocabulary.size(); ++i) {
     const TagInfo& info = tagVocabulary[i];
@@ -197,7 +197,8 @@ void MenuBar::updateEditItems()
   const bool hasSelection = field && field->hasSelectedText();
   const bool editable = field && !field->isReadOnly();
   item(QStringLiteral("EditUndo"))->setEnabled(editable && field->isUndoAvailable());
-  item(QStringLiteral("EditCut"))->setEnabled(editable && hasSelection && field->echoMode() == QLineEdit::Normal);
+  item(QStringLiteral("EditCut"))
+      ->setEnabled(editable && hasSelection && field->echoMode() == QLineEdit::Normal);
   item(QStringLiteral("EditCopy"))->setEnabled(hasSelection && field->echoMode() == QLineEdit::Normal);
   item(QStringLiteral("EditPaste"))->setEnabled(editable);
   item(QStringLiteral("EditClear"))->setEnabled(editable && hasSelection);

@@ -21,8 +21,8 @@ namespace qf {
 namespace {
 
 const QStringList tabNames = {
-    QStringLiteral("Replace"),     QStringLiteral("Prefix/Suffix"), QStringLiteral("Remove"),
-    QStringLiteral("Strip Characters"), QStringLiteral("Change Case"), QStringLiteral("Number"),
+    QStringLiteral("Replace"),          QStringLiteral("Prefix/Suffix"), QStringLiteral("Remove"),
+    QStringLiteral("Strip Characters"), QStringLiteral("Change Case"),   QStringLiteral("Number"),
 };
 
 constexpr int numberTab = 5;
@@ -142,14 +142,16 @@ PreferencesWindow::PreferencesWindow(preferenceClass& preferences, QWidget* pare
   setFixedSize(600, 468);
 
   auto* intro = new QLabel(
-      QStringLiteral("For each tab below, select your preferred default values. Each time you open Quillfern, "
-                     "these values will be pre-selected. If you prefer to have Quillfern remember your most "
-                     "recent selections, check the \"Use most recent settings\" box."),
+      QStringLiteral(
+          "For each tab below, select your preferred default values. Each time you open Quillfern, "
+          "these values will be pre-selected. If you prefer to have Quillfern remember your most "
+          "recent selections, check the \"Use most recent settings\" box."),
       this);
   intro->setObjectName(QStringLiteral("StaticText14"));
   intro->setWordWrap(true);
 
-  m_useRecentCheckbox = checkBox(this, QStringLiteral("useRecentCheckbox"), QStringLiteral("Use Most Recent Selections"));
+  m_useRecentCheckbox =
+      checkBox(this, QStringLiteral("useRecentCheckbox"), QStringLiteral("Use Most Recent Selections"));
 
   m_defaultTabMenu = popup(this, QStringLiteral("defaultTabMenu"), tabNames);
   m_defaultLabel = label(this, QStringLiteral("Default tab:"), m_defaultTabMenu);
@@ -209,8 +211,10 @@ PreferencesWindow::PreferencesWindow(preferenceClass& preferences, QWidget* pare
 
   connect(m_useRecentCheckbox, &QCheckBox::toggled, this, &PreferencesWindow::useRecentCheckbox_Action);
   connect(m_functionTab, &QTabWidget::currentChanged, this, &PreferencesWindow::functionTab_Change);
-  connect(m_folderPopupDefault, &QComboBox::currentIndexChanged, this, &PreferencesWindow::folderPopupDefault_Change);
-  connect(m_nameCaseDefault, &QComboBox::currentIndexChanged, this, [this] { caseMenu_Change(m_nameCaseDefault); });
+  connect(m_folderPopupDefault, &QComboBox::currentIndexChanged, this,
+          &PreferencesWindow::folderPopupDefault_Change);
+  connect(m_nameCaseDefault, &QComboBox::currentIndexChanged, this,
+          [this] { caseMenu_Change(m_nameCaseDefault); });
   connect(m_extensionCaseDefault, &QComboBox::currentIndexChanged, this,
           [this] { caseMenu_Change(m_extensionCaseDefault); });
   connect(m_startNumFieldDefault, &QLineEdit::textChanged, this,
@@ -235,12 +239,15 @@ QWidget* PreferencesWindow::buildReplaceTab()
   auto* page = new QWidget;
   m_oldTextDefault = textField(page, QStringLiteral("oldTextDefault"));
   m_newTextDefault = textField(page, QStringLiteral("newTextDefault"));
-  m_replaceOptionsDefault = popup(page, QStringLiteral("replaceOptionsDefault"),
-                                  {QStringLiteral("Replace First Occurrence"), QStringLiteral("Replace Last Occurrence"),
-                                   QStringLiteral("Replace All Occurrences")});
+  m_replaceOptionsDefault =
+      popup(page, QStringLiteral("replaceOptionsDefault"),
+            {QStringLiteral("Replace First Occurrence"), QStringLiteral("Replace Last Occurrence"),
+             QStringLiteral("Replace All Occurrences")});
   m_replaceOptionsDefault->setAccessibleName(QStringLiteral("Occurrences to replace"));
-  m_replaceLeadingCkBoxDefault = checkBox(page, QStringLiteral("replaceLeadingCkBoxDefault"), QStringLiteral("Remove Leading Spaces"));
-  m_replaceTrailingCkBoxDefault = checkBox(page, QStringLiteral("replaceTrailingCkBoxDefault"), QStringLiteral("Remove Trailing Spaces"));
+  m_replaceLeadingCkBoxDefault =
+      checkBox(page, QStringLiteral("replaceLeadingCkBoxDefault"), QStringLiteral("Remove Leading Spaces"));
+  m_replaceTrailingCkBoxDefault =
+      checkBox(page, QStringLiteral("replaceTrailingCkBoxDefault"), QStringLiteral("Remove Trailing Spaces"));
 
   auto* grid = tabGrid(page);
   grid->addWidget(label(page, QStringLiteral("Text to replace:"), m_oldTextDefault), 0, 0);
@@ -258,9 +265,12 @@ QWidget* PreferencesWindow::buildPrefixSuffixTab()
   auto* page = new QWidget;
   m_addBeforeFieldDefault = textField(page, QStringLiteral("addBeforeFieldDefault"));
   m_addAfterFieldDefault = textField(page, QStringLiteral("addAfterFieldDefault"));
-  m_suffixUseExtensionCkDefault = checkBox(page, QStringLiteral("suffixUseExtensionCkDefault"), QStringLiteral("Keep extensions"));
-  m_prefixLeadingCkBoxDefault = checkBox(page, QStringLiteral("prefixLeadingCkBoxDefault"), QStringLiteral("Remove Leading Spaces"));
-  m_prefixTrailingCkBoxDefault = checkBox(page, QStringLiteral("prefixTrailingCkBoxDefault"), QStringLiteral("Remove Trailing Spaces"));
+  m_suffixUseExtensionCkDefault =
+      checkBox(page, QStringLiteral("suffixUseExtensionCkDefault"), QStringLiteral("Keep extensions"));
+  m_prefixLeadingCkBoxDefault =
+      checkBox(page, QStringLiteral("prefixLeadingCkBoxDefault"), QStringLiteral("Remove Leading Spaces"));
+  m_prefixTrailingCkBoxDefault =
+      checkBox(page, QStringLiteral("prefixTrailingCkBoxDefault"), QStringLiteral("Remove Trailing Spaces"));
 
   auto* grid = tabGrid(page);
   grid->addWidget(label(page, QStringLiteral("Text to add before name:"), m_addBeforeFieldDefault), 0, 0);
@@ -277,12 +287,15 @@ QWidget* PreferencesWindow::buildRemoveTab()
 {
   auto* page = new QWidget;
   m_removeFieldDefault = textField(page, QStringLiteral("removeFieldDefault"));
-  m_removeOptionsDefault = popup(page, QStringLiteral("removeOptionsDefault"),
-                                 {QStringLiteral("Remove First Occurrence"), QStringLiteral("Remove Last Occurrence"),
-                                  QStringLiteral("Remove All Occurrences")});
+  m_removeOptionsDefault =
+      popup(page, QStringLiteral("removeOptionsDefault"),
+            {QStringLiteral("Remove First Occurrence"), QStringLiteral("Remove Last Occurrence"),
+             QStringLiteral("Remove All Occurrences")});
   m_removeOptionsDefault->setAccessibleName(QStringLiteral("Occurrences to remove"));
-  m_removeLeadingCkBoxDefault = checkBox(page, QStringLiteral("removeLeadingCkBoxDefault"), QStringLiteral("Remove Leading Spaces"));
-  m_removeTrailingCkBoxDefault = checkBox(page, QStringLiteral("removeTrailingCkBoxDefault"), QStringLiteral("Remove Trailing Spaces"));
+  m_removeLeadingCkBoxDefault =
+      checkBox(page, QStringLiteral("removeLeadingCkBoxDefault"), QStringLiteral("Remove Leading Spaces"));
+  m_removeTrailingCkBoxDefault =
+      checkBox(page, QStringLiteral("removeTrailingCkBoxDefault"), QStringLiteral("Remove Trailing Spaces"));
 
   auto* grid = tabGrid(page);
   grid->addWidget(label(page, QStringLiteral("Text to remove:"), m_removeFieldDefault), 0, 0);
@@ -301,15 +314,19 @@ QWidget* PreferencesWindow::buildStripTab()
   m_stripNumberOfCharsDefault->setAccessibleName(QStringLiteral("Number of characters to remove"));
   m_stripStartPosnDefault = digitsField(page, QStringLiteral("stripStartPosnDefault"), 3);
   m_stripStartPosnDefault->setAccessibleName(QStringLiteral("Starting at position"));
-  m_stripUseExtensionCkDefault = checkBox(page, QStringLiteral("stripUseExtensionCkDefault"), QStringLiteral("Keep extensions"));
-  m_stripLeadingCkBoxDefault = checkBox(page, QStringLiteral("stripLeadingCkBoxDefault"), QStringLiteral("Remove Leading Spaces"));
-  m_stripTrailingCkBoxDefault = checkBox(page, QStringLiteral("stripTrailingCkBoxDefault"), QStringLiteral("Remove Trailing Spaces"));
+  m_stripUseExtensionCkDefault =
+      checkBox(page, QStringLiteral("stripUseExtensionCkDefault"), QStringLiteral("Keep extensions"));
+  m_stripLeadingCkBoxDefault =
+      checkBox(page, QStringLiteral("stripLeadingCkBoxDefault"), QStringLiteral("Remove Leading Spaces"));
+  m_stripTrailingCkBoxDefault =
+      checkBox(page, QStringLiteral("stripTrailingCkBoxDefault"), QStringLiteral("Remove Trailing Spaces"));
 
   auto* positional = new QHBoxLayout;
   positional->setSpacing(6);
   positional->addWidget(label(page, QStringLiteral("Remove"), m_stripNumberOfCharsDefault));
   positional->addWidget(m_stripNumberOfCharsDefault);
-  positional->addWidget(label(page, QStringLiteral("characters starting at position"), m_stripStartPosnDefault));
+  positional->addWidget(
+      label(page, QStringLiteral("characters starting at position"), m_stripStartPosnDefault));
   positional->addWidget(m_stripStartPosnDefault);
   positional->addStretch(1);
 
@@ -318,7 +335,9 @@ QWidget* PreferencesWindow::buildStripTab()
   grid->addWidget(m_stripFieldDefault, 0, 1);
   grid->addWidget(new QLabel(QStringLiteral("- or -"), page), 1, 0, Qt::AlignHCenter);
   grid->addLayout(positional, 2, 0, 1, 2);
-  grid->addLayout(row({m_stripUseExtensionCkDefault, m_stripLeadingCkBoxDefault, m_stripTrailingCkBoxDefault}), 3, 0, 1, 2);
+  grid->addLayout(
+      row({m_stripUseExtensionCkDefault, m_stripLeadingCkBoxDefault, m_stripTrailingCkBoxDefault}), 3, 0, 1,
+      2);
   grid->setRowStretch(4, 1);
   return page;
 }
@@ -330,12 +349,14 @@ QWidget* PreferencesWindow::buildChangeCaseTab()
                                 {QStringLiteral("all lower case"), QStringLiteral("ALL UPPER CASE"),
                                  QStringLiteral("Title Caps"), QStringLiteral("Initial caps")});
   m_nameCaseDefault->setCurrentIndex(4);
-  m_extensionCaseDefault = casePopup(page, QStringLiteral("extensionCaseDefault"),
-                                     {QStringLiteral("all lower case"), QStringLiteral("ALL UPPER CASE"),
-                                      QStringLiteral("Initial caps")});
+  m_extensionCaseDefault = casePopup(
+      page, QStringLiteral("extensionCaseDefault"),
+      {QStringLiteral("all lower case"), QStringLiteral("ALL UPPER CASE"), QStringLiteral("Initial caps")});
   m_extensionCaseDefault->setCurrentIndex(2);
-  m_caseLeadingSpacesDefault = checkBox(page, QStringLiteral("caseLeadingSpacesDefault"), QStringLiteral("Remove Leading Spaces"));
-  m_caseTrailingSpacesDefault = checkBox(page, QStringLiteral("caseTrailingSpacesDefault"), QStringLiteral("Remove Trailing Spaces"));
+  m_caseLeadingSpacesDefault =
+      checkBox(page, QStringLiteral("caseLeadingSpacesDefault"), QStringLiteral("Remove Leading Spaces"));
+  m_caseTrailingSpacesDefault =
+      checkBox(page, QStringLiteral("caseTrailingSpacesDefault"), QStringLiteral("Remove Trailing Spaces"));
 
   auto* grid = tabGrid(page);
   grid->addWidget(label(page, QStringLiteral("Change file name to:"), m_nameCaseDefault), 0, 0);
@@ -357,20 +378,26 @@ QWidget* PreferencesWindow::buildNumberTab()
   m_incrementNumFieldDefault->setText(QStringLiteral("1"));
   m_preceedFieldDefault = textField(page, QStringLiteral("preceedFieldDefault"));
   m_preceedFieldDefault->setText(QStringLiteral(" "));
-  m_preceedFieldDefault->setFixedWidth(m_preceedFieldDefault->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 16);
-  m_digitsMenuDefault = popup(page, QStringLiteral("digitsMenuDefault"),
-                              {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+  m_preceedFieldDefault->setFixedWidth(
+      m_preceedFieldDefault->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 16);
+  m_digitsMenuDefault =
+      popup(page, QStringLiteral("digitsMenuDefault"),
+            {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
   m_placementMenuDefault = popup(page, QStringLiteral("placementMenuDefault"),
                                  {QStringLiteral("After file name"), QStringLiteral("Before file name")});
   m_placementMenuDefault->setAccessibleName(QStringLiteral("Number placement"));
   m_removeFirstMenuDefault = popup(page, QStringLiteral("removeFirstMenuDefault"),
-                                   {QStringLiteral("Add numbers to name"), QStringLiteral("Remove numbers first"),
-                                    QStringLiteral("Replace name")});
+                                   {QStringLiteral("Add numbers to name"),
+                                    QStringLiteral("Remove numbers first"), QStringLiteral("Replace name")});
   m_removeFirstMenuDefault->setAccessibleName(QStringLiteral("Numbers already in the name"));
-  m_numberUseExtensionsCkDefault = checkBox(page, QStringLiteral("numberUseExtensionsCkDefault"), QStringLiteral("Keep extensions"));
-  m_startOverCkDefault = checkBox(page, QStringLiteral("startOverCkDefault"), QStringLiteral("Start over in Folders"));
-  m_numberLeadingSpacesCkDefault = checkBox(page, QStringLiteral("numberLeadingSpacesCkDefault"), QStringLiteral("Remove Leading Spaces"));
-  m_numberTrailingSpacesCkDefault = checkBox(page, QStringLiteral("numberTrailingSpacesCkDefault"), QStringLiteral("Remove Trailing Spaces"));
+  m_numberUseExtensionsCkDefault =
+      checkBox(page, QStringLiteral("numberUseExtensionsCkDefault"), QStringLiteral("Keep extensions"));
+  m_startOverCkDefault =
+      checkBox(page, QStringLiteral("startOverCkDefault"), QStringLiteral("Start over in Folders"));
+  m_numberLeadingSpacesCkDefault =
+      checkBox(page, QStringLiteral("numberLeadingSpacesCkDefault"), QStringLiteral("Remove Leading Spaces"));
+  m_numberTrailingSpacesCkDefault = checkBox(page, QStringLiteral("numberTrailingSpacesCkDefault"),
+                                             QStringLiteral("Remove Trailing Spaces"));
 
   auto* grid = tabGrid(page);
   grid->addWidget(label(page, QStringLiteral("Number files beginning with:"), m_startNumFieldDefault), 0, 0);
@@ -490,7 +517,8 @@ void PreferencesWindow::numberField_TextChange(QLineEdit* changed, QLineEdit* ot
   const qsizetype length = changed->text().size();
   if (length <= other->text().size() || m_digitsMenuDefault->currentIndex() + 1 >= length)
     return;
-  m_digitsMenuDefault->setCurrentIndex(static_cast<int>(std::min<qsizetype>(length, m_digitsMenuDefault->count()) - 1));
+  m_digitsMenuDefault->setCurrentIndex(
+      static_cast<int>(std::min<qsizetype>(length, m_digitsMenuDefault->count()) - 1));
 }
 
 bool PreferencesWindow::eventFilter(QObject* watched, QEvent* event)

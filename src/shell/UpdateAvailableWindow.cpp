@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace qf {
@@ -47,7 +47,8 @@ UpdateAvailableWindow::UpdateAvailableWindow(preferenceClass& preferences, const
   setMinimumSize(600, 320);
   resize(600, 320);
 
-  auto* headline = plainLabel(QStringLiteral("StaticText1"), QStringLiteral("A new version of Quillfern is available!"), this);
+  auto* headline = plainLabel(QStringLiteral("StaticText1"),
+                              QStringLiteral("A new version of Quillfern is available!"), this);
   QFont bold = headline->font();
   bold.setBold(true);
   headline->setFont(bold);
@@ -70,9 +71,10 @@ UpdateAvailableWindow::UpdateAvailableWindow(preferenceClass& preferences, const
   flat.setColor(QPalette::Base, palette().color(QPalette::Window));
   m_whatsNewArea->setPalette(flat);
 
-  auto* warning = plainLabel(QStringLiteral("StaticText2"),
-                             QStringLiteral("If you click \"Download Now\", Quillfern will quit before downloading the update."),
-                             this);
+  auto* warning = plainLabel(
+      QStringLiteral("StaticText2"),
+      QStringLiteral("If you click \"Download Now\", Quillfern will quit before downloading the update."),
+      this);
   warning->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   warning->setWordWrap(true);
 

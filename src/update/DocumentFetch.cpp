@@ -56,8 +56,9 @@ std::optional<QString> fetchDocument(const QUrl& address, std::chrono::milliseco
   if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
     return std::nullopt;
   const int error = reply->error();
-  const bool statusError = (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
-                           (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+  const bool statusError =
+      (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
+      (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
   if (error != QNetworkReply::NoError && !statusError)
     return std::nullopt;
   return QString::fromUtf8(reply->readAll());

@@ -14,7 +14,8 @@ void VersionCheckOptions::defaultShowModal(UpdateAvailableWindow& window)
 
 bool checkForNewVersion(preferenceClass& preferences, const VersionCheckOptions& options)
 {
-  const std::optional<QString> body = fetchDocument(QUrl(versionDocumentUrl(options.server)), options.timeout);
+  const std::optional<QString> body =
+      fetchDocument(QUrl(versionDocumentUrl(options.server)), options.timeout);
   if (!body || body->isEmpty())
     return false;
 

@@ -11,7 +11,9 @@ namespace qf {
 VersionDocument VersionDocument::parse(const QString& body)
 {
   const QStringList lines = body.split(QLatin1Char('\n'));
-  const auto line = [&lines](qsizetype number) { return number <= lines.size() ? lines[number - 1] : QString(); };
+  const auto line = [&lines](qsizetype number) {
+    return number <= lines.size() ? lines[number - 1] : QString();
+  };
   return {line(2), line(3), line(4)};
 }
 
@@ -46,8 +48,8 @@ QString productPageUrl(const QString& server)
 
 QString versionLineText(const QString& running, const QString& offered)
 {
-  return QStringLiteral("You are currently using version ") + running + QStringLiteral(", the new version is ") +
-         offered + QStringLiteral(".");
+  return QStringLiteral("You are currently using version ") + running +
+         QStringLiteral(", the new version is ") + offered + QStringLiteral(".");
 }
 
 QString whatsNewText(const QString& offered, const QString& notes)

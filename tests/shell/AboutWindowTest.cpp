@@ -1,6 +1,6 @@
 // The about box: its text for every release stage, its look, and the link to the maker's site.
-#include "BuildInfo.h"
 #include "shell/AboutWindow.h"
+#include "BuildInfo.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,14 +16,30 @@ private slots:
     QTest::addColumn<QString>("copyright");
     QTest::addColumn<QString>("versionLine");
     QTest::addColumn<QString>("copyrightLine");
-    QTest::newRow("stage/development") << 0 << "(c)  2026 Makers" << "Development 1.8.4" << "2026 Makers";
-    QTest::newRow("stage/alpha") << 1 << "(c)  2026 Makers" << "Alpha 1.8.4" << "2026 Makers";
-    QTest::newRow("stage/beta") << 2 << "(c)  2026 Makers" << "Beta 1.8.4" << "2026 Makers";
-    QTest::newRow("stage/final") << 3 << "(c)  2026 Makers" << "1.8.4" << "2026 Makers";
-    QTest::newRow("copyright/fiveCharacters") << 3 << "(c) 2" << "1.8.4" << "";
-    QTest::newRow("copyright/shorter") << 3 << "ab" << "1.8.4" << "";
-    QTest::newRow("copyright/empty") << 3 << "" << "1.8.4" << "";
-    QTest::newRow("copyright/sixth") << 3 << "\u00A9 2026X" << "1.8.4" << "6X";
+    QTest::newRow("stage/development") << 0 << "(c)  2026 Makers"
+                                       << "Development 1.8.4"
+                                       << "2026 Makers";
+    QTest::newRow("stage/alpha") << 1 << "(c)  2026 Makers"
+                                 << "Alpha 1.8.4"
+                                 << "2026 Makers";
+    QTest::newRow("stage/beta") << 2 << "(c)  2026 Makers"
+                                << "Beta 1.8.4"
+                                << "2026 Makers";
+    QTest::newRow("stage/final") << 3 << "(c)  2026 Makers"
+                                 << "1.8.4"
+                                 << "2026 Makers";
+    QTest::newRow("copyright/fiveCharacters") << 3 << "(c) 2"
+                                              << "1.8.4"
+                                              << "";
+    QTest::newRow("copyright/shorter") << 3 << "ab"
+                                       << "1.8.4"
+                                       << "";
+    QTest::newRow("copyright/empty") << 3 << ""
+                                     << "1.8.4"
+                                     << "";
+    QTest::newRow("copyright/sixth") << 3 << "\u00A9 2026X"
+                                     << "1.8.4"
+                                     << "6X";
   }
 
   void composesSixLines()
@@ -34,9 +50,12 @@ private slots:
     QFETCH(QString, copyrightLine);
     const QStringList lines =
         qf::AboutWindow::composeAboutText(stage, QStringLiteral("1.8.4"), copyright).split(QLatin1Char('\n'));
-    const QStringList expected = {QStringLiteral("Quillfern!"),           versionLine,
-                                  QString(),                               QStringLiteral("A better way to batch-rename"),
-                                  QStringLiteral("files and folders."), copyrightLine};
+    const QStringList expected = {QStringLiteral("Quillfern!"),
+                                  versionLine,
+                                  QString(),
+                                  QStringLiteral("A better way to batch-rename"),
+                                  QStringLiteral("files and folders."),
+                                  copyrightLine};
     QCOMPARE(lines, expected);
   }
 
@@ -48,7 +67,8 @@ private slots:
     QCOMPARE(about.minimumSize(), QSize(345, 200));
     QCOMPARE(about.maximumSize(), QSize(345, 200));
     auto* text = about.findChild<QLabel*>(QStringLiteral("aboutText"));
-    QCOMPARE(text->text(), qf::AboutWindow::composeAboutText(qf::build::stageCode, QString::fromLatin1(qf::build::shortVersion),
+    QCOMPARE(text->text(), qf::AboutWindow::composeAboutText(qf::build::stageCode,
+                                                             QString::fromLatin1(qf::build::shortVersion),
                                                              QString::fromUtf8(qf::build::copyright)));
     QVERIFY(text->alignment() & Qt::AlignHCenter);
     auto* ok = about.findChild<QPushButton*>(QStringLiteral("PushButton1"));

@@ -1,5 +1,6 @@
 // Draws the preferences dialog, the about box and the update window into PNG files for the
-// documentation: dialog-screenshots <folder> [all], run under an X server (xvfb-run) or offscreen.
+// documentation: dialog-screenshots <folder> [all]. The pictures in docs/screenshots come from
+//   xvfb-run -a env QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$(mktemp -d) dialog-screenshots docs/screenshots
 // With "all", every tab of the preferences dialog is drawn as well, to look for clipped text.
 #include "settings/Preferences.h"
 #include "shell/AboutWindow.h"
@@ -64,8 +65,9 @@ int main(int argc, char** argv)
     update.setVersionText(qf::versionLineText(QStringLiteral("1.8.4"), QStringLiteral("1.8.5")));
     update.setWhatsNewText(qf::whatsNewText(
         QStringLiteral("1.8.5"),
-        QStringLiteral("Faster previews of long lists, file-attribute tags in the Number tab's separator, and "
-                       "a fix for folders whose names end in a space.")));
+        QStringLiteral(
+            "Faster previews of long lists, file-attribute tags in the Number tab's separator, and "
+            "a fix for folders whose names end in a space.")));
     ok = save(update, folder.filePath(QStringLiteral("update-available.png"))) && ok;
   }
   return ok ? 0 : 1;

@@ -141,7 +141,10 @@ class MenuBarTest : public QObject {
   }
 
 private slots:
-  void initTestCase() { QVERIFY2(qf::testing::usesPrivateConfigFolder(), "XDG_CONFIG_HOME must be the test's own"); }
+  void initTestCase()
+  {
+    QVERIFY2(qf::testing::usesPrivateConfigFolder(), "XDG_CONFIG_HOME must be the test's own");
+  }
   void init() { qf::testing::resetConfigFolder(); }
 
   void menusAsLaidOut()
@@ -273,7 +276,8 @@ private slots:
     for (const qf::TagInfo& info : qf::tagVocabulary) {
       const QString text = QString::fromUtf8(info.menuText.data(), qsizetype(info.menuText.size()));
       const QList<QAction*> actions = menu->actions();
-      const auto action = std::find_if(actions.begin(), actions.end(), [&](QAction* a) { return a->text() == text; });
+      const auto action =
+          std::find_if(actions.begin(), actions.end(), [&](QAction* a) { return a->text() == text; });
       QVERIFY2(action != actions.end(), qPrintable(text));
       field->clear();
       (*action)->trigger();
@@ -389,7 +393,7 @@ private slots:
     const QStringList lines = preferencesFileLines();
     QVERIFY(lines.size() >= 40);
     QCOMPARE(lines[2], switchToDefaults ? QStringLiteral("false") : QStringLiteral("true")); // useMostRecent
-    QCOMPARE(lines[4], savedOldText);                                                         // oldTextPref
+    QCOMPARE(lines[4], savedOldText);                                                        // oldTextPref
   }
 
   void aboutIsASheetThatDoesNotWait()

@@ -1,7 +1,7 @@
 // The preferences dialog: every control against its record field, the opening order, the
 // enabling, focus, digits, case, strip and update-check rules, OK and Cancel.
-#include "settings/Preferences.h"
 #include "shell/PreferencesWindow.h"
+#include "settings/Preferences.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -162,16 +162,21 @@ private slots:
     for (const auto& [name, caption] : captions)
       QCOMPARE(child<QAbstractButton>(dialog, name)->text(), QString::fromUtf8(caption));
     QCOMPARE(child<QLabel>(dialog, "defaultLabel")->text(), QStringLiteral("Default tab:"));
-    QVERIFY(child<QLabel>(dialog, "StaticText14")->text().endsWith(QStringLiteral("check the \"Use most recent settings\" box.")));
+    QVERIFY(child<QLabel>(dialog, "StaticText14")
+                ->text()
+                .endsWith(QStringLiteral("check the \"Use most recent settings\" box.")));
     QVERIFY(child<QPushButton>(dialog, "PrefOKButton")->isDefault());
 
     const std::pair<const char*, QStringList> rows[] = {
-        {"nameCaseDefault", {"No change", "", "all lower case", "ALL UPPER CASE", "Title Caps", "Initial caps"}},
+        {"nameCaseDefault",
+         {"No change", "", "all lower case", "ALL UPPER CASE", "Title Caps", "Initial caps"}},
         {"extensionCaseDefault", {"No change", "", "all lower case", "ALL UPPER CASE", "Initial caps"}},
         {"removeFirstMenuDefault", {"Add numbers to name", "Remove numbers first", "Replace name"}},
         {"folderPopupDefault",
-         {"Rename listed items only", "Rename items, folders and folder contents", "Rename items and contents but not folders"}},
-        {"defaultTabMenu", {"Replace", "Prefix/Suffix", "Remove", "Strip Characters", "Change Case", "Number"}},
+         {"Rename listed items only", "Rename items, folders and folder contents",
+          "Rename items and contents but not folders"}},
+        {"defaultTabMenu",
+         {"Replace", "Prefix/Suffix", "Remove", "Strip Characters", "Change Case", "Number"}},
     };
     for (const auto& [name, expected] : rows) {
       auto* popup = child<QComboBox>(dialog, name);
@@ -185,8 +190,9 @@ private slots:
     QCOMPARE(tabs->tabText(5), QStringLiteral("Number"));
 
     // Every field named by a label reaches it through the label.
-    for (const char* name : {"oldTextDefault", "addBeforeFieldDefault", "stripStartPosnDefault", "nameCaseDefault",
-                             "startNumFieldDefault", "digitsMenuDefault", "defaultTabMenu"}) {
+    for (const char* name :
+         {"oldTextDefault", "addBeforeFieldDefault", "stripStartPosnDefault", "nameCaseDefault",
+          "startNumFieldDefault", "digitsMenuDefault", "defaultTabMenu"}) {
       QWidget* control = child<QWidget>(dialog, name);
       bool labelled = false;
       for (QLabel* label : dialog.findChildren<QLabel*>())
@@ -281,8 +287,8 @@ private slots:
     qf::PreferencesWindow dialog(record);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    const char* const governed[] = {"defaultLabel", "defaultTabMenu", "functionTab", "folderPopupDefault",
-                                    "oldTextDefault", "numberTrailingSpacesCkDefault"};
+    const char* const governed[] = {"defaultLabel",       "defaultTabMenu", "functionTab",
+                                    "folderPopupDefault", "oldTextDefault", "numberTrailingSpacesCkDefault"};
     auto* box = child<QCheckBox>(dialog, "useRecentCheckbox");
     QVERIFY(box->isChecked());
     for (const bool editable : {false, true, false}) {
@@ -347,12 +353,24 @@ private slots:
     QTest::addColumn<QString>("typeInto");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("expectedRow");
-    QTest::newRow("start/raisesToThree") << "" << "1" << 0 << "startNumFieldDefault" << "123" << 2;
-    QTest::newRow("start/neverLowers") << "" << "1" << 3 << "startNumFieldDefault" << "12" << 3;
-    QTest::newRow("start/notLongerThanIncrement") << "" << "100" << 0 << "startNumFieldDefault" << "12" << 0;
-    QTest::newRow("increment/notLongerThanStart") << "123" << "" << 0 << "incrementNumFieldDefault" << "12" << 0;
-    QTest::newRow("increment/longerRaises") << "1" << "" << 0 << "incrementNumFieldDefault" << "1000" << 3;
-    QTest::newRow("start/fifthDigitRefused") << "" << "1" << 0 << "startNumFieldDefault" << "12345" << 3;
+    QTest::newRow("start/raisesToThree") << ""
+                                         << "1" << 0 << "startNumFieldDefault"
+                                         << "123" << 2;
+    QTest::newRow("start/neverLowers") << ""
+                                       << "1" << 3 << "startNumFieldDefault"
+                                       << "12" << 3;
+    QTest::newRow("start/notLongerThanIncrement") << ""
+                                                  << "100" << 0 << "startNumFieldDefault"
+                                                  << "12" << 0;
+    QTest::newRow("increment/notLongerThanStart") << "123"
+                                                  << "" << 0 << "incrementNumFieldDefault"
+                                                  << "12" << 0;
+    QTest::newRow("increment/longerRaises") << "1"
+                                            << "" << 0 << "incrementNumFieldDefault"
+                                            << "1000" << 3;
+    QTest::newRow("start/fifthDigitRefused") << ""
+                                             << "1" << 0 << "startNumFieldDefault"
+                                             << "12345" << 3;
   }
 
   void digitsRule()
@@ -431,7 +449,8 @@ private slots:
     QTest::newRow("count/digit") << "stripNumberOfCharsDefault" << int(Qt::Key_3) << true << false;
     QTest::newRow("count/tab") << "stripNumberOfCharsDefault" << int(Qt::Key_Tab) << false << false;
     QTest::newRow("count/backtab") << "stripNumberOfCharsDefault" << int(Qt::Key_Backtab) << false << false;
-    QTest::newRow("position/letterRefusedStillEmpties") << "stripStartPosnDefault" << int(Qt::Key_X) << true << false;
+    QTest::newRow("position/letterRefusedStillEmpties")
+        << "stripStartPosnDefault" << int(Qt::Key_X) << true << false;
   }
 
   void stripWaysExcludeEachOther()

@@ -43,7 +43,8 @@ class VersionCheckTest : public QObject {
 
   // Options that reach the test's server, record every opened address and note the window
   // instead of showing it; `answer` then presses a button (empty: the window is closed unanswered).
-  qf::VersionCheckOptions options(const QString& server, Shown& shown, QList<QUrl>& opened, const QString& answer = {})
+  qf::VersionCheckOptions options(const QString& server, Shown& shown, QList<QUrl>& opened,
+                                  const QString& answer = {})
   {
     qf::VersionCheckOptions result;
     result.server = server;
@@ -74,28 +75,48 @@ private slots:
     QTest::addColumn<QString>("downloadURL");
 
     const QByteArray next = "Quillfern\n1.8.5\nhttps://example.org/download\nFaster previews.\n";
-    QTest::newRow("running/same") << QByteArray("Q\n1.8.4\nu\nn") << "1.8.4" << "1.8.0" << false << "" << "" << "";
-    QTest::newRow("running/otherCase") << QByteArray("Q\n1.9B2\nu\nn") << "1.9b2" << "1.0" << false << "" << "" << "";
-    QTest::newRow("newer/offered")
-        << next << "1.8.4" << "1.8.4" << true << "You are currently using version 1.8.4, the new version is 1.8.5."
-        << "What's new in version 1.8.5:\n\nFaster previews." << "https://example.org/download";
-    QTest::newRow("ignored/same") << next << "1.8.4" << "1.8.5" << false << "" << "" << "";
-    QTest::newRow("ignored/nextOne")
-        << QByteArray("Q\n1.8.6\nhttps://example.org/d\nFixes.") << "1.8.4" << "1.8.5" << true
-        << "You are currently using version 1.8.4, the new version is 1.8.6." << "What's new in version 1.8.6:\n\nFixes."
-        << "https://example.org/d";
-    QTest::newRow("textual/tenNotAfterNine") << QByteArray("Q\n1.10\nu\nn") << "1.8.4" << "1.9" << false << "" << "" << "";
+    QTest::newRow("running/same") << QByteArray("Q\n1.8.4\nu\nn") << "1.8.4"
+                                  << "1.8.0" << false << ""
+                                  << ""
+                                  << "";
+    QTest::newRow("running/otherCase") << QByteArray("Q\n1.9B2\nu\nn") << "1.9b2"
+                                       << "1.0" << false << ""
+                                       << ""
+                                       << "";
+    QTest::newRow("newer/offered") << next << "1.8.4"
+                                   << "1.8.4" << true
+                                   << "You are currently using version 1.8.4, the new version is 1.8.5."
+                                   << "What's new in version 1.8.5:\n\nFaster previews."
+                                   << "https://example.org/download";
+    QTest::newRow("ignored/same") << next << "1.8.4"
+                                  << "1.8.5" << false << ""
+                                  << ""
+                                  << "";
+    QTest::newRow("ignored/nextOne") << QByteArray("Q\n1.8.6\nhttps://example.org/d\nFixes.") << "1.8.4"
+                                     << "1.8.5" << true
+                                     << "You are currently using version 1.8.4, the new version is 1.8.6."
+                                     << "What's new in version 1.8.6:\n\nFixes."
+                                     << "https://example.org/d";
+    QTest::newRow("textual/tenNotAfterNine") << QByteArray("Q\n1.10\nu\nn") << "1.8.4"
+                                             << "1.9" << false << ""
+                                             << ""
+                                             << "";
     QTest::newRow("textual/olderThanRunning")
-        << QByteArray("Q\n1.8.3\nu\nn") << "1.8.4" << "1.8.0" << true
-        << "You are currently using version 1.8.4, the new version is 1.8.3." << "What's new in version 1.8.3:\n\nn"
+        << QByteArray("Q\n1.8.3\nu\nn") << "1.8.4"
+        << "1.8.0" << true << "You are currently using version 1.8.4, the new version is 1.8.3."
+        << "What's new in version 1.8.3:\n\nn"
         << "u";
-    QTest::newRow("short/twoLines") << QByteArray("Quillfern\n1.8.5") << "1.8.4" << "1.8.4" << true
+    QTest::newRow("short/twoLines") << QByteArray("Quillfern\n1.8.5") << "1.8.4"
+                                    << "1.8.4" << true
                                     << "You are currently using version 1.8.4, the new version is 1.8.5."
-                                    << "What's new in version 1.8.5:\n\n" << "";
+                                    << "What's new in version 1.8.5:\n\n"
+                                    << "";
     // The status is not looked at: an error page is read like a document.
-    QTest::newRow("status/errorPageRead") << QByteArray("<html>\n2.0\n</html>") << "1.8.4" << "1.8.4" << true
-                                          << "You are currently using version 1.8.4, the new version is 2.0."
-                                          << "What's new in version 2.0:\n\n" << "</html>";
+    QTest::newRow("status/errorPageRead")
+        << QByteArray("<html>\n2.0\n</html>") << "1.8.4"
+        << "1.8.4" << true << "You are currently using version 1.8.4, the new version is 2.0."
+        << "What's new in version 2.0:\n\n"
+        << "</html>";
   }
 
   void offers()
@@ -116,7 +137,8 @@ private slots:
 
     QCOMPARE(qf::checkForNewVersion(record, check), false);
 
-    QCOMPARE(server.requestedPaths(), QStringList{QStringLiteral("/versions/Quillfern%20Version%20Information.txt")});
+    QCOMPARE(server.requestedPaths(),
+             QStringList{QStringLiteral("/versions/Quillfern%20Version%20Information.txt")});
     QCOMPARE(window.count, shown ? 1 : 0);
     if (shown) {
       QTEST(window.versionLine, "versionLine");
@@ -178,7 +200,8 @@ private slots:
     QTest::addColumn<bool>("remindsLater");
     QTest::addColumn<QString>("opens"); // "server" for the product page on the test's server
 
-    QTest::newRow("download") << "downloadButton" << true << "1.8.4" << false << "https://example.org/download";
+    QTest::newRow("download") << "downloadButton" << true << "1.8.4" << false
+                              << "https://example.org/download";
     QTest::newRow("moreInformation") << "infoButton" << false << "1.8.4" << false << "server";
     QTest::newRow("ignore") << "ignoreButton" << false << "1.8.5" << false << "";
     QTest::newRow("remindLater") << "ignoreButton1" << false << "1.8.4" << true << "";

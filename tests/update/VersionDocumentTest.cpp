@@ -32,15 +32,15 @@ TEST_P(ParseTest, TakesLinesTwoToFourAsTheyStand)
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, ParseTest,
-    ::testing::Values(
-        ParseCase{"full", "Quillfern\n1.8.5\nhttps://example.org/get\nFaster previews.\n", "1.8.5",
-                  "https://example.org/get", "Faster previews."},
-        ParseCase{"extraLinesIgnored", "x\n1.9\nu\nn\nmore\nand more", "1.9", "u", "n"},
-        ParseCase{"twoLines", "Quillfern\n1.8.5", "1.8.5", "", ""},
-        ParseCase{"oneLine", "Quillfern", "", "", ""},
-        ParseCase{"nothingTrimmed", "a\n 1.8.5 \n url\r\nnotes\t", " 1.8.5 ", " url\r", "notes\t"},
-        ParseCase{"emptyLinesKeepTheirPlace", "\n\n\nnotes", "", "", "notes"},
-        ParseCase{"carriageReturnIsNotALineEnd", "a\r1.8.5\r\nu\n", "u", "", ""}),
+    ::testing::Values(ParseCase{"full", "Quillfern\n1.8.5\nhttps://example.org/get\nFaster previews.\n",
+                                "1.8.5", "https://example.org/get", "Faster previews."},
+                      ParseCase{"extraLinesIgnored", "x\n1.9\nu\nn\nmore\nand more", "1.9", "u", "n"},
+                      ParseCase{"twoLines", "Quillfern\n1.8.5", "1.8.5", "", ""},
+                      ParseCase{"oneLine", "Quillfern", "", "", ""},
+                      ParseCase{"nothingTrimmed", "a\n 1.8.5 \n url\r\nnotes\t", " 1.8.5 ", " url\r",
+                                "notes\t"},
+                      ParseCase{"emptyLinesKeepTheirPlace", "\n\n\nnotes", "", "", "notes"},
+                      ParseCase{"carriageReturnIsNotALineEnd", "a\r1.8.5\r\nu\n", "u", "", ""}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 struct CompareCase {
@@ -63,23 +63,19 @@ TEST_P(GreaterTest, ComparesAsTextWithoutRegardToCase)
       << c.a << " > " << c.b;
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, GreaterTest,
-                         ::testing::Values(CompareCase{"1.8.5", "1.8.4", true},
-                                           CompareCase{"1.8.4", "1.8.5", false},
-                                           CompareCase{"1.8.4", "1.8.4", false},
-                                           // Textual: "1" < "9" at the third character.
-                                           CompareCase{"1.10", "1.9", false},
-                                           CompareCase{"1.9", "1.10", true},
-                                           // A beginning of a longer text is the smaller.
-                                           CompareCase{"1.8", "1.8.1", false},
-                                           CompareCase{"1.8.1", "1.8", true},
-                                           CompareCase{"1.8.4", "", true},
-                                           CompareCase{"", "", false},
-                                           CompareCase{"1.9B", "1.9a", true},
-                                           CompareCase{"1.9A", "1.9a", false},
-                                           CompareCase{"1.9a", "1.9A", false},
-                                           // The character beyond the Basic Multilingual Plane counts as one.
-                                           CompareCase{"1.\U0001F600", "1.\uFFFF", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Versions, GreaterTest,
+    ::testing::Values(CompareCase{"1.8.5", "1.8.4", true}, CompareCase{"1.8.4", "1.8.5", false},
+                      CompareCase{"1.8.4", "1.8.4", false},
+                      // Textual: "1" < "9" at the third character.
+                      CompareCase{"1.10", "1.9", false}, CompareCase{"1.9", "1.10", true},
+                      // A beginning of a longer text is the smaller.
+                      CompareCase{"1.8", "1.8.1", false}, CompareCase{"1.8.1", "1.8", true},
+                      CompareCase{"1.8.4", "", true}, CompareCase{"", "", false},
+                      CompareCase{"1.9B", "1.9a", true}, CompareCase{"1.9A", "1.9a", false},
+                      CompareCase{"1.9a", "1.9A", false},
+                      // The character beyond the Basic Multilingual Plane counts as one.
+                      CompareCase{"1.\U0001F600", "1.\uFFFF", true}));
 
 TEST(SameVersion, IgnoresCaseOnly)
 {
@@ -138,7 +134,8 @@ TEST(WindowTexts, NameBothVersionsAndHeadTheNotes)
             QStringLiteral("You are currently using version 1.8.4, the new version is 1.8.5."));
   EXPECT_EQ(qf::whatsNewText(QStringLiteral("1.8.5"), QStringLiteral("Faster.")),
             QStringLiteral("What's new in version 1.8.5:\n\nFaster."));
-  EXPECT_EQ(qf::whatsNewText(QStringLiteral("1.8.5"), QString()), QStringLiteral("What's new in version 1.8.5:\n\n"));
+  EXPECT_EQ(qf::whatsNewText(QStringLiteral("1.8.5"), QString()),
+            QStringLiteral("What's new in version 1.8.5:\n\n"));
 }
 
 } // namespace
