@@ -65,10 +65,12 @@ QString sortKey(const FolderItem& item, SortField field)
     return dateKey(item.creationDate());
   case SortField::Modified:
     return dateKey(item.modificationDate());
-  case SortField::Size:
-    return item.exists() ? paddedNumber(item.length()) : QString();
+  case SortField::Size: {
+    const FolderItem::Attributes a = item.attributes(); // one look at the disk
+    return a.exists ? paddedNumber(a.length) : QString();
+  }
   case SortField::Type:
-    return item.exists() ? text::FoldCase(item.typeName()) : QString();
+    return text::FoldCase(item.typeName()); // empty for a vanished item
   }
   return {};
 }
