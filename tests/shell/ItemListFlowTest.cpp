@@ -11,6 +11,7 @@
 #include <QFileOpenEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -57,6 +58,7 @@ private slots:
   void dragRowToTopRenumbers();
   void dragInPreviewMovesItemAtThatIndex();
   void dragAfterListChangedMovesNothing();
+  void rebuildKeepsScrollAndCurrentRow();
   void arrowPicturesFollowActivation();
   void tickDuringRefreshDoesNotNest();
   void clearDuringPreviewYield();
@@ -312,6 +314,28 @@ void ItemListFlowTest::dragAfterListChangedMovesNothing()
   // A row dragged from the other list is not a reorder of this one.
   std::unique_ptr<QMimeData> foreign(h.previewList()->rowDragData(0));
   QVERIFY(!WindowHarness::deliverDrop(list, foreign.get(), target.topLeft() + QPoint(4, 2)));
+}
+
+// The view is rebuilt every second: the user's place in a long list must survive it.
+void ItemListFlowTest::rebuildKeepsScrollAndCurrentRow()
+{
+  const QStringList files = names(80, QStringLiteral("f%1.txt"));
+  TempTree tree(files);
+  WindowHarness h;
+  WindowHarness::dropFiles(h.fileList(), absolute(tree, files));
+  h.tick();
+  QCoreApplication::processEvents();
+  ItemListView* list = h.fileList();
+  list->setCurrentIndex(list->model()->index(70, 0));
+  list->scrollTo(list->currentIndex());
+  QCoreApplication::processEvents();
+  const int scrolled = list->verticalScrollBar()->value();
+  QVERIFY(scrolled > 0);
+  h.tick();
+  QCoreApplication::processEvents();
+  QCOMPARE(list->verticalScrollBar()->value(), scrolled);
+  QCOMPARE(list->currentIndex().row(), 70);
+  QVERIFY(list->selectionModel()->isSelected(list->currentIndex()));
 }
 
 void ItemListFlowTest::arrowPicturesFollowActivation()
