@@ -40,7 +40,8 @@ void makeSetup()
   setup = new Setup;
   setup->files = std::make_unique<QTemporaryDir>(scratchFolder() + QStringLiteral("/qf-shell-bench-XXXXXX"));
   for (int i = 0; i < itemCount; ++i) {
-    QFile file(setup->files->filePath(QStringLiteral("Holiday photo %1 (draft).jpg").arg(i, 6, 10, QLatin1Char('0'))));
+    QFile file(setup->files->filePath(
+        QStringLiteral("Holiday photo %1 (draft).jpg").arg(i, 6, 10, QLatin1Char('0'))));
     if (file.open(QIODevice::WriteOnly))
       file.write("0123456789");
   }
@@ -48,8 +49,8 @@ void makeSetup()
   setup->app->start();
   setup->app->updateTimer.stop();
   for (int i = 0; i < itemCount; ++i)
-    setup->app->openDocument(qf::FolderItem::fromPath(
-        setup->files->filePath(QStringLiteral("Holiday photo %1 (draft).jpg").arg(i, 6, 10, QLatin1Char('0')))));
+    setup->app->openDocument(qf::FolderItem::fromPath(setup->files->filePath(
+        QStringLiteral("Holiday photo %1 (draft).jpg").arg(i, 6, 10, QLatin1Char('0')))));
   qf::OperationTabs& tabs = *setup->app->mainWindow()->tabs();
   tabs.setCurrentIndex(0);
   tabs.oldText->setText(QStringLiteral(" (DRAFT)"));

@@ -6,7 +6,10 @@
 
 namespace qf {
 
-ItemListModel::ItemListModel(const ItemList& items, QObject* parent) : QAbstractListModel(parent), m_items(items) {}
+ItemListModel::ItemListModel(const ItemList& items, QObject* parent)
+    : QAbstractListModel(parent), m_items(items)
+{
+}
 
 void ItemListModel::rebuild()
 {

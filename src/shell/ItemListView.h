@@ -3,8 +3,8 @@
 // business, so the view only reports where things were pressed and dropped.
 #pragma once
 
-#include <QListView>
 #include <QList>
+#include <QListView>
 #include <QUrl>
 
 class QMimeData;

@@ -41,7 +41,8 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text)
   return box;
 }
 
-QComboBox* popup(QWidget* parent, const char* name, const QStringList& rows, int row, const QString& accessibleName)
+QComboBox* popup(QWidget* parent, const char* name, const QStringList& rows, int row,
+                 const QString& accessibleName)
 {
   auto* menu = new QComboBox(parent);
   menu->setObjectName(QLatin1String(name));
@@ -136,7 +137,8 @@ OperationTabs::OperationTabs(QWidget* parent) : QTabWidget(parent)
 
 QPushButton* OperationTabs::actionButton(int tab) const
 {
-  const QPushButton* const buttons[] = {replaceButton, addButton, removeButton, stripButton, changeCaseButton, numberButton};
+  const QPushButton* const buttons[] = {replaceButton, addButton,        removeButton,
+                                        stripButton,   changeCaseButton, numberButton};
   return tab >= 0 && tab < 6 ? const_cast<QPushButton*>(buttons[tab]) : nullptr;
 }
 
@@ -262,8 +264,9 @@ QWidget* OperationTabs::buildChangeCaseTab()
   page->setObjectName(QStringLiteral("changeCaseTab"));
   auto* grid = pageGrid(page);
   nameCase = casePopup(page, "nameCase",
-                       {QStringLiteral("No change"), QStringLiteral("all lower case"), QStringLiteral("ALL UPPER CASE"),
-                        QStringLiteral("Title Caps"), QStringLiteral("Initial caps")},
+                       {QStringLiteral("No change"), QStringLiteral("all lower case"),
+                        QStringLiteral("ALL UPPER CASE"), QStringLiteral("Title Caps"),
+                        QStringLiteral("Initial caps")},
                        4);
   extensionCase = casePopup(page, "extensionCase",
                             {QStringLiteral("No change"), QStringLiteral("all lower case"),
@@ -296,10 +299,12 @@ QWidget* OperationTabs::buildNumberTab()
   incrementNumField->setText(QStringLiteral("1"));
   preceedField = textField(page, "preceedField");
   preceedField->setText(QStringLiteral(" "));
-  digitsMenu = popup(page, "digitsMenu", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
-                     0, {});
-  placementMenu = popup(page, "placementMenu", {QStringLiteral("After file name"), QStringLiteral("Before file name")}, 0,
-                        QStringLiteral("Number placement"));
+  digitsMenu =
+      popup(page, "digitsMenu",
+            {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}, 0, {});
+  placementMenu =
+      popup(page, "placementMenu", {QStringLiteral("After file name"), QStringLiteral("Before file name")}, 0,
+            QStringLiteral("Number placement"));
   removeFirstMenu = popup(page, "removeFirstMenu",
                           {QStringLiteral("Add numbers to name"), QStringLiteral("Remove numbers first"),
                            QStringLiteral("Replace entire name")},
@@ -335,7 +340,8 @@ QWidget* OperationTabs::buildNumberTab()
   grid->addLayout(incrementRow, 1, 1);
   grid->addWidget(textLabel, 2, 0);
   grid->addLayout(joinRow, 2, 1, 1, 2);
-  grid->addLayout(boxRow({numberLeadingSpacesCk, numberTrailingSpacesCk}, {numberUseExtensionsCk}), 3, 0, 1, 3);
+  grid->addLayout(boxRow({numberLeadingSpacesCk, numberTrailingSpacesCk}, {numberUseExtensionsCk}), 3, 0, 1,
+                  3);
   grid->addLayout(boxRow({}, {startOverCk}), 4, 0, 1, 3);
   addButtons(grid, numberButton, cancelNumberButton);
   grid->setRowStretch(5, 1);

@@ -1,7 +1,7 @@
 #include "shell/RenameWindow.h"
 
-#include "itemlist/ItemSort.h"
 #include "itemlist/Duplicates.h"
+#include "itemlist/ItemSort.h"
 #include "itemlist/PreviewDispatch.h"
 #include "itemlist/Reorder.h"
 #include "rename/NumberRules.h"
@@ -106,8 +106,9 @@ void RenameWindow::buildLowerHalf(QWidget* pane)
 
   m_sortFieldSelection = new QComboBox(pane);
   m_sortFieldSelection->setObjectName(QStringLiteral("sortFieldSelection"));
-  m_sortFieldSelection->addItems({QStringLiteral("Name"), QStringLiteral("Created"), QStringLiteral("Modified"),
-                                  QStringLiteral("Size"), QStringLiteral("Type")});
+  m_sortFieldSelection->addItems({QStringLiteral("Name"), QStringLiteral("Created"),
+                                  QStringLiteral("Modified"), QStringLiteral("Size"),
+                                  QStringLiteral("Type")});
   m_sortFieldSelection->setCurrentIndex(0);
   m_sortFieldSelection->setEnabled(false);
 
@@ -175,7 +176,8 @@ void RenameWindow::buildLowerHalf(QWidget* pane)
   m_previewBusy->hide();
 
   m_duplicatesWarning = new QLabel(
-      QStringLiteral("These settings will result in duplicate file names. Some files will not be renamed."), pane);
+      QStringLiteral("These settings will result in duplicate file names. Some files will not be renamed."),
+      pane);
   m_duplicatesWarning->setObjectName(QStringLiteral("duplicatesWarning"));
   m_duplicatesWarning->setAlignment(Qt::AlignCenter);
   QPalette warning = m_duplicatesWarning->palette();
@@ -363,7 +365,8 @@ void RenameWindow::connectControls()
   connect(m_folderPopup, &QComboBox::currentIndexChanged, this, &RenameWindow::folderPopupChanged);
 
   for (int tab = 0; tab < m_tabs->count(); ++tab) {
-    connect(m_tabs->actionButton(tab), &QPushButton::clicked, this, [this, tab] { actionButtonPressed(tab); });
+    connect(m_tabs->actionButton(tab), &QPushButton::clicked, this,
+            [this, tab] { actionButtonPressed(tab); });
     connect(m_tabs->quitButton(tab), &QPushButton::clicked, &m_app, &App::quit);
   }
   connect(m_clearItemsButton, &QPushButton::clicked, this, &RenameWindow::clearItemsButtonPressed);
@@ -446,7 +449,8 @@ void RenameWindow::showTab(int index)
 void RenameWindow::focusTab(int index)
 {
   OperationTabs& t = *m_tabs;
-  QWidget* const first[] = {t.oldText, t.addBeforeField, t.removeField, t.stripField, t.nameCase, t.startNumField};
+  QWidget* const first[] = {t.oldText,    t.addBeforeField, t.removeField,
+                            t.stripField, t.nameCase,       t.startNumField};
   if (index < 0 || index >= 6)
     return;
   first[index]->setFocus(Qt::OtherFocusReason);
@@ -741,8 +745,8 @@ bool RenameWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == t.stripField) {
       t.stripNumberOfChars->clear();
       t.stripStartPosn->clear();
-    } else if ((watched == t.stripNumberOfChars || watched == t.stripStartPosn) && key->key() != Qt::Key_Tab &&
-               key->key() != Qt::Key_Backtab) {
+    } else if ((watched == t.stripNumberOfChars || watched == t.stripStartPosn) &&
+               key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
       t.stripField->clear();
     }
   }

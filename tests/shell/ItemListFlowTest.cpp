@@ -43,7 +43,10 @@ class ItemListFlowTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void initTestCase() { QVERIFY2(qf::testing::usesPrivateConfigFolder(), "XDG_CONFIG_HOME must be the test's own"); }
+  void initTestCase()
+  {
+    QVERIFY2(qf::testing::usesPrivateConfigFolder(), "XDG_CONFIG_HOME must be the test's own");
+  }
   void init() { qf::testing::resetConfigFolder(); }
 
   void dropListsItemsAtTheNextTick();
@@ -77,7 +80,9 @@ void ItemListFlowTest::dropListsItemsAtTheNextTick()
   h.tick();
   QCOMPARE(h.itemRows(), QStringList({"b.txt", "Folder", "a.txt"}));
   const QAbstractItemModel* model = h.fileList()->model();
-  const auto picture = [model](int row) { return model->index(row, 0).data(Qt::DecorationRole).value<QPixmap>().cacheKey(); };
+  const auto picture = [model](int row) {
+    return model->index(row, 0).data(Qt::DecorationRole).value<QPixmap>().cacheKey();
+  };
   QCOMPARE(picture(0), Pictures::docicon().cacheKey());
   QCOMPARE(picture(1), Pictures::foldericonmac().cacheKey());
   QVERIFY(h.control<QPushButton>("clearItemsButton")->isEnabled());
@@ -144,7 +149,8 @@ void ItemListFlowTest::typingChangesPreviewAtNextTickOnly()
 
 void ItemListFlowTest::replaceRenamesOnDisk()
 {
-  TempTree tree({QStringLiteral("report-1.txt"), QStringLiteral("report-2.txt"), QStringLiteral("notes.txt")});
+  TempTree tree(
+      {QStringLiteral("report-1.txt"), QStringLiteral("report-2.txt"), QStringLiteral("notes.txt")});
   WindowHarness h;
   WindowHarness::dropFiles(h.fileList(), absolute(tree, {"report-1.txt", "report-2.txt", "notes.txt"}));
   OperationTabs& t = h.tabs();
@@ -166,7 +172,8 @@ void ItemListFlowTest::replaceRenamesOnDisk()
 
 void ItemListFlowTest::duplicateWarningShowsAndHides()
 {
-  TempTree tree({QStringLiteral("one/Report.txt"), QStringLiteral("two/report.TXT"), QStringLiteral("x.txt")});
+  TempTree tree(
+      {QStringLiteral("one/Report.txt"), QStringLiteral("two/report.TXT"), QStringLiteral("x.txt")});
   WindowHarness h;
   auto* warning = h.control<QLabel>("duplicatesWarning");
   h.window()->showTab(2); // Remove with nothing to remove lists every name
@@ -377,7 +384,8 @@ void ItemListFlowTest::tickDuringRefreshDoesNotNest()
   QCOMPARE(h.previewRows().size(), 40);
   // A sort asked for while the preview refresh yields sorts, and leaves the preview marked.
   h.window()->updatePreview = true;
-  QTimer::singleShot(0, h.window(), [&] { QTest::mousePress(h.control<PictureButton>("sortDescending"), Qt::LeftButton); });
+  QTimer::singleShot(0, h.window(),
+                     [&] { QTest::mousePress(h.control<PictureButton>("sortDescending"), Qt::LeftButton); });
   h.tick();
   QCOMPARE(h.app->itsFinderParams.front()->name(), QStringLiteral("f39.txt"));
   QVERIFY(h.window()->updatePreview);
@@ -393,7 +401,10 @@ void ItemListFlowTest::clearDuringPreviewYield()
   WindowHarness::dropFiles(h.fileList(), absolute(tree, names(40, QStringLiteral("f%1.txt"))));
   h.tick();
   h.window()->updatePreview = true;
-  QTimer::singleShot(0, h.window(), [&] { h.control<QPushButton>("clearItemsButton")->click(); });
+  QTimer::singleShot(0, h.window(), [&] {
+    QVERIFY(!h.control<QWidget>("previewBusy")->isHidden()); // shown while the refresh runs
+    h.control<QPushButton>("clearItemsButton")->click();
+  });
   h.tick();
   QVERIFY(h.app->itsFinderParams.empty());
   QVERIFY(h.window()->updatePreview);

@@ -46,7 +46,10 @@ class RenameWindowTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void initTestCase() { QVERIFY2(qf::testing::usesPrivateConfigFolder(), "XDG_CONFIG_HOME must be the test's own"); }
+  void initTestCase()
+  {
+    QVERIFY2(qf::testing::usesPrivateConfigFolder(), "XDG_CONFIG_HOME must be the test's own");
+  }
   void init() { qf::testing::resetConfigFolder(); }
 
   void controlsAsBuilt_data();
@@ -79,8 +82,8 @@ void RenameWindowTest::controlsAsBuilt_data()
   QTest::addColumn<QString>("initial");
   QTest::addColumn<bool>("enabled");
   const auto row = [](const char* tag, const char* caption, const char* initial, bool enabled = true) {
-    QTest::newRow(tag) << QString::fromLatin1(tag) << QString::fromLatin1(caption) << QString::fromLatin1(initial)
-                       << enabled;
+    QTest::newRow(tag) << QString::fromLatin1(tag) << QString::fromLatin1(caption)
+                       << QString::fromLatin1(initial) << enabled;
   };
   row("oldText", "Text to replace:", "text:");
   row("newText", "Replacement text:", "text:");
@@ -136,7 +139,8 @@ void RenameWindowTest::controlsAsBuilt()
   } else if (!caption.isEmpty()) {
     // A label names the field: it is the field's buddy, for the keyboard and for screen readers.
     const QList<QLabel*> labels = window.findChildren<QLabel*>();
-    const auto it = std::find_if(labels.begin(), labels.end(), [control](QLabel* l) { return l->buddy() == control; });
+    const auto it =
+        std::find_if(labels.begin(), labels.end(), [control](QLabel* l) { return l->buddy() == control; });
     QVERIFY2(it != labels.end(), "no label has the control as its buddy");
     QCOMPARE((*it)->text(), caption);
   }
@@ -149,14 +153,15 @@ void RenameWindowTest::popupRowsAndCaptions()
   App app;
   RenameWindow window(app);
   const OperationTabs& t = *window.tabs();
-  QCOMPARE(popupRows(t.replaceOptions), QStringList({"Replace First Occurrence", "Replace Last Occurrence",
-                                                     "Replace All Occurrences"}));
+  QCOMPARE(popupRows(t.replaceOptions),
+           QStringList({"Replace First Occurrence", "Replace Last Occurrence", "Replace All Occurrences"}));
   QCOMPARE(popupRows(t.removeOptions),
            QStringList({"Remove First Occurrence", "Remove Last Occurrence", "Remove All Occurrences"}));
   // Row 1 of the case popups is a separator.
   QCOMPARE(popupRows(t.nameCase),
            QStringList({"No change", "", "all lower case", "ALL UPPER CASE", "Title Caps", "Initial caps"}));
-  QCOMPARE(popupRows(t.extensionCase), QStringList({"No change", "", "all lower case", "ALL UPPER CASE", "Initial caps"}));
+  QCOMPARE(popupRows(t.extensionCase),
+           QStringList({"No change", "", "all lower case", "ALL UPPER CASE", "Initial caps"}));
   QCOMPARE(popupRows(t.digitsMenu), QStringList({"1", "2", "3", "4"}));
   QCOMPARE(popupRows(t.placementMenu), QStringList({"After file name", "Before file name"}));
   QCOMPARE(popupRows(t.removeFirstMenu),
@@ -164,7 +169,8 @@ void RenameWindowTest::popupRowsAndCaptions()
   QStringList tabTexts;
   for (int i = 0; i < t.count(); ++i)
     tabTexts << t.tabText(i);
-  QCOMPARE(tabTexts, QStringList({"Replace", "Prefix/Suffix", "Remove", "Strip Characters", "Change Case", "Number"}));
+  QCOMPARE(tabTexts,
+           QStringList({"Replace", "Prefix/Suffix", "Remove", "Strip Characters", "Change Case", "Number"}));
   const QStringList actions = {"Replace", "Add", "Remove", "Remove", "Change", "Number"};
   for (int tab = 0; tab < 6; ++tab) {
     QCOMPARE(t.actionButton(tab)->text(), actions[tab]);
@@ -197,13 +203,13 @@ void RenameWindowTest::lowerHalfAtStart()
     QRect rect;
   };
   const Frame frames[] = {
-      {"functionTab", {20, 14, 560, 199}},     {"clearItemsButton", {20, 235, 60, 20}},
-      {"previewText1", {145, 220, 55, 16}},    {"sortFieldSelection", {92, 235, 108, 20}},
-      {"sortAscending", {207, 235, 23, 20}},   {"sortDescending", {230, 235, 23, 20}},
-      {"folderPopup", {270, 235, 310, 20}},    {"StaticText6", {20, 258, 143, 20}},
-      {"renameBusy", {274, 262, 16, 16}},      {"previewText", {310, 260, 143, 20}},
-      {"previewBusy", {564, 262, 16, 16}},     {"fileList", {20, 283, 270, 197}},
-      {"previewList", {310, 283, 270, 197}},   {"duplicatesWarning", {20, 479, 560, 20}},
+      {"functionTab", {20, 14, 560, 199}},   {"clearItemsButton", {20, 235, 60, 20}},
+      {"previewText1", {145, 220, 55, 16}},  {"sortFieldSelection", {92, 235, 108, 20}},
+      {"sortAscending", {207, 235, 23, 20}}, {"sortDescending", {230, 235, 23, 20}},
+      {"folderPopup", {270, 235, 310, 20}},  {"StaticText6", {20, 258, 143, 20}},
+      {"renameBusy", {274, 262, 16, 16}},    {"previewText", {310, 260, 143, 20}},
+      {"previewBusy", {564, 262, 16, 16}},   {"fileList", {20, 283, 270, 197}},
+      {"previewList", {310, 283, 270, 197}}, {"duplicatesWarning", {20, 479, 560, 20}},
   };
   for (const Frame& f : frames)
     QVERIFY2(h.control<QWidget>(f.name)->geometry() == f.rect, f.name);
@@ -230,8 +236,9 @@ void RenameWindowTest::lowerHalfAtStart()
   QCOMPARE(down->accessibleName(), QStringLiteral("Sort descending"));
   QCOMPARE(up->focusPolicy(), Qt::StrongFocus);
   auto* warning = h.control<QLabel>("duplicatesWarning");
-  QCOMPARE(warning->text(),
-           QStringLiteral("These settings will result in duplicate file names. Some files will not be renamed."));
+  QCOMPARE(
+      warning->text(),
+      QStringLiteral("These settings will result in duplicate file names. Some files will not be renamed."));
   QVERIFY(warning->isHidden());
   QCOMPARE(warning->palette().color(QPalette::WindowText), QColor(0xd0, 0x00, 0x00));
   QVERIFY(h.control<QWidget>("renameBusy")->isHidden());
@@ -396,7 +403,7 @@ void RenameWindowTest::tabChangeFocusRule()
     int tab;
     QWidget* focus;
   };
-  const Case cases[] = {{1, t.addBeforeField}, {2, t.removeField}, {3, t.stripField},
+  const Case cases[] = {{1, t.addBeforeField}, {2, t.removeField},   {3, t.stripField},
                         {4, t.nameCase},       {5, t.startNumField}, {0, t.oldText}};
   for (const Case& c : cases) {
     w->updatePreview = false;
@@ -542,7 +549,8 @@ void RenameWindowTest::stripMacCharactersPreset()
   QCOMPARE(t.stripField->text(), QStringLiteral("?[]/\\=+<>:;\",*|"));
   QCOMPARE(t.stripNumberOfChars->text(), QString());
   QCOMPARE(t.stripStartPosn->text(), QString());
-  QVERIFY(t.stripUseExtensionCk->isChecked() && t.stripLeadingSpaces->isChecked() && t.stripTrailingSpaces->isChecked());
+  QVERIFY(t.stripUseExtensionCk->isChecked() && t.stripLeadingSpaces->isChecked() &&
+          t.stripTrailingSpaces->isChecked());
   QVERIFY(h.window()->updatePreview);
   QVERIFY(h.window()->liveSettings() == h.window()->controlsState());
 }
