@@ -137,16 +137,16 @@ OperationTabs::OperationTabs(QWidget* parent) : QTabWidget(parent)
 
 QPushButton* OperationTabs::actionButton(int tab) const
 {
-  const QPushButton* const buttons[] = {replaceButton, addButton,        removeButton,
-                                        stripButton,   changeCaseButton, numberButton};
-  return tab >= 0 && tab < 6 ? const_cast<QPushButton*>(buttons[tab]) : nullptr;
+  QPushButton* const buttons[] = {replaceButton, addButton,        removeButton,
+                                  stripButton,   changeCaseButton, numberButton};
+  return tab >= 0 && tab < 6 ? buttons[tab] : nullptr;
 }
 
 QPushButton* OperationTabs::quitButton(int tab) const
 {
-  const QPushButton* const buttons[] = {cancelReplaceButton, cancelAddButton,        cancelRemoveButton,
-                                        cancelStripButton,   cancelChangeCaseButton, cancelNumberButton};
-  return tab >= 0 && tab < 6 ? const_cast<QPushButton*>(buttons[tab]) : nullptr;
+  QPushButton* const buttons[] = {cancelReplaceButton, cancelAddButton,        cancelRemoveButton,
+                                  cancelStripButton,   cancelChangeCaseButton, cancelNumberButton};
+  return tab >= 0 && tab < 6 ? buttons[tab] : nullptr;
 }
 
 QWidget* OperationTabs::buildReplaceTab()

@@ -125,6 +125,8 @@ private:
 
   App& m_app;
   RenameSettings m_settings;
+  // The action buttons' passes and the preview's have a renamer each: a button may be pressed
+  // while a preview refresh yields, and the two must not share the Number pass's running number.
   Renamer m_renamer;
   Renamer m_previewRenamer;
 
