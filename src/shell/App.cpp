@@ -1,18 +1,12 @@
 #include "shell/App.h"
 
 #include "platform/Text.h"
+#include "shell/DialogResources.h"
 #include "shell/MenuBar.h"
 #include "shell/RenameWindow.h"
 
 #include <QApplication>
 #include <QFileOpenEvent>
-#include <QIcon>
-
-// The resources live in a static library: nothing would pull them into the program otherwise.
-static void initResources()
-{
-  Q_INIT_RESOURCE(resources);
-}
 
 namespace qf {
 
@@ -23,7 +17,6 @@ App* s_instance = nullptr;
 App::App(QObject* parent) : QObject(parent)
 {
   s_instance = this;
-  initResources();
   updateTimer.setInterval(1000);
   updateTimer.setSingleShot(false);
   connect(&updateTimer, &QTimer::timeout, this, &App::timerTick);
@@ -58,6 +51,8 @@ App* App::instance()
 
 bool App::start()
 {
+  // Set before the window opens, so that the update window the version check may show has it too.
+  QGuiApplication::setWindowIcon(applicationIcon());
   m_window = std::make_unique<RenameWindow>(*this);
   m_window->open();
   if (quitApplication) {
@@ -65,7 +60,6 @@ bool App::start()
     m_window->saveSettings();
     return false;
   }
-  QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/quillfern.png")));
   installMenuBar(*m_window);
   m_window->placeAtStart();
   m_window->show();
