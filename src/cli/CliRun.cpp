@@ -198,12 +198,12 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
 
   qsizetype refused = 0;
   PassHooks hooks;
-  hooks.renamed = [&err, &refused](const FolderItem&, const QString& oldPath, const QString& newName,
+  hooks.renamed = [&err, &refused](const FolderItem&, const QByteArray& oldPath, const QString& newName,
                                    const RenameResult& result) {
     if (result.ok())
       return;
     ++refused;
-    err << programName << ": cannot rename " << quoted(oldPath) << " to " << quoted(newName) << ": "
+    err << programName << ": cannot rename " << quoted(QString::fromUtf8(oldPath)) << " to " << quoted(newName) << ": "
         << reasonText(result) << '\n';
   };
   Renamer renamer(settings, hooks);

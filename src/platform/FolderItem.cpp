@@ -100,13 +100,19 @@ QByteArray withoutTrailingSlashes(QByteArray path)
   return path;
 }
 
+// A plain backward scan: this runs for every item of every pass, and Qt's general search is slower.
 qsizetype lastSeparator(const QByteArray& path)
 {
+  for (qsizetype i = path.size() - 1; i >= 0; --i) {
+    const char c = path[i];
 #if defined(Q_OS_WIN)
-  return std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
-#else
-  return path.lastIndexOf('/');
+    if (c == '\\')
+      return i;
 #endif
+    if (c == '/')
+      return i;
+  }
+  return -1;
 }
 
 QByteArray parentOf(const QByteArray& path)
@@ -121,7 +127,12 @@ QByteArray parentOf(const QByteArray& path)
 
 QByteArray joined(const QByteArray& folder, const QByteArray& name)
 {
-  return folder.endsWith('/') ? folder + name : folder + '/' + name;
+  QByteArray path;
+  path.reserve(folder.size() + 1 + name.size());
+  path.append(folder);
+  if (!folder.endsWith('/'))
+    path.append('/');
+  return path.append(name);
 }
 
 QDateTime fromMSecs(qint64 ms)
@@ -225,13 +236,22 @@ std::optional<Status> statusOf(const QByteArray& path)
   return st;
 }
 
-// Readdir rather than QDir: QDir drops names that are not valid UTF-8.
-std::vector<QByteArray> entryNames(const QByteArray& folder)
+struct Entry {
+  QByteArray name;
+  bool isFolder = false;
+  bool kindKnown = false; // false where the file system does not tell the kind in its listing
+};
+
+// Readdir rather than QDir: QDir drops names that are not valid UTF-8. When keptFd is given, it
+// receives a descriptor of the very folder that was listed.
+std::vector<Entry> entryNames(const QByteArray& folder, int* keptFd = nullptr)
 {
-  std::vector<QByteArray> names;
+  std::vector<Entry> names;
   const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0)
     return names;
+  if (keptFd)
+    *keptFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
   DIR* dir = ::fdopendir(fd);
   if (!dir) {
     ::close(fd);
@@ -241,7 +261,11 @@ std::vector<QByteArray> entryNames(const QByteArray& folder)
     const char* n = entry->d_name;
     if (std::strcmp(n, ".") == 0 || std::strcmp(n, "..") == 0)
       continue;
-    names.emplace_back(n);
+#if defined(DT_UNKNOWN)
+    names.push_back({QByteArray(n), entry->d_type == DT_DIR, entry->d_type != DT_UNKNOWN});
+#else
+    names.push_back({QByteArray(n)});
+#endif
   }
   ::closedir(dir);
   return names;
@@ -275,14 +299,18 @@ bool sameItem(int folderFd, const char* a, const char* b)
 // Renames within one folder without ever replacing an existing item. Where the file system has no
 // such rename, a file (or link) is hard-linked under the new name, which fails if that name is
 // taken, and then unlinked under the old one; a folder cannot be treated so and is refused.
-RenameResult renameInFolder(const QByteArray& folder, const QByteArray& from, const QByteArray& to,
-                            const QString& oldName, const QString& newName)
+// openFolderFd is the folder's descriptor when the caller holds one, else -1.
+RenameResult renameInFolder(int openFolderFd, const QByteArray& folder, const QByteArray& from, const QByteArray& to,
+                            const QString& newName)
 {
+  int folderFd = openFolderFd;
+  if (folderFd < 0) {
 #if defined(O_PATH)
-  const int folderFd = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    folderFd = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 #else
-  const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 #endif
+  }
   if (folderFd < 0)
     return fromErrno(errno, newName);
   RenameResult result;
@@ -312,11 +340,12 @@ RenameResult renameInFolder(const QByteArray& folder, const QByteArray& from, co
   }
   // A change of case alone, on a file system that ignores case, finds the item itself "in the
   // way". Only then is a plain rename safe: the one item it could replace is the item itself.
-  if (error == EEXIST && text::Equal(oldName, newName) && sameItem(folderFd, from.constData(), to.constData()))
+  if (error == EEXIST && text::Equal(decodeName(from), newName) && sameItem(folderFd, from.constData(), to.constData()))
     error = ::renameat(folderFd, from.constData(), folderFd, to.constData()) == 0 ? 0 : errno;
   if (error != 0)
     result = fromErrno(error, newName);
-  ::close(folderFd);
+  if (folderFd != openFolderFd)
+    ::close(folderFd);
   return result;
 }
 
@@ -341,19 +370,27 @@ std::optional<Status> statusOf(const QByteArray& path)
   return st;
 }
 
-std::vector<QByteArray> entryNames(const QByteArray& folder)
+struct Entry {
+  QByteArray name;
+  bool isFolder = false;
+  bool kindKnown = false;
+};
+
+std::vector<Entry> entryNames(const QByteArray& folder, int* keptFd = nullptr)
 {
-  std::vector<QByteArray> names;
+  if (keptFd)
+    *keptFd = -1;
+  std::vector<Entry> names;
   const QStringList list = QDir(widePath(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                                             QDir::NoDotAndDotDot);
   for (const QString& n : list)
-    names.push_back(n.toUtf8());
+    names.push_back({n.toUtf8()});
   return names;
 }
 
 // MoveFileEx without MOVEFILE_REPLACE_EXISTING never replaces an existing item.
-RenameResult renameInFolder(const QByteArray& folder, const QByteArray& from, const QByteArray& to,
-                            [[maybe_unused]] const QString& oldName, const QString& newName)
+RenameResult renameInFolder(int, const QByteArray& folder, const QByteArray& from, const QByteArray& to,
+                            const QString& newName)
 {
   const QString source = QDir::toNativeSeparators(widePath(joined(folder, from)));
   const QString target = QDir::toNativeSeparators(widePath(joined(folder, to)));
@@ -384,6 +421,20 @@ RenameResult renameInFolder(const QByteArray& folder, const QByteArray& from, co
 #endif
 
 } // namespace
+
+struct FolderItem::OpenFolder {
+  int fd = -1;
+  explicit OpenFolder(int descriptor) : fd(descriptor) {}
+  OpenFolder(const OpenFolder&) = delete;
+  OpenFolder& operator=(const OpenFolder&) = delete;
+  ~OpenFolder()
+  {
+#if defined(Q_OS_UNIX)
+    if (fd >= 0)
+      ::close(fd);
+#endif
+  }
+};
 
 ItemRef FolderItem::fromPath(const QString& path)
 {
@@ -438,6 +489,8 @@ bool FolderItem::exists() const
 
 bool FolderItem::isDirectory() const
 {
+  if (m_listedKind != ListedKind::Unknown)
+    return m_listedKind == ListedKind::Folder;
   const auto st = statusOf(m_path);
   return st && st->kind == Kind::Folder;
 }
@@ -452,21 +505,30 @@ ItemList FolderItem::children() const
   ItemList items;
   if (!isDirectory())
     return items;
-  struct Entry {
+  struct Sorted {
     QString key;
-    QByteArray name;
+    Entry entry;
   };
-  std::vector<Entry> entries;
-  for (QByteArray& n : entryNames(m_path))
-    entries.push_back({text::FoldCase(decodeName(n)), std::move(n)});
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+  std::vector<Sorted> entries;
+  int folderFd = -1;
+  std::vector<Entry> listed = entryNames(m_path, &folderFd);
+  const auto folder = folderFd >= 0 ? std::make_shared<const OpenFolder>(folderFd) : nullptr;
+  for (Entry& e : listed) {
+    QString key = text::FoldCase(decodeName(e.name));
+    entries.push_back({std::move(key), std::move(e)});
+  }
+  std::sort(entries.begin(), entries.end(), [](const Sorted& a, const Sorted& b) {
     if (const int c = a.key.compare(b.key); c != 0)
       return c < 0;
-    return a.name < b.name;
+    return a.entry.name < b.entry.name;
   });
   items.reserve(entries.size());
-  for (const Entry& e : entries)
-    items.push_back(ItemRef(new FolderItem(joined(m_path, e.name))));
+  for (const Sorted& s : entries) {
+    const ListedKind kind = !s.entry.kindKnown ? ListedKind::Unknown
+                            : s.entry.isFolder ? ListedKind::Folder
+                                               : ListedKind::NotFolder;
+    items.push_back(ItemRef(new FolderItem(joined(m_path, s.entry.name), kind, folder)));
+  }
   return items;
 }
 
@@ -555,7 +617,7 @@ RenameResult FolderItem::setName(const QString& newName)
     return {};
   }
   const QByteArray folder = parentOf(m_path);
-  RenameResult result = renameInFolder(folder, oldBytes, newBytes, name(), newName);
+  RenameResult result = renameInFolder(m_folder ? m_folder->fd : -1, folder, oldBytes, newBytes, newName);
   if (result.ok())
     m_path = joined(folder, newBytes);
   return result;

@@ -76,8 +76,17 @@ public:
   RenameResult setName(const QString& newName);
 
 private:
-  explicit FolderItem(QByteArray path) : m_path(std::move(path)) {}
+  // What the folder listing said the entry is, so a walk need not ask the disk again.
+  enum class ListedKind : unsigned char { Unknown, Folder, NotFolder };
+  // The folder an entry was listed from, held open while its entries live, so renaming 100,000
+  // siblings does not open their folder 100,000 times.
+  struct OpenFolder;
+  explicit FolderItem(QByteArray path, ListedKind kind = ListedKind::Unknown,
+                      std::shared_ptr<const OpenFolder> folder = {})
+      : m_path(std::move(path)), m_listedKind(kind), m_folder(std::move(folder)) {}
   QByteArray m_path;
+  ListedKind m_listedKind = ListedKind::Unknown;
+  std::shared_ptr<const OpenFolder> m_folder;
 };
 
 } // namespace qf

@@ -37,7 +37,7 @@ void Renamer::yieldIfDue(qsizetype index)
 
 void Renamer::applyName(FolderItem& item, const QString& newName)
 {
-  const QString oldPath = item.path();
+  const QByteArray oldPath = item.nativePath();
   const RenameResult result = item.setName(newName);
   if (m_hooks.renamed)
     m_hooks.renamed(item, oldPath, newName, result);

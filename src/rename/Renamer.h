@@ -17,7 +17,8 @@ struct PassHooks {
   // Lets pending events run: called before the first item and before every tenth one.
   std::function<void()> yield;
   // Told of every rename an apply pass attempts, with its outcome (the command line reports refusals).
-  std::function<void(const FolderItem& item, const QString& oldPath, const QString& newName,
+  // The old path comes as native bytes: decoding it for every rename would cost more than the rename.
+  std::function<void(const FolderItem& item, const QByteArray& oldNativePath, const QString& newName,
                      const RenameResult& result)> renamed;
 };
 

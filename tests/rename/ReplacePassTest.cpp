@@ -159,7 +159,9 @@ struct Recorder {
         onYield(yields);
       ++yields;
     };
-    h.renamed = [this](const FolderItem&, const QString& oldPath, const QString& newName, const RenameResult& r) {
+    h.renamed = [this](const FolderItem&, const QByteArray& oldNativePath, const QString& newName,
+                       const RenameResult& r) {
+      const QString oldPath = QString::fromUtf8(oldNativePath);
       attempts << oldPath.mid(root.size()) + " -> " + newName;
       if (!r.ok())
         refusals << oldPath.mid(root.size());
