@@ -31,6 +31,8 @@ TEST(ContainsDuplicates, agreesWithThePairwiseCheckOnRandomLists)
                               u" "_s, u"𝔸"_s};
   QRandomGenerator random(20240613);
   int withDuplicates = 0;
+  int yields = 0;
+  const auto countYield = [&yields] { ++yields; };
   for (int round = 0; round < 3000; ++round) {
     QStringList rows;
     const int count = random.bounded(7);
@@ -44,7 +46,10 @@ TEST(ContainsDuplicates, agreesWithThePairwiseCheckOnRandomLists)
     const bool expected = pairwise(rows);
     withDuplicates += expected;
     ASSERT_EQ(containsDuplicates(rows), expected) << rows.join(u'|').toStdString();
+    // The window's form, which lets events run while it checks, gives the same answer.
+    ASSERT_EQ(containsDuplicates(rows, countYield, 2), expected) << rows.join(u'|').toStdString();
   }
+  EXPECT_GT(yields, 0);
   // Both answers must have been exercised plenty.
   EXPECT_GT(withDuplicates, 500);
   EXPECT_LT(withDuplicates, 2500);
