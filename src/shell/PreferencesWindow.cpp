@@ -1,5 +1,6 @@
 #include "shell/PreferencesWindow.h"
 
+#include "rename/NumberRules.h"
 #include "settings/Preferences.h"
 
 #include <QCheckBox>
@@ -512,13 +513,10 @@ void PreferencesWindow::caseMenu_Change(QComboBox* menu)
 
 void PreferencesWindow::numberField_TextChange(QLineEdit* changed, QLineEdit* other)
 {
-  // The digits popup grows to fit the longer number, never shrinks; beyond its last row
-  // (a five-digit number from the record) it stays on the last row.
-  const qsizetype length = changed->text().size();
-  if (length <= other->text().size() || m_digitsMenuDefault->currentIndex() + 1 >= length)
-    return;
-  m_digitsMenuDefault->setCurrentIndex(
-      static_cast<int>(std::min<qsizetype>(length, m_digitsMenuDefault->count()) - 1));
+  // The main window's rule: the popup grows to fit the longer number, never shrinks, and beyond
+  // its last row (a five-digit number from the record) stays on the last row.
+  if (const auto row = autoDigitsRow(changed->text(), other->text(), m_digitsMenuDefault->currentIndex()))
+    m_digitsMenuDefault->setCurrentIndex(int(*row));
 }
 
 bool PreferencesWindow::eventFilter(QObject* watched, QEvent* event)

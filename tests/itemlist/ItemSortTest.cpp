@@ -8,16 +8,9 @@
 
 using namespace qf;
 using qf::testing::TempTree;
+using qf::testing::names;
 
 namespace {
-
-QStringList names(const ItemList& items)
-{
-  QStringList result;
-  for (const ItemRef& item : items)
-    result << item->name();
-  return result;
-}
 
 QStringList keys(const ItemList& items, SortField field)
 {

@@ -16,16 +16,9 @@
 
 using namespace qf;
 using qf::testing::TempTree;
+using qf::testing::names;
 
 namespace {
-
-QStringList names(const ItemList& items)
-{
-  QStringList result;
-  for (const ItemRef& item : items)
-    result << item->name();
-  return result;
-}
 
 // A file whose name is the given bytes, made without going through a QString.
 QByteArray makeRawFile(const TempTree& tree, const QByteArray& name)

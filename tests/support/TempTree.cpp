@@ -7,6 +7,14 @@
 
 namespace qf::testing {
 
+QStringList names(const qf::ItemList& items)
+{
+  QStringList result;
+  for (const qf::ItemRef& item : items)
+    result << item->name();
+  return result;
+}
+
 TempTree::TempTree(const QStringList& paths)
 {
   for (const QString& p : paths)

@@ -9,6 +9,9 @@
 
 namespace qf::testing {
 
+// The names of the items, in order.
+QStringList names(const qf::ItemList& items);
+
 class TempTree {
 public:
   // "a.txt" makes a file, "F/" a folder, "F/b.txt" a file inside F (folders made as needed).
