@@ -38,24 +38,6 @@ QString fieldNames()
   return lines + line + QLatin1Char('\n');
 }
 
-QString reasonText(const RenameResult& result)
-{
-  if (!result.reason.isEmpty())
-    return result.reason;
-  switch (result.error) {
-  case RenameError::None: return QStringLiteral("renamed");
-  case RenameError::InvalidName: return QStringLiteral("the new name is not a valid name");
-  case RenameError::Exists: return QStringLiteral("an item of that name already exists");
-  case RenameError::TooLong: return QStringLiteral("the new name is too long");
-  case RenameError::Permission: return QStringLiteral("permission denied");
-  case RenameError::Vanished: return QStringLiteral("the item is no longer there");
-  case RenameError::UndecodableName: return QStringLiteral("the current name is not valid UTF-8");
-  case RenameError::NotSupported: return QStringLiteral("the file system cannot rename it safely");
-  case RenameError::Other: break;
-  }
-  return QStringLiteral("the rename failed");
-}
-
 struct UsageFailure {
   QString message;
 };
