@@ -28,7 +28,9 @@ bool takesValue(const QString& name)
 bool isFlag(const QString& name)
 {
   static const QStringList flags = {QStringLiteral("--descending"), QStringLiteral("--apply"),
-                                    QStringLiteral("--help"), QStringLiteral("--version")};
+                                    QStringLiteral("--help"),       QStringLiteral("--version"),
+                                    QStringLiteral("--undo"),       QStringLiteral("--redo"),
+                                    QStringLiteral("--finish"),     QStringLiteral("--history")};
   return flags.contains(name);
 }
 
@@ -36,7 +38,21 @@ bool isFlag(const QString& name)
 
 CliOptions CliOptions::parse(const QStringList& args)
 {
+  QList<QByteArray> bytes;
+  bytes.reserve(args.size());
+  for (const QString& arg : args)
+    bytes << arg.toUtf8();
+  return parse(bytes);
+}
+
+CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
+{
   CliOptions o;
+  // Options are text; a PATH keeps its bytes, which may not be UTF-8.
+  QStringList args;
+  args.reserve(rawArgs.size());
+  for (const QByteArray& arg : rawArgs)
+    args << QString::fromUtf8(arg);
   auto fail = [&o](const QString& message) {
     o.error = message;
     return o;
@@ -46,7 +62,7 @@ CliOptions CliOptions::parse(const QStringList& args)
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString& arg = args[i];
     if (optionsEnded || arg == u"-" || !arg.startsWith(u'-')) {
-      o.paths << arg;
+      o.paths << rawArgs[i];
       continue;
     }
     if (arg == u"--") {
@@ -72,10 +88,23 @@ CliOptions CliOptions::parse(const QStringList& args)
         o.version = true;
         return o;
       }
-      if (name == u"--descending")
+      const std::pair<const char*, JournalCommand> commands[] = {{"--undo", JournalCommand::Undo},
+                                                                 {"--redo", JournalCommand::Redo},
+                                                                 {"--finish", JournalCommand::Finish},
+                                                                 {"--history", JournalCommand::History}};
+      if (name == u"--descending") {
         o.descending = true;
-      else
+      } else if (name == u"--apply") {
         o.apply = true;
+      } else {
+        for (const auto& [text, command] : commands) {
+          if (name != QLatin1String(text))
+            continue;
+          if (o.journalCommand != JournalCommand::None && o.journalCommand != command)
+            return fail(QStringLiteral("--undo, --redo, --finish and --history go alone"));
+          o.journalCommand = command;
+        }
+      }
       continue;
     }
     if (!takesValue(name))
@@ -95,6 +124,10 @@ CliOptions CliOptions::parse(const QStringList& args)
       if (split < 0)
         return fail(QStringLiteral("option --set needs FIELD=VALUE, got \"%1\"").arg(*value));
       const QString field = value->left(split);
+      if (field == u"lastCheckedVersion" || field == u"nextVersionCheckTime") {
+        o.recordSets.emplace_back(field, value->mid(split + 1));
+        continue;
+      }
       const SettingsField* f = findSettingsField(field.toStdString());
       if (!f)
         return fail(QStringLiteral("unknown settings field \"%1\" (see --help for the field names)").arg(field));
@@ -117,6 +150,11 @@ CliOptions CliOptions::parse(const QStringList& args)
 
   if (o.descending && !o.sort)
     return fail(QStringLiteral("--descending needs --sort"));
+  if (o.journalCommand != JournalCommand::None) {
+    if (!o.paths.isEmpty() || o.apply)
+      return fail(QStringLiteral("--undo, --redo, --finish and --history take no PATH and no --apply"));
+    return o;
+  }
   if (o.paths.isEmpty())
     return fail(QStringLiteral("no files or folders given"));
   return o;

@@ -35,11 +35,17 @@ struct Entry {
   QByteArray name;
   bool isFolder = false;
   bool kindKnown = false; // false where the file system does not tell the kind in its listing
+  quint64 inode = 0;      // with the folder's device, the entry's FileId (0 where unknown)
 };
 
 // A folder's entries without "." and "..". When keptFd is given, it receives a descriptor of the
 // very folder that was listed (-1 where the system has none), for renames relative to it.
 std::vector<Entry> entryNames(const QByteArray& folder, int* keptFd = nullptr);
+
+// The id of an open folder; its entries' ids are its device with their listed inode.
+std::optional<FileId> folderId(int folderFd);
+// The folder's absolute path with every link and "." or ".." resolved; the path itself when it cannot be.
+QByteArray canonicalFolder(const QByteArray& folder);
 
 // A descriptor of a folder for renames relative to it; -1 when it cannot be opened (errno says why).
 int openFolder(const QByteArray& folder);

@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include <dirent.h>
@@ -176,13 +177,31 @@ std::vector<Entry> entryNames(const QByteArray& folder, int* keptFd)
     if (std::strcmp(n, ".") == 0 || std::strcmp(n, "..") == 0)
       continue;
 #if defined(DT_UNKNOWN)
-    names.push_back({QByteArray(n), entry->d_type == DT_DIR, entry->d_type != DT_UNKNOWN});
+    names.push_back({QByteArray(n), entry->d_type == DT_DIR, entry->d_type != DT_UNKNOWN, quint64(entry->d_ino)});
 #else
-    names.push_back({QByteArray(n)});
+    names.push_back({QByteArray(n), false, false, quint64(entry->d_ino)});
 #endif
   }
   ::closedir(dir);
   return names;
+}
+
+std::optional<FileId> folderId(int folderFd)
+{
+  struct stat sb {};
+  if (::fstat(folderFd, &sb) != 0)
+    return std::nullopt;
+  return FileId{quint64(sb.st_dev), quint64(sb.st_ino)};
+}
+
+QByteArray canonicalFolder(const QByteArray& folder)
+{
+  char* resolved = ::realpath(folder.constData(), nullptr);
+  if (!resolved)
+    return folder;
+  QByteArray result(resolved);
+  std::free(resolved);
+  return result;
 }
 
 int openFolder(const QByteArray& folder)

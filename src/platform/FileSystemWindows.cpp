@@ -49,6 +49,17 @@ std::vector<Entry> entryNames(const QByteArray& folder, int* keptFd)
   return names;
 }
 
+std::optional<FileId> folderId(int)
+{
+  return std::nullopt;
+}
+
+QByteArray canonicalFolder(const QByteArray& folder)
+{
+  const QString canonical = QFileInfo(widePath(folder)).canonicalFilePath();
+  return canonical.isEmpty() ? folder : canonical.toUtf8();
+}
+
 int openFolder(const QByteArray&)
 {
   return -1;
