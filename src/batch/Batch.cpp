@@ -149,6 +149,10 @@ void settleUnlogged(JournalRecord& r)
     else if (fs::idOf(-1, folder, s.from) == s.id)
       r.forward[k] = false;
   }
+  // A parked item that went on to its new name is found at neither end of its park step.
+  for (size_t k = 0; k < r.steps.size(); ++k)
+    if (r.steps[k].role == Step::Role::Park && r.forward[size_t(r.steps[k].partner)])
+      r.forward[k] = true;
 }
 
 class Runner {
