@@ -2,8 +2,13 @@
 #include "TempTree.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using qf::testing::TempTree;
 
@@ -15,11 +20,21 @@ struct Finished {
   QByteArray err;
 };
 
-Finished cli(const TempTree& tree, const QStringList& args)
+// Each test keeps its batches' journals to itself.
+QString privateStateFolder()
+{
+  static QTemporaryDir dir;
+  return dir.filePath(QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+}
+
+Finished cli(const TempTree& tree, const QStringList& args, const QString& program = QStringLiteral(QUILLFERN_CLI_PATH))
 {
   QProcess process;
   process.setWorkingDirectory(tree.root());
-  process.start(QStringLiteral(QUILLFERN_CLI_PATH), args);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_STATE_HOME"), privateStateFolder());
+  process.setProcessEnvironment(env);
+  process.start(program, args);
   Finished r;
   if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
     return r;
@@ -69,4 +84,72 @@ TEST(CliBinary, helpExitsWith0)
   const Finished r = cli(tree, {"--help"});
   EXPECT_EQ(r.code, 0);
   EXPECT_TRUE(r.out.startsWith("Usage: quillfern-cli"));
+}
+
+// Every file's path and content, folders included: what "byte for byte" compares.
+QMap<QString, QByteArray> snapshot(const TempTree& tree)
+{
+  QMap<QString, QByteArray> all;
+  for (const QString& path : tree.listing())
+    all.insert(path, path.endsWith('/') ? QByteArray() : tree.read(path));
+  return all;
+}
+
+TEST(CliBinary, applyThenUndoRestoresTheTreeAndHistoryTellsTheStates)
+{
+  TempTree tree({QStringLiteral("2.txt"), QStringLiteral("3.txt"), QStringLiteral("F/a.txt"), QStringLiteral("F/G/b.txt")});
+  const QMap<QString, QByteArray> before = snapshot(tree);
+  // A shift (a chain) over listed files, then a folder renamed with its contents.
+  Finished r = cli(tree, {"--apply", "--tab", "5", "--sort", "name", "--set", "startNumPref=3", "--set",
+                          "incrementNumPref=1", "--set", "removeNumbersFirstPref=2", "2.txt", "3.txt"});
+  EXPECT_EQ(r.code, 0) << r.err.constData();
+  r = cli(tree, {"--apply", "--scope", "1", "--tab", "1", "--set", "addBeforePref=x_", "F"});
+  EXPECT_EQ(r.code, 0) << r.err.constData();
+  EXPECT_EQ(tree.listing(), (QStringList{"3.txt", "4.txt", "x_F/", "x_F/x_G/", "x_F/x_G/x_b.txt", "x_F/x_a.txt"}));
+
+  r = cli(tree, {"--history"});
+  EXPECT_EQ(r.code, 0);
+  QList<QByteArray> lines = r.out.trimmed().split('\n');
+  ASSERT_EQ(lines.size(), 2) << r.out.constData();
+  EXPECT_TRUE(lines[0].startsWith("2  ") && lines[0].endsWith("4 items  done")) << lines[0].constData();
+  EXPECT_TRUE(lines[1].startsWith("1  ") && lines[1].endsWith("2 items  done")) << lines[1].constData();
+
+  EXPECT_EQ(cli(tree, {"--undo"}).code, 0);
+  EXPECT_EQ(cli(tree, {"--undo"}).code, 0);
+  EXPECT_EQ(snapshot(tree), before);
+  r = cli(tree, {"--undo"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_TRUE(r.err.contains("no batch to undo")) << r.err.constData();
+  EXPECT_TRUE(cli(tree, {"--history"}).out.contains("items  undone"));
+
+  EXPECT_EQ(cli(tree, {"--redo"}).code, 0);
+  EXPECT_EQ(tree.listing(), (QStringList{"3.txt", "4.txt", "F/", "F/G/", "F/G/b.txt", "F/a.txt"}));
+  EXPECT_EQ(cli(tree, {"--finish"}).code, 1); // nothing was interrupted
+}
+
+// A PATH whose folder's name is not UTF-8 is renamed with its bytes intact, beside a UTF-8 sibling;
+// a file whose own name is not UTF-8 is refused (a new name made from it would be mangled).
+TEST(CliBinary, pathsThatAreNotUtf8KeepTheirBytes)
+{
+  TempTree tree({QStringLiteral("b.txt")});
+  const QByteArray root = QFile::encodeName(tree.root());
+  ASSERT_EQ(::mkdir((root + "/d\xFF").constData(), 0755), 0);
+  QFile inner(QString::fromUtf8(root) + QStringLiteral("/seed"));
+  ASSERT_TRUE(inner.open(QIODevice::WriteOnly));
+  inner.close();
+  ASSERT_EQ(::rename((root + "/seed").constData(), (root + "/d\xFF/a.txt").constData()), 0);
+  ASSERT_EQ(::close(::open((root + "/odd\xFE").constData(), O_CREAT | O_WRONLY, 0644)), 0);
+
+  // The shell hands the bytes over as they are: printf writes them, and no QString comes between.
+  const Finished r = cli(tree,
+                         {"-c", "exec \"$0\" --apply --tab 1 --set addBeforePref=x_ \"$(printf 'd\\377/a.txt')\" b.txt "
+                                "\"$(printf 'odd\\376')\"",
+                          QStringLiteral(QUILLFERN_CLI_PATH)},
+                         QStringLiteral("/bin/sh"));
+  EXPECT_EQ(r.code, 1) << r.err.constData();
+  EXPECT_TRUE(r.err.contains("not valid UTF-8")) << r.err.constData();
+  EXPECT_EQ(r.err.count('\n'), 1) << r.err.constData();
+  EXPECT_EQ(::access((root + "/d\xFF/x_a.txt").constData(), F_OK), 0);
+  EXPECT_EQ(::access((root + "/odd\xFE").constData(), F_OK), 0);
+  EXPECT_TRUE(tree.exists(QStringLiteral("x_b.txt")));
 }

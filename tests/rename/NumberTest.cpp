@@ -239,11 +239,12 @@ TEST(NumberApply, startOverInFolders)
   numbering(s, "1", "1", 0, "_");
   s.renameOptionsPref = 1;
   s.startOverPref = false;
-  EXPECT_EQ(applyListing(s, numberPass(), {"x.txt", "F/y.txt"}, {"x.txt", "F"}),
-            QStringList({"F_2/", "F_2/y_3.txt", "x_1.txt"}));
+  // Two files in the folder: starting over counts them 1, 2; carrying on counts them 3, 4.
+  EXPECT_EQ(applyListing(s, numberPass(), {"x.txt", "F/y.txt", "F/z.txt"}, {"x.txt", "F"}),
+            QStringList({"F_2/", "F_2/y_3.txt", "F_2/z_4.txt", "x_1.txt"}));
   s.startOverPref = true;
-  EXPECT_EQ(applyListing(s, numberPass(), {"x.txt", "F/y.txt"}, {"x.txt", "F"}),
-            QStringList({"F_2/", "F_2/y_1.txt", "x_1.txt"}));
+  EXPECT_EQ(applyListing(s, numberPass(), {"x.txt", "F/y.txt", "F/z.txt"}, {"x.txt", "F"}),
+            QStringList({"F_2/", "F_2/y_1.txt", "F_2/z_2.txt", "x_1.txt"}));
 }
 
 // Without starting over the running number carries from call to call until it is reset.
