@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# quillfern-cli adding a prefix to every file of one folder of 100,000 files on /dev/shm, against a
-# plain C program doing the same renames, in the same run. Prints both medians and their ratio.
+# quillfern-cli adding a prefix to every file of one folder of 100,000 files on /dev/shm (its batch
+# planned, checked and journaled), against a plain C program doing the same renames, in the same
+# run; then quillfern-cli --undo of that batch. Prints the medians and their ratio.
 # Usage: bench/cli/run.sh [BUILD_DIR] [RUNS]   (BUILD_DIR holds quillfern-cli and the baseline)
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -14,6 +15,8 @@ done
 
 work=$(mktemp -d /dev/shm/quillfern-bench.XXXXXX)
 trap 'rm -rf "$work"' EXIT
+# The journals go with the files, into RAM, and are not kept.
+export XDG_STATE_HOME="$work/state"
 
 fill() {
   rm -rf "$work/d"
@@ -35,11 +38,24 @@ timed() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-cli_wall=() cli_cpu=() base_wall=() base_cpu=()
+# The undo of the batch just made: every file back under its old name.
+timed_undo() {
+  local TIMEFORMAT='%R %U %S' t
+  t=$( { time "$cli" --undo >/dev/null; } 2>&1 )
+  local back
+  back=$(find "$work/d" -maxdepth 1 -name 'photo *' | wc -l)
+  [[ $back -eq $files ]] || { echo "only $back of $files files back after --undo" >&2; exit 1; }
+  awk '{ printf "%d %d\n", $1 * 1000, ($2 + $3) * 1000 }' <<<"$t"
+}
+
+cli_wall=() cli_cpu=() base_wall=() base_cpu=() undo_wall=() undo_cpu=()
 for ((i = 0; i < runs; i++)); do
   t=$(timed "$cli" --apply --scope 2 --tab 1 --set 'addBeforePref=x_' "$work/d")
   read -r w c <<<"$t"
   cli_wall+=("$w") cli_cpu+=("$c")
+  t=$(timed_undo)
+  read -r w c <<<"$t"
+  undo_wall+=("$w") undo_cpu+=("$c")
   t=$(timed "$baseline" x_ "$work/d")
   read -r w c <<<"$t"
   base_wall+=("$w") base_cpu+=("$c")
@@ -55,3 +71,5 @@ report() { # label, times of quillfern-cli, times of the baseline
 echo "$files files in one folder on /dev/shm, prefix added, $runs runs each (medians)"
 report wall "${cli_wall[*]}" "${base_wall[*]}"
 report cpu "${cli_cpu[*]}" "${base_cpu[*]}"
+echo "quillfern-cli --undo of the batch: wall $(tr ' ' '\n' <<<"${undo_wall[*]}" | median) ms," \
+  "cpu $(tr ' ' '\n' <<<"${undo_cpu[*]}" | median) ms"
