@@ -254,7 +254,7 @@ public:
 private:
   RenameResult move(const Step& s, const QByteArray& from, const QByteArray& to)
   {
-    return fs::renameInFolder(m_folders.of(s.folder), m_folders.path(s.folder), from, to, native::decodeName(to));
+    return fs::renameInFolder(m_folders.of(s.folder), m_folders.path(s.folder), from, to, {});
   }
 
   // A ring's first member goes to a temporary name; should that name have appeared meanwhile,
@@ -275,6 +275,8 @@ private:
 
   void noteMoved(const Step& s, const QByteArray& from, const QByteArray& to)
   {
+    if (!m_hooks.recordMoves)
+      return;
     const QByteArray& folder = m_folders.path(s.folder);
     m_report.moved.emplace_back(native::joined(folder, from), native::joined(folder, to));
     m_report.foldersMoved = m_report.foldersMoved || s.isFolder;
@@ -432,10 +434,6 @@ BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hook
   else
     journal.sync();
 
-  ItemList planned;
-  for (const PlannedRename& r : plan.renames)
-    planned.push_back(r.item);
-  followMoves(planned, report.moved, report.foldersMoved);
   if (listed)
     followMoves(*listed, report.moved, report.foldersMoved);
   store.prune();

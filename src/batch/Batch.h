@@ -56,10 +56,11 @@ struct RunHooks {
   std::function<void(qsizetype done, qsizetype total)> progress;
   std::function<bool()> cancelRequested; // asked between renames; a ring is never left half done
   std::function<void(qsizetype stepsDone)> afterStep;
+  bool recordMoves = true; // fill BatchReport::moved (a list that shows the items needs it)
 };
 
-// Judges, orders, journals and carries out a plan. Listed items (and the items of the plan) are
-// left standing for the renamed items.
+// Judges, orders, journals and carries out a plan. Listed items are left standing for the renamed
+// items.
 BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hooks = {}, ItemList* listed = nullptr);
 
 // The most recent batch that is not undone, undone (an interrupted one as far as it got).

@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <array>
+
 namespace qf::batch {
 
 namespace {
@@ -60,9 +62,32 @@ std::optional<QByteArray> decodedField(const QByteArray& field)
 
 } // namespace
 
+// A table and one pass: a batch writes a field or two for every rename.
 QByteArray encodeField(const QByteArray& bytes)
 {
-  return bytes.toPercentEncoding(keptAsIs);
+  static const auto kept = [] {
+    std::array<bool, 256> table{};
+    for (int c = '0'; c <= '9'; ++c)
+      table[size_t(c)] = true;
+    for (int c = 'a'; c <= 'z'; ++c)
+      table[size_t(c)] = table[size_t(c - 'a' + 'A')] = true;
+    for (const char c : keptAsIs)
+      table[size_t(static_cast<unsigned char>(c))] = true;
+    return table;
+  }();
+  static constexpr char hex[] = "0123456789ABCDEF";
+  QByteArray out;
+  out.reserve(bytes.size() + 8);
+  for (const char ch : bytes) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (kept[c]) {
+      out.append(ch);
+    } else {
+      const char escaped[3] = {'%', hex[c >> 4], hex[c & 15]};
+      out.append(escaped, 3);
+    }
+  }
+  return out;
 }
 
 QString stateName(BatchState state)
@@ -164,6 +189,13 @@ JournalRecord readJournal(const QByteArray& text)
       r.steps.clear();
       r.folders.clear();
       return damaged(n, "an unpark step without its park step");
+    }
+  }
+  for (const Step& s : r.steps) {
+    if (s.role == Step::Role::Park && s.partner < 0) {
+      r.steps.clear();
+      r.folders.clear();
+      return damaged(n, "a park step without its unpark step");
     }
   }
   r.planComplete = true;

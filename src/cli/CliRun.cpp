@@ -113,20 +113,22 @@ int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
     return Success;
   }
   batch::BatchReport report;
+  batch::RunHooks hooks;
+  hooks.recordMoves = false;
   const char* verb = "cannot rename";
   const char* done = "finished";
   const char* nothing = "there is no interrupted batch to finish";
   if (o.journalCommand == Command::Undo) {
-    report = batch::undoLatest(store);
+    report = batch::undoLatest(store, hooks);
     verb = "cannot undo the rename of";
     done = "undone";
     nothing = "there is no batch to undo";
   } else if (o.journalCommand == Command::Redo) {
-    report = batch::redoLatest(store);
+    report = batch::redoLatest(store, hooks);
     done = "redone";
     nothing = "there is no undone batch to redo";
   } else {
-    report = batch::finishLatest(store);
+    report = batch::finishLatest(store, hooks);
   }
   if (!report.error.isEmpty()) {
     err << programName << ": " << report.error << '\n';
@@ -287,7 +289,9 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
   }
 
   batch::Plan plan = batch::collectPlan(settings, items, tab);
-  const batch::BatchReport report = batch::runBatch(plan, batch::JournalStore());
+  batch::RunHooks hooks;
+  hooks.recordMoves = false; // nothing here shows the items afterwards
+  const batch::BatchReport report = batch::runBatch(plan, batch::JournalStore(), hooks);
   if (!report.error.isEmpty()) {
     err << programName << ": " << report.error << '\n';
     err.flush();

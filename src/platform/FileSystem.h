@@ -52,7 +52,8 @@ int openFolder(const QByteArray& folder);
 void closeFolder(int fd);
 
 // Renames within one folder without ever replacing an existing item. folderFd is the folder's
-// descriptor when the caller holds one, else -1. newName is the new name as the user sees it.
+// descriptor when the caller holds one, else -1. newName is the new name as the user sees it;
+// when empty, it is decoded from to where a refusal needs it.
 RenameResult renameInFolder(int folderFd, const QByteArray& folder, const QByteArray& from, const QByteArray& to,
                             const QString& newName);
 

@@ -226,8 +226,10 @@ RenameResult renameInFolder(int openFolderFd, const QByteArray& folder, const QB
     folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 #endif
   }
+  // The name as text only matters for a refusal: decoding it for every rename would cost more than the rename.
+  auto name = [&] { return newName.isEmpty() ? native::decodeName(to) : newName; };
   if (folderFd < 0)
-    return fromErrno(errno, newName);
+    return fromErrno(errno, name());
   RenameResult result;
   int error = 0;
   if (noReplaceRename(folderFd, from.constData(), to.constData()) != 0) {
@@ -237,11 +239,11 @@ RenameResult renameInFolder(int openFolderFd, const QByteArray& folder, const QB
   }
   // A change of case alone, on a file system that ignores case, finds the item itself "in the
   // way". Only then is a plain rename safe: the one item it could replace is the item itself.
-  if (error == EEXIST && text::Equal(native::decodeName(from), newName) &&
+  if (error == EEXIST && text::Equal(native::decodeName(from), name()) &&
       sameItem(folderFd, from.constData(), to.constData()))
     error = ::renameat(folderFd, from.constData(), folderFd, to.constData()) == 0 ? 0 : errno;
   if (error != 0)
-    result = fromErrno(error, newName);
+    result = fromErrno(error, name());
   if (folderFd != openFolderFd)
     ::close(folderFd);
   return result;
