@@ -111,8 +111,13 @@ JournalRecord readJournal(const QByteArray& text)
 {
   JournalRecord r;
   const QList<QByteArray> lines = text.split('\n');
+  // A plan that is not whole is never acted on, so none of it is kept.
   auto damaged = [&r](qsizetype lineNumber, const char* what) {
     r.damage = QStringLiteral("line %1: %2").arg(lineNumber + 1).arg(QLatin1String(what));
+    if (!r.planComplete) {
+      r.steps.clear();
+      r.folders.clear();
+    }
     return r;
   };
   if (lines.isEmpty() || lines[0] != header)
@@ -167,11 +172,8 @@ JournalRecord readJournal(const QByteArray& text)
       return damaged(n, "unreadable plan line");
     }
   }
-  if (n >= complete) {
-    r.folders.clear();
-    r.steps.clear();
+  if (n >= complete)
     return damaged(n, "the plan is cut short");
-  }
   // Pair the parked steps with their unparks: each ring's two ends name one temporary name.
   for (qsizetype i = 0; i < qsizetype(r.steps.size()); ++i) {
     Step& s = r.steps[size_t(i)];
@@ -185,18 +187,12 @@ JournalRecord readJournal(const QByteArray& text)
         break;
       }
     }
-    if (s.partner < 0) {
-      r.steps.clear();
-      r.folders.clear();
+    if (s.partner < 0)
       return damaged(n, "an unpark step without its park step");
-    }
   }
   for (const Step& s : r.steps) {
-    if (s.role == Step::Role::Park && s.partner < 0) {
-      r.steps.clear();
-      r.folders.clear();
+    if (s.role == Step::Role::Park && s.partner < 0)
       return damaged(n, "a park step without its unpark step");
-    }
   }
   r.planComplete = true;
   const qsizetype count = qsizetype(r.steps.size());
