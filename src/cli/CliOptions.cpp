@@ -1,5 +1,7 @@
 #include "cli/CliOptions.h"
 
+#include "cli/ShortOptions.h"
+
 #include <algorithm>
 
 namespace qf::cli {
@@ -28,7 +30,8 @@ bool takesValue(const QString& name)
 bool isFlag(const QString& name)
 {
   static const QStringList flags = {QStringLiteral("--descending"), QStringLiteral("--apply"),
-                                    QStringLiteral("--help"), QStringLiteral("--version")};
+                                    QStringLiteral("--help"),       QStringLiteral("--version"),
+                                    QStringLiteral("--verbose"),    QStringLiteral("--null")};
   return flags.contains(name);
 }
 
@@ -42,6 +45,7 @@ CliOptions CliOptions::parse(const QStringList& args)
     return o;
   };
 
+  ShortOptions shorthands;
   bool optionsEnded = false;
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString& arg = args[i];
@@ -56,7 +60,7 @@ CliOptions CliOptions::parse(const QStringList& args)
 
     // "--name value" or "--name=value".
     const qsizetype equals = arg.indexOf(u'=');
-    const QString name = equals < 0 ? arg : arg.left(equals);
+    const QString name = ShortOptions::longName(equals < 0 ? arg : arg.left(equals));
     std::optional<QString> value;
     if (equals >= 0)
       value = arg.mid(equals + 1);
@@ -74,8 +78,25 @@ CliOptions CliOptions::parse(const QStringList& args)
       }
       if (name == u"--descending")
         o.descending = true;
+      else if (name == u"--verbose")
+        o.verbose = true;
+      else if (name == u"--null")
+        o.nullRows = true;
       else
         o.apply = true;
+      continue;
+    }
+    if (const auto takes = ShortOptions::lookup(name)) {
+      if (*takes == ShortOptions::Takes::Nothing && value)
+        return fail(QStringLiteral("option %1 takes no value").arg(name));
+      if (*takes == ShortOptions::Takes::Value && !value) {
+        if (i + 1 >= args.size())
+          return fail(QStringLiteral("option %1 needs a value").arg(name));
+        value = args[++i];
+      }
+      if (const QString error = shorthands.read(name, value.value_or(QString()), o.sets.size());
+          !error.isEmpty())
+        return fail(error);
       continue;
     }
     if (!takesValue(name))
@@ -98,9 +119,18 @@ CliOptions CliOptions::parse(const QStringList& args)
       const SettingsField* f = findSettingsField(field.toStdString());
       if (!f)
         return fail(QStringLiteral("unknown settings field \"%1\" (see --help for the field names)").arg(field));
+      if (const QString outside = popupRangeError(*f, value->mid(split + 1)); !outside.isEmpty())
+        return fail(outside);
       o.sets.emplace_back(f, value->mid(split + 1));
     } else if (name == u"--tab") {
       o.tab = smallNumber(*value, 5);
+      if (!o.tab && !value->isEmpty() && !value->front().isDigit()) {
+        o.tab = tabFromName(*value);
+        if (!o.tab)
+          return fail(QStringLiteral("--tab must be a number from 0 to 5 or an operation's name (replace, "
+                                     "prefix-suffix, remove, strip, case, number), got \"%1\"")
+                          .arg(*value));
+      }
       if (!o.tab)
         return fail(QStringLiteral("--tab must be a number from 0 to 5, got \"%1\"").arg(*value));
     } else if (name == u"--scope") {
@@ -115,6 +145,8 @@ CliOptions CliOptions::parse(const QStringList& args)
     }
   }
 
+  if (const QString error = shorthands.finish(o.sets, o.tab, o.scope); !error.isEmpty())
+    return fail(error);
   if (o.descending && !o.sort)
     return fail(QStringLiteral("--descending needs --sort"));
   if (o.paths.isEmpty())

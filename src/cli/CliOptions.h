@@ -22,13 +22,15 @@ public:
   bool help = false;
   bool version = false;
 
-  QString settingsFile; // empty: the defaults of a first run
+  QString settingsFile;                                       // empty: the defaults of a first run
   std::vector<std::pair<const SettingsField*, QString>> sets; // in the order given
   std::optional<qint64> tab;
   std::optional<qint64> scope;
   std::optional<SortField> sort;
   bool descending = false;
   bool apply = false;
+  bool verbose = false;  // "old -> new" rows in place of the plain ones
+  bool nullRows = false; // rows end with NUL instead of a line feed
   QStringList paths;
 };
 

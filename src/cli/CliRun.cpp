@@ -2,6 +2,7 @@
 
 #include "BuildInfo.h"
 #include "cli/CliOptions.h"
+#include "cli/ShortOptions.h"
 #include "itemlist/Duplicates.h"
 #include "itemlist/ItemSort.h"
 #include "itemlist/PreviewDispatch.h"
@@ -9,6 +10,7 @@
 #include "rename/Renamer.h"
 #include "settings/Preferences.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -54,6 +56,48 @@ QString reasonText(const RenameResult& result)
   case RenameError::Other: break;
   }
   return QStringLiteral("the rename failed");
+}
+
+// The preview rows, each with the path of its item for --verbose.
+class PreviewRows final : public RowSink {
+public:
+  void clearRows() override
+  {
+    rows.clear();
+    paths.clear();
+  }
+  void addRow(const QString& row) override { addItemPath({}, row); }
+  void addItemRow(const FolderItem& item, const QString& row) override
+  {
+    addItemPath(item.nativePath(), row);
+  }
+  QStringList rows;
+  QList<QByteArray> paths;
+
+private:
+  void addItemPath(const QByteArray& path, const QString& row)
+  {
+    rows.append(row);
+    paths.append(path);
+  }
+};
+
+// A path as --verbose shows it: relative to the working folder when it lies inside, as it was
+// most likely named on the command line.
+QString shownPath(const QByteArray& nativePath)
+{
+  const QString path = QFile::decodeName(nativePath);
+  QString here = QDir::currentPath();
+  if (!here.endsWith(u'/'))
+    here += u'/';
+  return path.startsWith(here) ? path.mid(here.size()) : path;
+}
+
+// One row of --verbose: "old -> new", both as paths.
+QString verboseRow(const QByteArray& oldPath, const QString& newName)
+{
+  const QByteArray folder = oldPath.left(oldPath.lastIndexOf('/') + 1);
+  return shownPath(oldPath) + QStringLiteral(" -> ") + shownPath(folder + QFile::encodeName(newName));
 }
 
 struct UsageFailure {
@@ -103,6 +147,14 @@ QString usageText()
              "Shows the new names one rename operation of Quillfern gives the files and folders\n"
              "PATH... (in this order, repeats allowed), or renames them on disk with --apply.\n"
              "\n"
+             "Options named for what they do; each sets the fields in brackets, applied in\n"
+             "order with --set. The tab follows from the option; options of two tabs in one\n"
+             "call are a usage error.\n"
+             "\n")
+         + shortOptionsHelp()
+         + QStringLiteral(
+             "\n"
+             "Options in the settings' own terms:\n"
              "  --settings FILE     start from the settings in FILE (a Quillfern preferences\n"
              "                      file, version 1.0 or 1.1); without it, from the defaults\n"
              "                      of a first run. No preferences file is read otherwise,\n"
@@ -111,10 +163,13 @@ QString usageText()
              "                      field's line in the file is read: a text whole, an integer\n"
              "                      by its leading number (2.9 is 2, abc is 0), a Boolean true\n"
              "                      exactly when it is \"true\" in any case. Repeatable,\n"
-             "                      applied in order.\n"
+             "                      applied in order. A popup's field given a row the popup\n"
+             "                      does not have (nameCasePref=9) is a usage error.\n"
              "  --tab N             the operation: 0 Replace, 1 Prefix/Suffix, 2 Remove,\n"
              "                      3 Strip Characters, 4 Change Case, 5 Number;\n"
              "                      default: the field defaultTab\n"
+             "  --tab NAME          the same by name: replace, prefix-suffix, remove, strip,\n"
+             "                      case, number\n"
              "  --scope N           the folder scope: 0 rename listed items only, 1 rename\n"
              "                      items, folders and folder contents, 2 rename items and\n"
              "                      contents but not folders; default: renameOptionsPref\n"
@@ -183,12 +238,13 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
   if (o.sort)
     sortItems(items, *o.sort, o.descending);
 
+  const QChar rowEnd = o.nullRows ? QChar(u'\0') : QChar(u'\n');
   if (!o.apply) {
     Renamer renamer(settings);
-    StringRows rows;
+    PreviewRows rows;
     runPreviewPass(renamer, items, tab, &rows);
-    for (const QString& row : std::as_const(rows.rows))
-      out << row << '\n';
+    for (qsizetype i = 0; i < rows.rows.size(); ++i)
+      out << (o.verbose ? verboseRow(rows.paths[i], rows.rows[i]) : rows.rows[i]) << rowEnd;
     out.flush();
     if (containsDuplicates(rows.rows))
       err << "These settings will result in duplicate file names. Some files will not be renamed.\n";
@@ -198,10 +254,13 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
 
   qsizetype refused = 0;
   PassHooks hooks;
-  hooks.renamed = [&err, &refused](const FolderItem&, const QByteArray& oldPath, const QString& newName,
-                                   const RenameResult& result) {
-    if (result.ok())
+  hooks.renamed = [&](const FolderItem&, const QByteArray& oldPath, const QString& newName,
+                      const RenameResult& result) {
+    if (result.ok()) {
+      if (o.verbose)
+        out << verboseRow(oldPath, newName) << rowEnd;
       return;
+    }
     ++refused;
     err << programName << ": cannot rename " << quoted(QString::fromUtf8(oldPath)) << " to " << quoted(newName) << ": "
         << reasonText(result) << '\n';
