@@ -22,7 +22,7 @@ public:
   bool help = false;
   bool version = false;
 
-  QString settingsFile;                                       // empty: the defaults of a first run
+  QString settingsFile; // empty: the defaults of a first run
   std::vector<std::pair<const SettingsField*, QString>> sets; // in the order given
   std::optional<qint64> tab;
   std::optional<qint64> scope;
