@@ -65,7 +65,7 @@ _comp_quillfern_cli()
     local re='^  (-[[:alnum:]], )?(--[[:alnum:]-]+)( ([^ ]+))?'
     while IFS= read -r line; do
         [[ $line =~ $re ]] || continue
-        options+=" ${BASH_REMATCH[2]}"
+        [[ "$options " == *" ${BASH_REMATCH[2]} "* ]] || options+=" ${BASH_REMATCH[2]}"
         [[ -n ${BASH_REMATCH[4]} ]] && valued+="${BASH_REMATCH[2]} "
     done <<<"$help"
 
