@@ -66,5 +66,11 @@ dpkg-deb --extract "$deb" "$work/unpacked"
 for program in quillfern quillfern-cli; do
   ! readelf -S "$work/unpacked/usr/bin/$program" 2>/dev/null | grep -q '\.debug_info' || fail "$program is not stripped"
 done
+# Debian's own checker, where it is installed: no error (its warnings are printed for the reader).
+if command -v lintian >/dev/null; then
+  report=$(lintian --no-cfg "$deb" 2>/dev/null || true)
+  [[ -n $report ]] && echo "$report"
+  ! grep -q '^E:' <<<"$report" || fail "lintian reports errors"
+fi
 ((failed == 0)) && echo "$(basename "$deb"): control fields and file list as expected"
 exit $failed
