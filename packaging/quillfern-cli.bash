@@ -24,7 +24,8 @@ _comp_quillfern_cli()
     case $prev in
         --set)
             local fields
-            fields=$(sed -n '/^Fields:/,/^$/{/^Fields:/d;p}' <<<"$help")
+            # The names in the paragraph "Fields:", all of them in camelCase.
+            fields=$(sed -n '/^Fields:/,/^$/p' <<<"$help" | grep -oE '\b[a-z]+[A-Z][A-Za-z]*\b')
             compopt -o nospace
             COMPREPLY=($(compgen -W "$fields" -S = -- "$cur"))
             return

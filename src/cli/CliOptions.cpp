@@ -31,6 +31,8 @@ bool isFlag(const QString& name)
 {
   static const QStringList flags = {QStringLiteral("--descending"), QStringLiteral("--apply"),
                                     QStringLiteral("--help"),       QStringLiteral("--version"),
+                                    QStringLiteral("--undo"),       QStringLiteral("--redo"),
+                                    QStringLiteral("--finish"),     QStringLiteral("--history"),
                                     QStringLiteral("--verbose"),    QStringLiteral("--null")};
   return flags.contains(name);
 }
@@ -39,7 +41,21 @@ bool isFlag(const QString& name)
 
 CliOptions CliOptions::parse(const QStringList& args)
 {
+  QList<QByteArray> bytes;
+  bytes.reserve(args.size());
+  for (const QString& arg : args)
+    bytes << arg.toUtf8();
+  return parse(bytes);
+}
+
+CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
+{
   CliOptions o;
+  // Options are text; a PATH keeps its bytes, which may not be UTF-8.
+  QStringList args;
+  args.reserve(rawArgs.size());
+  for (const QByteArray& arg : rawArgs)
+    args << QString::fromUtf8(arg);
   auto fail = [&o](const QString& message) {
     o.error = message;
     return o;
@@ -50,7 +66,7 @@ CliOptions CliOptions::parse(const QStringList& args)
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString& arg = args[i];
     if (optionsEnded || arg == u"-" || !arg.startsWith(u'-')) {
-      o.paths << arg;
+      o.paths << rawArgs[i];
       continue;
     }
     if (arg == u"--") {
@@ -76,14 +92,27 @@ CliOptions CliOptions::parse(const QStringList& args)
         o.version = true;
         return o;
       }
-      if (name == u"--descending")
+      const std::pair<const char*, JournalCommand> commands[] = {{"--undo", JournalCommand::Undo},
+                                                                 {"--redo", JournalCommand::Redo},
+                                                                 {"--finish", JournalCommand::Finish},
+                                                                 {"--history", JournalCommand::History}};
+      if (name == u"--descending") {
         o.descending = true;
-      else if (name == u"--verbose")
+      } else if (name == u"--verbose") {
         o.verbose = true;
-      else if (name == u"--null")
+      } else if (name == u"--null") {
         o.nullRows = true;
-      else
+      } else if (name == u"--apply") {
         o.apply = true;
+      } else {
+        for (const auto& [text, command] : commands) {
+          if (name != QLatin1String(text))
+            continue;
+          if (o.journalCommand != JournalCommand::None && o.journalCommand != command)
+            return fail(QStringLiteral("--undo, --redo, --finish and --history go alone"));
+          o.journalCommand = command;
+        }
+      }
       continue;
     }
     if (const auto takes = ShortOptions::lookup(name)) {
@@ -116,6 +145,10 @@ CliOptions CliOptions::parse(const QStringList& args)
       if (split < 0)
         return fail(QStringLiteral("option --set needs FIELD=VALUE, got \"%1\"").arg(*value));
       const QString field = value->left(split);
+      if (field == u"lastCheckedVersion" || field == u"nextVersionCheckTime") {
+        o.recordSets.emplace_back(field, value->mid(split + 1));
+        continue;
+      }
       const SettingsField* f = findSettingsField(field.toStdString());
       if (!f)
         return fail(QStringLiteral("unknown settings field \"%1\" (see --help for the field names)").arg(field));
@@ -149,6 +182,11 @@ CliOptions CliOptions::parse(const QStringList& args)
     return fail(error);
   if (o.descending && !o.sort)
     return fail(QStringLiteral("--descending needs --sort"));
+  if (o.journalCommand != JournalCommand::None) {
+    if (!o.paths.isEmpty() || o.apply)
+      return fail(QStringLiteral("--undo, --redo, --finish and --history take no PATH and no --apply"));
+    return o;
+  }
   if (o.paths.isEmpty())
     return fail(QStringLiteral("no files or folders given"));
   return o;

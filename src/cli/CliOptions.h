@@ -17,6 +17,8 @@ class CliOptions {
 public:
   // Reads the arguments after the program's name. On a usage error, error says what is wrong.
   static CliOptions parse(const QStringList& args);
+  // The same from the arguments' own bytes: PATH arguments are kept as they are, never decoded.
+  static CliOptions parse(const QList<QByteArray>& args);
 
   QString error;
   bool help = false;
@@ -31,7 +33,11 @@ public:
   bool apply = false;
   bool verbose = false;  // "old -> new" rows in place of the plain ones
   bool nullRows = false; // rows end with NUL instead of a line feed
-  QStringList paths;
+  // What to do with the journal of batches instead of renaming: at most one of them.
+  enum class JournalCommand { None, Undo, Redo, Finish, History };
+  JournalCommand journalCommand = JournalCommand::None;
+  QList<QByteArray> paths; // native bytes
+  std::vector<std::pair<QString, QString>> recordSets; // --set of the record's own fields (version check)
 };
 
 } // namespace qf::cli

@@ -1,18 +1,21 @@
 #include "cli/CliRun.h"
 
 #include "BuildInfo.h"
+#include "batch/Batch.h"
 #include "cli/CliOptions.h"
 #include "cli/ShortOptions.h"
 #include "itemlist/Duplicates.h"
 #include "itemlist/ItemSort.h"
 #include "itemlist/PreviewDispatch.h"
 #include "platform/FolderItem.h"
+#include "platform/NativeName.h"
 #include "rename/Renamer.h"
 #include "settings/Preferences.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QLocale>
+#include <QSet>
 
 namespace qf::cli {
 
@@ -38,24 +41,6 @@ QString fieldNames()
     line += QLatin1Char(' ') + name;
   }
   return lines + line + QLatin1Char('\n');
-}
-
-QString reasonText(const RenameResult& result)
-{
-  if (!result.reason.isEmpty())
-    return result.reason;
-  switch (result.error) {
-  case RenameError::None: return QStringLiteral("renamed");
-  case RenameError::InvalidName: return QStringLiteral("the new name is not a valid name");
-  case RenameError::Exists: return QStringLiteral("an item of that name already exists");
-  case RenameError::TooLong: return QStringLiteral("the new name is too long");
-  case RenameError::Permission: return QStringLiteral("permission denied");
-  case RenameError::Vanished: return QStringLiteral("the item is no longer there");
-  case RenameError::UndecodableName: return QStringLiteral("the current name is not valid UTF-8");
-  case RenameError::NotSupported: return QStringLiteral("the file system cannot rename it safely");
-  case RenameError::Other: break;
-  }
-  return QStringLiteral("the rename failed");
 }
 
 // The preview rows, each with the path of its item for --verbose.
@@ -86,7 +71,7 @@ private:
 // most likely named on the command line.
 QString shownPath(const QByteArray& nativePath)
 {
-  const QString path = QFile::decodeName(nativePath);
+  const QString path = native::decodeName(nativePath);
   QString here = QDir::currentPath();
   if (!here.endsWith(u'/'))
     here += u'/';
@@ -96,8 +81,8 @@ QString shownPath(const QByteArray& nativePath)
 // One row of --verbose: "old -> new", both as paths.
 QString verboseRow(const QByteArray& oldPath, const QString& newName)
 {
-  const QByteArray folder = oldPath.left(oldPath.lastIndexOf('/') + 1);
-  return shownPath(oldPath) + QStringLiteral(" -> ") + shownPath(folder + QFile::encodeName(newName));
+  return shownPath(oldPath) + QStringLiteral(" -> ")
+         + shownPath(native::joined(native::parentOf(oldPath), QFile::encodeName(newName)));
 }
 
 struct UsageFailure {
@@ -122,20 +107,91 @@ RenameSettings startingSettings(const CliOptions& o)
   RenameSettings settings = record.settings;
   for (const auto& [field, value] : o.sets)
     readSettingsField(settings, *field, value);
+  // The version check's own fields are the record's: a run of the command line never writes them.
+  for (const auto& [field, value] : o.recordSets)
+    (field == u"lastCheckedVersion" ? record.lastCheckedVersion : record.nextVersionCheckTime) = value;
   return settings;
 }
 
-ItemList itemsFromPaths(const QStringList& paths)
+ItemList itemsFromPaths(const QList<QByteArray>& paths)
 {
   ItemList items;
   items.reserve(size_t(paths.size()));
-  for (const QString& path : paths) {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-      throw UsageFailure{QStringLiteral("%1 does not exist").arg(quoted(path))};
-    items.push_back(FolderItem::fromPath(path));
+  for (const QByteArray& path : paths) {
+    ItemRef item = FolderItem::fromNativePath(path);
+    if (!item->exists())
+      throw UsageFailure{QStringLiteral("%1 does not exist").arg(quoted(QString::fromUtf8(path)))};
+    items.push_back(std::move(item));
   }
   return items;
+}
+
+QString pathText(const QByteArray& folder, const QByteArray& name)
+{
+  return QString::fromUtf8(folder.endsWith('/') ? folder + name : folder + '/' + name);
+}
+
+QString countText(qsizetype n, const char* one, const char* many)
+{
+  return QLocale::c().toString(qlonglong(n)) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
+}
+
+void reportRefusals(const batch::BatchReport& report, const char* verb, QTextStream& err)
+{
+  for (const batch::Outcome& o : report.refused)
+    err << programName << ": " << verb << ' ' << quoted(pathText(o.folder, o.from)) << " to " << quoted(o.newName)
+        << ": " << reasonText(o.result) << '\n';
+}
+
+int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
+{
+  using Command = CliOptions::JournalCommand;
+  const batch::JournalStore store;
+  if (o.journalCommand == Command::History) {
+    for (const batch::HistoryEntry& h : batch::history(store)) {
+      out << h.number << "  " << h.created.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) << "  "
+          << countText(h.items, "item", "items") << "  " << batch::stateName(h.state);
+      if (!h.damage.isEmpty())
+        out << "  (journal damaged: " << h.damage << ')';
+      out << '\n';
+    }
+    out.flush();
+    return Success;
+  }
+  batch::BatchReport report;
+  const char* verb = "cannot rename";
+  const char* done = "finished";
+  const char* nothing = "there is no interrupted batch to finish";
+  if (o.journalCommand == Command::Undo) {
+    report = batch::undoLatest(store);
+    verb = "cannot undo the rename of";
+    done = "undone";
+    nothing = "there is no batch to undo";
+  } else if (o.journalCommand == Command::Redo) {
+    report = batch::redoLatest(store);
+    done = "redone";
+    nothing = "there is no undone batch to redo";
+  } else {
+    report = batch::finishLatest(store);
+  }
+  if (!report.error.isEmpty()) {
+    err << programName << ": " << report.error << '\n';
+    err.flush();
+    return SomeRefused;
+  }
+  if (report.nothingToDo) {
+    err << programName << ": " << nothing << '\n';
+    err.flush();
+    return SomeRefused;
+  }
+  reportRefusals(report, verb, err);
+  out << "Batch " << report.number << ' ' << done << ": " << countText(report.renamed, "item", "items");
+  if (!report.refused.empty())
+    out << ", " << countText(qsizetype(report.refused.size()), "item skipped", "items skipped");
+  out << ".\n";
+  out.flush();
+  err.flush();
+  return report.refused.empty() ? Success : SomeRefused;
 }
 
 } // namespace
@@ -176,13 +232,27 @@ QString usageText()
              "  --sort KEY          first sort the items: name, created, modified, size, type\n"
              "  --descending        with --sort: the descending sort (largest key first)\n"
              "  --apply             rename on disk; without it, only preview\n"
+             "  --undo              undo the most recent batch that is not undone (of the\n"
+             "                      window or the command line)\n"
+             "  --redo              redo the most recently undone batch\n"
+             "  --finish            carry out the rest of the most recent batch, when it was\n"
+             "                      interrupted\n"
+             "  --history           list the recorded batches, newest first: number, date and\n"
+             "                      time, item count and state (done, interrupted, undone)\n"
              "  --help              show this help and exit\n"
              "  --version           show the version and exit\n"
              "\n"
              "The preview prints one new name per line and nothing else. A warning goes to\n"
              "standard error when two new names are equal without regard to case. The contents\n"
              "of folders are renamed (scope 1 and 2) with --apply only; the preview never\n"
-             "lists them. A rename never replaces an existing item.\n"
+             "lists them. A rename never replaces an existing item. Each rename that would be\n"
+             "refused is named on standard error, in the preview too.\n"
+             "\n"
+             "With --apply the whole batch is planned and checked first; renames that free a\n"
+             "name for another are ordered, and swaps go through a temporary name. Its plan is\n"
+             "written to a journal in $XDG_STATE_HOME/quillfern (by default\n"
+             "~/.local/state/quillfern, the last 50 batches) before the first rename, so every\n"
+             "batch can be undone, and finished or undone after a crash.\n"
              "\n"
              "The defaults of a first run leave every text field empty, the Number tab's\n"
              "startNumPref, incrementNumPref and preceedFieldPref included; they are used as\n"
@@ -191,12 +261,24 @@ QString usageText()
              "\n"
              "Fields:\n")
          + fieldNames()
-         + QStringLiteral("\n"
+         + QStringLiteral("    lastCheckedVersion nextVersionCheckTime (the version check's; accepted,\n"
+                          "    and without effect here)\n"
+                          "\n"
                           "Exit status: 0 done; 1 some renames were refused (each named on standard\n"
-                          "error); 2 a usage error, nothing renamed.\n");
+                          "error), or for --undo, --redo and --finish some items were skipped or there\n"
+                          "was nothing to do; 2 a usage error, nothing renamed.\n");
 }
 
 int run(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+  QList<QByteArray> bytes;
+  bytes.reserve(args.size());
+  for (const QString& arg : args)
+    bytes << QFile::encodeName(arg);
+  return run(bytes, out, err);
+}
+
+int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
 {
   const CliOptions o = CliOptions::parse(args);
   if (!o.error.isEmpty()) {
@@ -214,6 +296,9 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
     out.flush();
     return Success;
   }
+
+  if (o.journalCommand != CliOptions::JournalCommand::None)
+    return journalCommand(o, out, err);
 
   RenameSettings settings;
   ItemList items;
@@ -248,28 +333,39 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
     out.flush();
     if (containsDuplicates(rows.rows))
       err << "These settings will result in duplicate file names. Some files will not be renamed.\n";
+    // What the disk would refuse, from the same plan an apply makes.
+    batch::Plan plan = batch::collectPlan(settings, items, tab);
+    batch::judge(plan);
+    for (const batch::PlannedRename& r : plan.renames)
+      if (r.verdict == batch::Verdict::Refused)
+        err << programName << ": would not rename " << quoted(QString::fromUtf8(plan.oldPath(&r - plan.renames.data())))
+            << " to " << quoted(r.newName) << ": " << reasonText(r.refusal) << '\n';
     err.flush();
     return Success;
   }
 
-  qsizetype refused = 0;
-  PassHooks hooks;
-  hooks.renamed = [&](const FolderItem&, const QByteArray& oldPath, const QString& newName,
-                      const RenameResult& result) {
-    if (result.ok()) {
-      if (o.verbose)
-        out << verboseRow(oldPath, newName) << rowEnd;
-      return;
+  batch::Plan plan = batch::collectPlan(settings, items, tab);
+  const batch::BatchReport report = batch::runBatch(plan, batch::JournalStore());
+  if (!report.error.isEmpty()) {
+    err << programName << ": " << report.error << '\n';
+    err.flush();
+    return SomeRefused;
+  }
+  reportRefusals(report, "cannot rename", err);
+  if (o.verbose) {
+    QSet<QByteArray> refused;
+    for (const batch::Outcome& r : report.refused)
+      refused.insert(native::joined(r.folder, r.from));
+    for (qsizetype i = 0; i < qsizetype(plan.renames.size()); ++i) {
+      const batch::PlannedRename& r = plan.renames[size_t(i)];
+      const QByteArray oldPath = plan.oldPath(i);
+      if (r.verdict == batch::Verdict::Rename && !refused.contains(oldPath))
+        out << verboseRow(oldPath, r.newName) << rowEnd;
     }
-    ++refused;
-    err << programName << ": cannot rename " << quoted(QString::fromUtf8(oldPath)) << " to " << quoted(newName) << ": "
-        << reasonText(result) << '\n';
-  };
-  Renamer renamer(settings, hooks);
-  runApplyPass(renamer, items, tab);
+  }
   out.flush();
   err.flush();
-  return refused > 0 ? SomeRefused : Success;
+  return report.refused.empty() ? Success : SomeRefused;
 }
 
 } // namespace qf::cli

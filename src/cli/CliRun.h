@@ -12,6 +12,8 @@ enum ExitCode { Success = 0, SomeRefused = 1, UsageError = 2 };
 // Runs the command line (the arguments after the program's name) and returns the exit code. The
 // preview rows go to out; messages go to err.
 int run(const QStringList& args, QTextStream& out, QTextStream& err);
+// The same from the arguments' own bytes, as the system hands them over: PATHs stay bytes.
+int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err);
 
 QString usageText();
 

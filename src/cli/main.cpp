@@ -6,5 +6,9 @@ int main(int argc, char* argv[])
 {
   QCoreApplication app(argc, argv);
   QTextStream out(stdout), err(stderr);
-  return qf::cli::run(QCoreApplication::arguments().mid(1), out, err);
+  // The arguments' own bytes: QCoreApplication::arguments() would decode a PATH that is not UTF-8.
+  QList<QByteArray> args;
+  for (int i = 1; i < argc; ++i)
+    args << QByteArray(argv[i]);
+  return qf::cli::run(args, out, err);
 }

@@ -2,6 +2,8 @@
 // not valid UTF-8 are listed and previewed faithfully and never renamed to a mangled name.
 #pragma once
 
+#include "platform/RenameReasons.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -17,23 +19,8 @@ using ItemRef = std::shared_ptr<FolderItem>;
 // pass holding one keeps it alive even when the list is cleared while the pass yields.
 using ItemList = std::vector<ItemRef>;
 
-enum class RenameError {
-  None,
-  InvalidName,     // empty, ".", "..", holds "/" or NUL
-  Exists,          // an item of that name is already in the folder
-  TooLong,         // the file system's name length limit
-  Permission,      // no right to change the folder, or the item is locked
-  Vanished,        // the item (or its folder) is no longer there
-  UndecodableName, // the current name is not valid UTF-8: renaming it would mangle it
-  NotSupported,    // the file system offers no atomic no-replace rename for this item
-  Other,
-};
-
-struct RenameResult {
-  RenameError error = RenameError::None;
-  QString reason; // in the user's words, empty when ok
-  bool ok() const { return error == RenameError::None; }
-};
+// Whether a text can name an item at all: not empty, ".", "..", and without "/" or NUL.
+bool isValidNewName(const QString& newName);
 
 class FolderItem {
 public:
@@ -74,6 +61,9 @@ public:
   // Renames in place, never replacing an existing item. On success this item stands for the
   // renamed one; on failure nothing changed on disk or here.
   RenameResult setName(const QString& newName);
+  // This item was renamed or moved by somebody else (a batch that renamed it, or its folder):
+  // it now stands for the item at newNativePath.
+  void noteMoved(QByteArray newNativePath) { m_path = std::move(newNativePath); }
 
 private:
   // What the folder listing said the entry is, so a walk need not ask the disk again.

@@ -44,7 +44,7 @@ void Renamer::doNumber(ItemList& items, bool startOver, qint64 mode, bool previe
       if (list)
         list->addItemRow(*item, newName);
     } else {
-      applyName(*item, newName);
+      applyName(item, newName);
     }
     // Wraps instead of overflowing: only a settings file can bring a count near the limit.
     number = qint64(quint64(number) + quint64(step));

@@ -35,12 +35,16 @@ void Renamer::yieldIfDue(qsizetype index)
     m_hooks.yield();
 }
 
-void Renamer::applyName(FolderItem& item, const QString& newName)
+void Renamer::applyName(const ItemRef& item, const QString& newName)
 {
-  const QByteArray oldPath = item.nativePath();
-  const RenameResult result = item.setName(newName);
+  if (m_hooks.planned) {
+    m_hooks.planned(item, newName);
+    return;
+  }
+  const QByteArray oldPath = item->nativePath();
+  const RenameResult result = item->setName(newName);
   if (m_hooks.renamed)
-    m_hooks.renamed(item, oldPath, newName, result);
+    m_hooks.renamed(*item, oldPath, newName, result);
 }
 
 // The common walk. The operation is built afresh for every call (its guard and tag test are made
@@ -82,7 +86,7 @@ void Renamer::runPass(ItemList& items, bool preview, RowSink* list, const std::f
       if (list)
         list->addItemRow(*item, *newName);
     } else {
-      applyName(*item, *newName);
+      applyName(item, *newName);
     }
   }
 }

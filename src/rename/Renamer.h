@@ -20,6 +20,9 @@ struct PassHooks {
   // The old path comes as native bytes: decoding it for every rename would cost more than the rename.
   std::function<void(const FolderItem& item, const QByteArray& oldNativePath, const QString& newName,
                      const RenameResult& result)> renamed;
+  // When set, an apply pass renames nothing: it hands every rename it would make to this hook, in
+  // the order it would make it, so that a batch can be planned and checked before it starts.
+  std::function<void(const ItemRef& item, const QString& newName)> planned;
 };
 
 class Renamer {
@@ -40,6 +43,11 @@ public:
   void resetGlobalNumber();
 
   const RenameSettings& settings() const { return m_settings; }
+  // Sets (or, with an empty function, clears) the hook that turns apply passes into planning.
+  void setPlanned(std::function<void(const ItemRef& item, const QString& newName)> planned)
+  {
+    m_hooks.planned = std::move(planned);
+  }
 
   // One operation's part of the common walk.
   struct Operation {
@@ -52,7 +60,7 @@ public:
 private:
   void runPass(ItemList& items, bool preview, RowSink* list, const std::function<Operation()>& operation);
   void yieldIfDue(qsizetype index);
-  void applyName(FolderItem& item, const QString& newName);
+  void applyName(const ItemRef& item, const QString& newName);
   qint64 folderScope() const { return m_settings.renameOptionsPref; }
 
   const RenameSettings& m_settings;

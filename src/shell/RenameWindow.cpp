@@ -1,5 +1,6 @@
 #include "shell/RenameWindow.h"
 
+#include "batch/Batch.h"
 #include "itemlist/Duplicates.h"
 #include "itemlist/ItemSort.h"
 #include "itemlist/PreviewDispatch.h"
@@ -622,7 +623,14 @@ void RenameWindow::actionButtonPressed(int tab)
     m_tabs->actionButton(i)->setEnabled(false);
   quit->setEnabled(false);
 
-  runApplyPass(m_renamer, m_app.itsFinderParams, tab);
+  // Planned and checked whole, journaled, then renamed: the list shows the items' new names.
+  batch::Plan plan = batch::collectPlan(m_renamer, m_app.itsFinderParams, tab);
+  batch::RunHooks hooks;
+  hooks.progress = [](qsizetype done, qsizetype) {
+    if (done % 10 == 0)
+      QCoreApplication::processEvents();
+  };
+  batch::runBatch(plan, batch::JournalStore(), hooks, &m_app.itsFinderParams);
 
   m_renameBusy->hide();
   for (int i = 0; i < m_tabs->count(); ++i)

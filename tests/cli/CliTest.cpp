@@ -397,7 +397,7 @@ TEST(Cli, tabByEveryName)
 {
   const char* names[] = {"replace", "prefix-suffix", "remove", "strip", "case", "number"};
   for (qint64 tab = 0; tab < 6; ++tab) {
-    const cli::CliOptions o = cli::CliOptions::parse({"--tab", names[tab], "a"});
+    const cli::CliOptions o = cli::CliOptions::parse(QStringList{"--tab", names[tab], "a"});
     EXPECT_EQ(o.error, QString()) << names[tab];
     EXPECT_EQ(o.tab, tab) << names[tab];
   }
@@ -408,7 +408,7 @@ TEST(Cli, setTakesEveryRowOfAPopupAndTheTolerantReadings)
   for (const char* set : {"defaultTab=5", "renameOptionsPref=2", "replaceOptionPref=2", "removeOptionPref=0",
                           "nameCasePref=5", "nameCasePref=1", "extensionCasePref=4", "digitsMenuPref=3",
                           "placementPref=1", "removeNumbersFirstPref=2", "nameCasePref=2.9", "nameCasePref=abc"}) {
-    const cli::CliOptions o = cli::CliOptions::parse({"--set", set, "a"});
+    const cli::CliOptions o = cli::CliOptions::parse(QStringList{"--set", set, "a"});
     EXPECT_EQ(o.error, QString()) << set;
   }
 }

@@ -2,7 +2,7 @@
 # The bash completion of quillfern-cli, run in bash as Tab would run it.
 #   CompletionTest.sh COMPLETION-FILE FOLDER-OF-quillfern-cli
 set -uo pipefail
-completion=$1 bindir=$2
+completion=$(realpath "$1") bindir=$(realpath "$2")
 framework=/usr/share/bash-completion/bash_completion
 if [[ ! -r $framework ]]; then
   echo "SKIPPED: bash-completion is not installed (apt-get install bash-completion, or run scripts/install-deps)"
@@ -59,8 +59,10 @@ expect "every option of --help" "$every_option" -- quillfern-cli -
 expect "options by prefix" $'--find\n--first' -- quillfern-cli --fi
 expect "short and field forms" $'--contents\n--contents-only\n--set\n--settings\n--verbose\n--null' -- quillfern-cli --
 expect "field names with =" 'nameCasePref=' -- quillfern-cli --set name
-expect "every field" "$(quillfern-cli --help | sed -n '/^Fields:/,/^$/p' | grep -oE '[a-zA-Z]+Pref|defaultTab|useMostRecent' | sed 's/$/=/')" \
-  -- quillfern-cli --set ''
+fields=$(quillfern-cli --help | sed -n '/^Fields:/,/^$/p' | grep -oE '\b[a-z]+[A-Z][A-Za-z]*\b')
+(($(wc -l <<<"$fields") >= 37)) || { echo "FAILED: only these fields in --help: $fields"; failures=$((failures + 1)); }
+expect "every field" "$(sed 's/$/=/' <<<"$fields")" -- quillfern-cli --set ''
+expect "no words of the fields' paragraph but fields" '' -- quillfern-cli --set wit
 expect "sort keys" 'modified' -- quillfern-cli --sort m
 expect "tab names and numbers" $'prefix-suffix' -- quillfern-cli --tab p
 expect "tab numbers" $'0\n5' -- quillfern-cli --tab ''
@@ -72,19 +74,9 @@ expect "paths after a value" 'photos' -- quillfern-cli --prefix x pho
 expect "settings file" 'Quillfern Preferences' -- quillfern-cli --settings Qu
 expect "after -- only paths" '--sfile' -- quillfern-cli -- --s
 
-# Options that a later quillfern-cli lists in its --help are completed too, those without a value
-# followed by paths.
-mkdir stub
-cat >stub/quillfern-cli <<STUB
-#!/usr/bin/env bash
-"$bindir/quillfern-cli" "\$@"
-[[ \$1 == --help ]] && printf '  --undo              undo\n  --redo              redo\n  --finish            finish\n  --history           list\n'
-exit 0
-STUB
-chmod +x stub/quillfern-cli
-PATH="$work/stub:$PATH"
-expect "options added later" $'--undo\n--redo\n--finish\n--history' -- quillfern-cli --
-expect "an added flag takes no value" 'photos' -- quillfern-cli --undo pho
+# The journal's commands take no value: paths follow them.
+expect "journal commands" $'--undo\n--redo\n--finish\n--history' -- quillfern-cli --
+expect "a journal command takes no value" 'photos' -- quillfern-cli --undo pho
 
 if ((failures)); then
   echo "$failures completion checks failed"

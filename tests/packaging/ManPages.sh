@@ -20,7 +20,7 @@ mapfile -t wanted < <(
   printf '%s\n' NAME SYNOPSIS DESCRIPTION "EXIT STATUS" FILES EXAMPLES "SEE ALSO" \
     "Quillfern Preferences" ".local/state/quillfern/" "quillfern-cli --find IMG_"
   grep -oE '^  (-[[:alnum:]], )?--[[:alnum:]-]+' <<<"$help" | grep -oE -- '--[[:alnum:]-]+$'
-  sed -n '/^Fields:/,/^$/p' <<<"$help" | grep -oE '[a-zA-Z]{6,}')
+  sed -n '/^Fields:/,/^$/p' <<<"$help" | grep -oE '\b[a-z]+[A-Z][A-Za-z]*\b')
 for w in "${wanted[@]}"; do
   grep -qF -- "$w" <<<"$text" || { echo "quillfern-cli(1) lacks: $w"; failed=1; }
 done

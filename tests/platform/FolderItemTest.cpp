@@ -1,4 +1,5 @@
 #include "TempTree.h"
+#include "platform/FileSystem.h"
 #include "platform/FolderItem.h"
 
 #include <gtest/gtest.h>
@@ -278,5 +279,64 @@ TEST(FolderItem, pathsAnchoredAndTrailingSlashIgnored)
   EXPECT_EQ(folder->name(), "F");
   EXPECT_TRUE(folder->isDirectory());
 }
+
+} // namespace
+
+namespace {
+
+// A file system without an atomic no-replace rename, for as long as it is in scope.
+class WithoutNoReplaceRename {
+public:
+  WithoutNoReplaceRename()
+      : m_previous(fs::setNoReplaceRename([](int, const char*, const char*) {
+          errno = ENOSYS;
+          return -1;
+        }))
+  {
+  }
+  ~WithoutNoReplaceRename() { fs::setNoReplaceRename(m_previous); }
+
+private:
+  fs::NoReplaceRename m_previous;
+};
+
+struct FallbackCase {
+  const char* label;
+  QStringList tree;
+  QString from;
+  QString to;
+  RenameError error;
+  QStringList after;
+};
+
+std::ostream& operator<<(std::ostream& out, const FallbackCase& c) { return out << c.label; }
+
+class LinkFallback : public ::testing::TestWithParam<FallbackCase> {};
+
+// The link-then-unlink fallback refuses what the no-replace rename refuses, and never loses a file.
+TEST_P(LinkFallback, refusesWhatTheRenameWouldAndKeepsEveryFile)
+{
+  const FallbackCase& c = GetParam();
+  TempTree tree(c.tree);
+  const WithoutNoReplaceRename without;
+  EXPECT_EQ(tree.item(c.from)->setName(c.to).error, c.error);
+  EXPECT_EQ(tree.listing(), c.after);
+  for (const QString& path : tree.listing()) {
+    if (!path.endsWith('/')) {
+      EXPECT_TRUE(c.tree.contains(QString::fromUtf8(tree.read(path)))) << path.toStdString();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FolderItem, LinkFallback,
+    ::testing::Values(FallbackCase{"renames", {"a.txt"}, "a.txt", "b.txt", RenameError::None, {"b.txt"}},
+                      FallbackCase{"ontoSibling", {"a.txt", "b.txt"}, "a.txt", "b.txt", RenameError::Exists,
+                                   {"a.txt", "b.txt"}},
+                      FallbackCase{"caseOnlyOntoAnotherItem", {"a.txt", "A.TXT"}, "a.txt", "A.TXT",
+                                   RenameError::Exists, {"A.TXT", "a.txt"}},
+                      FallbackCase{"folderNotSupported", {"F/", "F/x"}, "F", "G", RenameError::FolderNotSupported,
+                                   {"F/", "F/x"}}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

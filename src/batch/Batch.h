@@ -1,0 +1,93 @@
+// Carrying out a batch: a judged plan is ordered, journaled and made durable, then renamed step by
+// step; and the batches of the journal are undone, redone or finished. The window and the command
+// line both call these and only choose what to show.
+#pragma once
+
+#include "batch/Journal.h"
+#include "batch/Plan.h"
+
+#include <functional>
+
+namespace qf::batch {
+
+// The folder of the journals, $XDG_STATE_HOME/quillfern (by default ~/.local/state/quillfern).
+class JournalStore {
+public:
+  explicit JournalStore(QString folder = defaultFolder()) : m_folder(std::move(folder)) {}
+  static QString defaultFolder();
+  QString folder() const { return m_folder; }
+
+  struct Entry {
+    qint64 number = 0;
+    QString path;
+  };
+  std::vector<Entry> list() const; // newest first
+  // Keeps the newest journals and removes the rest.
+  void prune(qsizetype keep = 50) const;
+
+private:
+  friend class StoreLock;
+  QString m_folder;
+};
+
+// What happened to one rename (or one undo of a rename) that did not succeed.
+struct Outcome {
+  QByteArray folder;
+  QByteArray from;
+  QString newName;
+  RenameResult result;
+};
+
+struct BatchReport {
+  qint64 number = 0;         // the journal's number; 0 when nothing was journaled
+  qsizetype planned = 0;     // renames the batch set out to make
+  qsizetype renamed = 0;     // renames made (or undone, for an undo)
+  qsizetype unchanged = 0;
+  std::vector<Outcome> refused; // refused when planned, or by the disk, or skipped by an undo
+  QString error;             // the batch could not start; nothing was renamed
+  bool cancelled = false;
+  bool nothingToDo = false;  // no batch to undo, redo or finish
+  // Items moved by the operation (old path, new path), for lists that show them.
+  std::vector<std::pair<QByteArray, QByteArray>> moved;
+  bool foldersMoved = false;
+};
+
+struct RunHooks {
+  std::function<void(qsizetype done, qsizetype total)> progress;
+  std::function<bool()> cancelRequested; // asked between renames; a ring is never left half done
+  std::function<void(qsizetype stepsDone)> afterStep;
+};
+
+// Judges, orders, journals and carries out a plan. Listed items (and the items of the plan) are
+// left standing for the renamed items.
+BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hooks = {}, ItemList* listed = nullptr);
+
+// The most recent batch that is not undone, undone (an interrupted one as far as it got).
+BatchReport undoLatest(const JournalStore& store, const RunHooks& hooks = {});
+// The most recently undone batch, redone.
+BatchReport redoLatest(const JournalStore& store, const RunHooks& hooks = {});
+// The rest of the most recent batch, when it was interrupted.
+BatchReport finishLatest(const JournalStore& store, const RunHooks& hooks = {});
+
+struct HistoryEntry {
+  qint64 number = 0;
+  QDateTime created;
+  qsizetype items = 0;
+  BatchState state = BatchState::Done;
+  QString damage;
+};
+std::vector<HistoryEntry> history(const JournalStore& store); // newest first
+
+// Which batch undo, redo and finish would act on, and its size: for menus that name them.
+struct Pending {
+  std::optional<HistoryEntry> undo;
+  std::optional<HistoryEntry> redo;
+  std::optional<HistoryEntry> interrupted;
+};
+Pending pending(const JournalStore& store);
+
+// Lists of items that show what was moved: each item at a moved path, or inside a moved folder,
+// stands for the item at its new path.
+void followMoves(ItemList& items, const std::vector<std::pair<QByteArray, QByteArray>>& moved, bool foldersMoved);
+
+} // namespace qf::batch

@@ -1,0 +1,350 @@
+#include "batch/Journal.h"
+
+#include "platform/FileSystem.h"
+
+#include <QFileInfo>
+
+namespace qf::batch {
+
+namespace {
+
+const QByteArray header = "Quillfern batch journal 1";
+
+// Everything but letters, digits and a few harmless marks is encoded, so that a name holding a
+// space, a line break or bytes that are not UTF-8 stays one field.
+const QByteArray keptAsIs = "/._-~+,()@=";
+
+QByteArray timeText(const QDateTime& time)
+{
+  return time.toUTC().toString(Qt::ISODate).toLatin1();
+}
+
+QByteArray roleText(Step::Role role)
+{
+  switch (role) {
+  case Step::Role::Rename: return "rename";
+  case Step::Role::Park: return "park";
+  case Step::Role::Unpark: return "unpark";
+  }
+  return "rename";
+}
+
+QByteArray operationText(Operation operation)
+{
+  switch (operation) {
+  case Operation::Apply: return "apply";
+  case Operation::Undo: return "undo";
+  case Operation::Redo: return "redo";
+  }
+  return "apply";
+}
+
+std::optional<qsizetype> index(const QByteArray& field, qsizetype size)
+{
+  bool ok = false;
+  const qlonglong value = field.toLongLong(&ok);
+  if (!ok || value < 0 || value >= size || field.startsWith('+'))
+    return std::nullopt;
+  return qsizetype(value);
+}
+
+std::optional<QByteArray> decodedField(const QByteArray& field)
+{
+  if (field.isEmpty())
+    return std::nullopt;
+  QByteArray bytes = QByteArray::fromPercentEncoding(field);
+  if (bytes.isEmpty() || bytes.contains('\0'))
+    return std::nullopt;
+  return bytes;
+}
+
+} // namespace
+
+QByteArray encodeField(const QByteArray& bytes)
+{
+  return bytes.toPercentEncoding(keptAsIs);
+}
+
+QString stateName(BatchState state)
+{
+  switch (state) {
+  case BatchState::Done: return QStringLiteral("done");
+  case BatchState::Interrupted: return QStringLiteral("interrupted");
+  case BatchState::Undone: return QStringLiteral("undone");
+  }
+  return {};
+}
+
+BatchState JournalRecord::state() const
+{
+  if (!lastBegun || !lastEnded)
+    return BatchState::Interrupted; // begun and not ended, or planned and never begun
+  return *lastBegun == Operation::Undo ? BatchState::Undone : BatchState::Done;
+}
+
+JournalRecord readJournal(const QByteArray& text)
+{
+  JournalRecord r;
+  const QList<QByteArray> lines = text.split('\n');
+  auto damaged = [&r](qsizetype lineNumber, const char* what) {
+    r.damage = QStringLiteral("line %1: %2").arg(lineNumber + 1).arg(QLatin1String(what));
+    return r;
+  };
+  if (lines.isEmpty() || lines[0] != header)
+    return damaged(0, "not a Quillfern batch journal");
+  // The last line is complete only when the text ends with a line break.
+  const qsizetype complete = lines.size() - 1;
+  qsizetype n = 1;
+  for (; n < complete; ++n) {
+    const QList<QByteArray> f = lines[n].split(' ');
+    const QByteArray& kind = f[0];
+    if (kind == "created" && f.size() == 2) {
+      r.created = QDateTime::fromString(QString::fromLatin1(f[1]), Qt::ISODate);
+    } else if (kind == "items" && f.size() == 2) {
+      bool ok = false;
+      r.items = f[1].toLongLong(&ok);
+      if (!ok || r.items < 0)
+        return damaged(n, "bad item count");
+    } else if (kind == "folder" && f.size() == 3) {
+      const auto path = decodedField(f[2]);
+      if (!path || index(f[1], qsizetype(r.folders.size()) + 1) != qsizetype(r.folders.size()))
+        return damaged(n, "bad folder");
+      r.folders.push_back(*path);
+    } else if (kind == "step" && f.size() == 9) {
+      Step s;
+      const auto folder = index(f[3], qsizetype(r.folders.size()));
+      const auto from = decodedField(f[6]);
+      const auto to = decodedField(f[7]);
+      bool okDevice = false;
+      bool okInode = false;
+      s.id = {f[4].toULongLong(&okDevice), f[5].toULongLong(&okInode)};
+      if (index(f[1], qsizetype(r.steps.size()) + 1) != qsizetype(r.steps.size()) || !folder || !from || !to ||
+          !okDevice || !okInode)
+        return damaged(n, "bad step");
+      if (f[2] == "rename")
+        s.role = Step::Role::Rename;
+      else if (f[2] == "park")
+        s.role = Step::Role::Park;
+      else if (f[2] == "unpark")
+        s.role = Step::Role::Unpark;
+      else
+        return damaged(n, "bad step");
+      if (f[8] != "folder" && f[8] != "item")
+        return damaged(n, "bad step");
+      s.isFolder = f[8] == "folder";
+      s.folder = *folder;
+      s.from = *from;
+      s.to = *to;
+      r.steps.push_back(std::move(s));
+    } else if (kind == "plan" && f.size() == 2 && f[1] == "end") {
+      break;
+    } else {
+      return damaged(n, "unreadable plan line");
+    }
+  }
+  if (n >= complete) {
+    r.folders.clear();
+    r.steps.clear();
+    return damaged(n, "the plan is cut short");
+  }
+  // Pair the parked steps with their unparks: each ring's two ends name one temporary name.
+  for (qsizetype i = 0; i < qsizetype(r.steps.size()); ++i) {
+    Step& s = r.steps[size_t(i)];
+    if (s.role != Step::Role::Unpark)
+      continue;
+    for (qsizetype j = i - 1; j >= 0; --j) {
+      Step& p = r.steps[size_t(j)];
+      if (p.role == Step::Role::Park && p.partner < 0 && p.folder == s.folder && p.to == s.from) {
+        p.partner = i;
+        s.partner = j;
+        break;
+      }
+    }
+    if (s.partner < 0) {
+      r.steps.clear();
+      r.folders.clear();
+      return damaged(n, "an unpark step without its park step");
+    }
+  }
+  r.planComplete = true;
+  const qsizetype count = qsizetype(r.steps.size());
+  r.forward.assign(size_t(count), false);
+  r.failedForward.assign(size_t(count), false);
+  r.logged.assign(size_t(count), false);
+
+  for (++n; n < complete; ++n) {
+    const QList<QByteArray> f = lines[n].split(' ');
+    const QByteArray& kind = f[0];
+    if (kind == "begin" && f.size() == 3) {
+      Operation op;
+      if (f[1] == "apply")
+        op = Operation::Apply;
+      else if (f[1] == "undo")
+        op = Operation::Undo;
+      else if (f[1] == "redo")
+        op = Operation::Redo;
+      else
+        return damaged(n, "unknown operation");
+      r.lastBegun = op;
+      r.lastEnded = false;
+      r.logged.assign(size_t(count), false);
+      continue;
+    }
+    if (!r.lastBegun || r.lastEnded)
+      return damaged(n, "a record outside an operation");
+    if (kind == "end" && f.size() == 2) {
+      r.lastEnded = true;
+      r.lastEndedAt = QDateTime::fromString(QString::fromLatin1(f[1]), Qt::ISODate);
+      r.lastEndedOperation = r.lastBegun;
+      continue;
+    }
+    const auto step = f.size() >= 2 ? index(f[1], count) : std::nullopt;
+    if (!step)
+      return damaged(n, "unreadable record");
+    const size_t k = size_t(*step);
+    if (kind == "done" && f.size() == 2) {
+      r.forward[k] = true;
+      r.failedForward[k] = false;
+    } else if (kind == "back" && f.size() == 2) {
+      r.forward[k] = false;
+    } else if (kind == "failed" && f.size() == 3) {
+      r.failedForward[k] = true;
+    } else if (kind == "skipped" && f.size() == 3) {
+      // The step stays where it was.
+    } else if (kind == "temp" && f.size() == 4) {
+      const auto unpark = index(f[2], count);
+      const auto name = decodedField(f[3]);
+      if (!unpark || !name || r.steps[k].role != Step::Role::Park || r.steps[k].partner != *unpark)
+        return damaged(n, "bad temporary name");
+      r.steps[k].to = *name;
+      r.steps[size_t(*unpark)].from = *name;
+    } else {
+      return damaged(n, "unreadable record");
+    }
+    r.logged[k] = true;
+  }
+  if (complete < lines.size() && !lines.last().isEmpty())
+    r.damage = QStringLiteral("line %1: cut short").arg(lines.size());
+  return r;
+}
+
+JournalWriter::~JournalWriter()
+{
+  flush();
+}
+
+bool JournalWriter::create(const QString& path, const std::vector<QByteArray>& folders, const std::vector<Step>& steps,
+                           qsizetype items)
+{
+  m_file = std::make_unique<QFile>(path);
+  if (!m_file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    m_error = m_file->errorString();
+    m_file.reset();
+    return false;
+  }
+  line(header);
+  line("created " + timeText(QDateTime::currentDateTimeUtc()));
+  line("items " + QByteArray::number(items));
+  for (size_t i = 0; i < folders.size(); ++i)
+    line("folder " + QByteArray::number(qulonglong(i)) + ' ' + encodeField(folders[i]));
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const Step& s = steps[i];
+    QByteArray text = "step " + QByteArray::number(qulonglong(i)) + ' ' + roleText(s.role) + ' ' +
+                      QByteArray::number(s.folder) + ' ' + QByteArray::number(s.id.device) + ' ' +
+                      QByteArray::number(s.id.inode) + ' ' + encodeField(s.from) + ' ' + encodeField(s.to) +
+                      (s.isFolder ? " folder" : " item");
+    line(text);
+    if (m_pending.size() > (1 << 20) && !flush())
+      return false;
+  }
+  line("plan end");
+  if (!sync())
+    return false;
+  // The new file's name must be durable too, or a crash could lose the journal of a batch that ran.
+  if (!fs::syncFolder(QFile::encodeName(QFileInfo(path).absolutePath()))) {
+    m_error = QStringLiteral("cannot make the journal's folder durable");
+    return false;
+  }
+  return true;
+}
+
+bool JournalWriter::openForAppend(const QString& path)
+{
+  m_file = std::make_unique<QFile>(path);
+  if (!m_file->open(QIODevice::WriteOnly | QIODevice::Append)) {
+    m_error = m_file->errorString();
+    m_file.reset();
+    return false;
+  }
+  return true;
+}
+
+void JournalWriter::line(const QByteArray& text)
+{
+  m_pending += text;
+  m_pending += '\n';
+}
+
+void JournalWriter::begin(Operation operation)
+{
+  line("begin " + operationText(operation) + ' ' + timeText(QDateTime::currentDateTimeUtc()));
+  flush();
+}
+
+void JournalWriter::done(qsizetype step)
+{
+  line("done " + QByteArray::number(step));
+}
+
+void JournalWriter::failed(qsizetype step, const QString& reason)
+{
+  line("failed " + QByteArray::number(step) + ' ' + encodeField(reason.toUtf8()));
+}
+
+void JournalWriter::back(qsizetype step)
+{
+  line("back " + QByteArray::number(step));
+}
+
+void JournalWriter::skipped(qsizetype step, const QString& reason)
+{
+  line("skipped " + QByteArray::number(step) + ' ' + encodeField(reason.toUtf8()));
+}
+
+void JournalWriter::temp(qsizetype park, qsizetype unpark, const QByteArray& name)
+{
+  line("temp " + QByteArray::number(park) + ' ' + QByteArray::number(unpark) + ' ' + encodeField(name));
+  flush(); // the name must be on record before anything is renamed to it
+}
+
+void JournalWriter::end()
+{
+  line("end " + timeText(QDateTime::currentDateTimeUtc()));
+  sync();
+}
+
+bool JournalWriter::flush()
+{
+  if (!m_file || m_pending.isEmpty())
+    return m_file != nullptr;
+  const qint64 written = m_file->write(m_pending);
+  if (written != m_pending.size() || !m_file->flush()) {
+    m_error = m_file->errorString();
+    return false;
+  }
+  m_pending.clear();
+  return true;
+}
+
+bool JournalWriter::sync()
+{
+  if (!flush())
+    return false;
+  if (!fs::syncFile(m_file->handle())) {
+    m_error = QStringLiteral("cannot make the journal durable");
+    return false;
+  }
+  return true;
+}
+
+} // namespace qf::batch

@@ -1,0 +1,100 @@
+// The journal of a batch: its steps, written and made durable before the first rename, then what
+// happened to each step as it happened. A journal alone is enough to finish or reverse a batch
+// that was cut short, whatever point it was stopped at.
+//
+// The file is text, one record a line. Names and paths are stored byte for byte, percent-encoded,
+// so names that are not UTF-8 survive. A line that cannot be read ends the journal there: what
+// follows is never acted on.
+//
+//   Quillfern batch journal 1
+//   created 2026-12-13T13:40:02Z
+//   items 3
+//   folder 0 /home/ann/photos
+//   step 0 rename 0 2049 131077 2.txt 3.txt item  (index, role, folder, device, inode, from, to, kind)
+//   plan end
+//   begin apply 2026-12-13T13:40:02Z               (apply, undo or redo)
+//   done 0                                          (the step moved forward)
+//   failed 1 the%20disk%20is%20full                 (it could not)
+//   back 0                                          (undone)
+//   skipped 0 reason                                (could not be undone)
+//   temp 4 6 .quillfern-….tmp                      (the park step 4 and unpark step 6 use another name)
+//   end 2026-12-13T13:40:03Z
+#pragma once
+
+#include "batch/Steps.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace qf::batch {
+
+enum class Operation { Apply, Undo, Redo };
+enum class BatchState { Done, Interrupted, Undone };
+
+QString stateName(BatchState state);
+
+// A journal as read back.
+struct JournalRecord {
+  QDateTime created;
+  qsizetype items = 0;
+  std::vector<QByteArray> folders;
+  std::vector<Step> steps;
+  // Where each step's item is, as far as the journal says: at its step's old name or its new one.
+  std::vector<bool> forward;
+  std::vector<bool> failedForward; // the last forward attempt was refused
+  std::vector<bool> logged;        // the last operation said something of the step
+  std::optional<Operation> lastBegun;
+  bool lastEnded = false;
+  QDateTime lastEndedAt;
+  std::optional<Operation> lastEndedOperation;
+  QString damage; // empty when the journal was read whole
+
+  BatchState state() const;
+  // Whether the plan was read whole: only then may anything be done with the batch.
+  bool planComplete = false;
+};
+
+// Reads a journal; a journal that is damaged or cut short says so in damage and holds only what
+// came before the damage. A plan cut short holds no steps at all.
+JournalRecord readJournal(const QByteArray& text);
+
+// Appends to one journal file. Every line is handed to the system at once or at the next flush;
+// sync makes what was written durable.
+class JournalWriter {
+public:
+  JournalWriter() = default;
+  JournalWriter(const JournalWriter&) = delete;
+  JournalWriter& operator=(const JournalWriter&) = delete;
+  ~JournalWriter();
+
+  // Creates path (which must not exist) and writes the plan; false with error set on failure.
+  bool create(const QString& path, const std::vector<QByteArray>& folders, const std::vector<Step>& steps,
+              qsizetype items);
+  bool openForAppend(const QString& path);
+
+  void begin(Operation operation);
+  void done(qsizetype step);
+  void failed(qsizetype step, const QString& reason);
+  void back(qsizetype step);
+  void skipped(qsizetype step, const QString& reason);
+  void temp(qsizetype park, qsizetype unpark, const QByteArray& name);
+  void end();
+
+  bool flush();
+  bool sync(); // flush, then make the file durable
+  QString error() const { return m_error; }
+
+private:
+  void line(const QByteArray& text);
+  std::unique_ptr<QFile> m_file;
+  QByteArray m_pending;
+  QString m_error;
+};
+
+QByteArray encodeField(const QByteArray& bytes);
+
+} // namespace qf::batch

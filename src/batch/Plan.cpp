@@ -1,0 +1,206 @@
+#include "batch/Plan.h"
+
+#include "itemlist/PreviewDispatch.h"
+#include "platform/NativeName.h"
+#include "rename/Renamer.h"
+
+namespace qf::batch {
+
+// Which folder of the plan a path's folder is: spellings of one folder ("a/./b", a link to it)
+// meet at its canonical path, so that every rename in it is judged against the others.
+class FolderIndex {
+public:
+  explicit FolderIndex(Plan& plan) : m_plan(plan)
+  {
+    for (qsizetype i = 0; i < qsizetype(plan.folders.size()); ++i)
+      m_byCanonical.insert(plan.folders[size_t(i)].path, i);
+  }
+
+  qsizetype of(const QByteArray& folder)
+  {
+    if (folder == m_lastPath)
+      return m_last;
+    auto known = m_byPath.constFind(folder);
+    if (known == m_byPath.cend()) {
+      const QByteArray canonical = fs::canonicalFolder(folder);
+      auto same = m_byCanonical.constFind(canonical);
+      qsizetype index;
+      if (same != m_byCanonical.cend()) {
+        index = same.value();
+      } else {
+        index = qsizetype(m_plan.folders.size());
+        m_plan.folders.push_back({});
+        m_plan.folders.back().path = canonical;
+        m_byCanonical.insert(canonical, index);
+      }
+      known = m_byPath.insert(folder, index);
+    }
+    m_lastPath = folder;
+    m_last = known.value();
+    return m_last;
+  }
+
+private:
+  Plan& m_plan;
+  QHash<QByteArray, qsizetype> m_byPath;
+  QHash<QByteArray, qsizetype> m_byCanonical;
+  QByteArray m_lastPath;
+  qsizetype m_last = -1;
+};
+
+namespace {
+
+void list(PlanFolder& folder)
+{
+  int fd = -1;
+  std::vector<fs::Entry> entries = fs::entryNames(folder.path, &fd);
+  folder.listed = fd >= 0;
+  if (fd < 0)
+    return;
+  if (const auto id = fs::folderId(fd))
+    folder.device = id->device;
+  folder.nameLimit = fs::nameLimit(fd, folder.path);
+  fs::closeFolder(fd);
+  folder.listing.reserve(qsizetype(entries.size()));
+  for (fs::Entry& e : entries) {
+    const bool isFolder = e.kindKnown ? e.isFolder
+                                      : [&] {
+                                          const auto st = fs::statusOf(native::joined(folder.path, e.name));
+                                          return st && st->kind == fs::Kind::Folder;
+                                        }();
+    folder.listing.insert(std::move(e.name), {e.inode, isFolder});
+  }
+}
+
+void refuse(PlannedRename& r, RenameError error)
+{
+  r.verdict = Verdict::Refused;
+  r.refusal = renameFailure(error, r.newName);
+}
+
+void judgeFolder(Plan& plan, PlanFolder& folder)
+{
+  list(folder);
+  QHash<QByteArray, qsizetype> sources; // old name -> the rename that moves it away
+  QHash<QByteArray, qsizetype> claims;  // new name -> the rename that gets it
+  sources.reserve(qsizetype(folder.renames.size()));
+  claims.reserve(qsizetype(folder.renames.size()));
+
+  // Each rename on its own, then the first claim of a name wins.
+  for (const qsizetype index : folder.renames) {
+    PlannedRename& r = plan.renames[size_t(index)];
+    const auto listed = folder.listing.constFind(r.oldName);
+    if (listed != folder.listing.cend()) {
+      r.id = {folder.device, listed->inode};
+      r.isFolder = listed->isFolder;
+    }
+    if (sources.contains(r.oldName)) {
+      // The first row of an item decides its name; a later one that leaves it alone is harmless.
+      if (r.newBytes == r.oldName)
+        r.verdict = Verdict::Unchanged;
+      else
+        refuse(r, RenameError::ListedTwice);
+      continue;
+    }
+    sources.insert(r.oldName, index);
+    if (!native::isValidUtf8(r.oldName)) {
+      refuse(r, RenameError::UndecodableName);
+    } else if (!isValidNewName(r.newName)) {
+      refuse(r, RenameError::InvalidName);
+    } else if (folder.listed && listed == folder.listing.cend()) {
+      refuse(r, RenameError::Vanished);
+    } else if (r.newBytes == r.oldName) {
+      r.verdict = Verdict::Unchanged;
+    } else if (folder.nameLimit > 0 && r.newBytes.size() > folder.nameLimit) {
+      refuse(r, RenameError::TooLong);
+    } else if (claims.contains(r.newBytes)) {
+      refuse(r, RenameError::TakenInBatch);
+    } else {
+      claims.insert(r.newBytes, index);
+    }
+  }
+
+  // A name that is taken stays taken unless its holder is renamed away; a refused rename keeps its
+  // holder in place, which may refuse the rename that wanted its name, and so on down the chain.
+  std::vector<qsizetype> stuck;
+  auto holderStays = [&](const QByteArray& name) {
+    if (!folder.listing.contains(name))
+      return false;
+    const auto holder = sources.constFind(name);
+    return holder == sources.cend() || plan.renames[size_t(holder.value())].verdict != Verdict::Rename;
+  };
+  for (const qsizetype index : folder.renames) {
+    PlannedRename& r = plan.renames[size_t(index)];
+    if (r.verdict == Verdict::Rename && holderStays(r.newBytes)) {
+      refuse(r, RenameError::Exists);
+      stuck.push_back(index);
+    }
+  }
+  while (!stuck.empty()) {
+    const QByteArray kept = plan.renames[size_t(stuck.back())].oldName;
+    stuck.pop_back();
+    const auto wanting = claims.constFind(kept);
+    if (wanting == claims.cend())
+      continue;
+    PlannedRename& r = plan.renames[size_t(wanting.value())];
+    if (r.verdict == Verdict::Rename) {
+      refuse(r, RenameError::Exists);
+      stuck.push_back(wanting.value());
+    }
+  }
+}
+
+} // namespace
+
+qsizetype Plan::count(Verdict verdict) const
+{
+  return std::count_if(renames.begin(), renames.end(), [verdict](const PlannedRename& r) { return r.verdict == verdict; });
+}
+
+QByteArray Plan::oldPath(qsizetype index) const
+{
+  const PlannedRename& r = renames[size_t(index)];
+  return native::joined(folders[size_t(r.folder)].path, r.oldName);
+}
+
+PlanBuilder::PlanBuilder(Plan& plan) : m_plan(plan), m_folders(std::make_unique<FolderIndex>(plan)) {}
+
+PlanBuilder::~PlanBuilder() = default;
+
+void PlanBuilder::add(const ItemRef& item, const QString& newName)
+{
+  PlannedRename r;
+  r.item = item;
+  r.folder = m_folders->of(native::parentOf(item->nativePath()));
+  r.oldName = item->nativeName();
+  r.newName = newName;
+  r.newBytes = newName.toUtf8();
+  m_plan.folders[size_t(r.folder)].renames.push_back(qsizetype(m_plan.renames.size()));
+  m_plan.renames.push_back(std::move(r));
+}
+
+Plan collectPlan(Renamer& renamer, ItemList& items, qint64 tab)
+{
+  Plan plan;
+  PlanBuilder builder(plan);
+  renamer.setPlanned([&builder](const ItemRef& item, const QString& newName) { builder.add(item, newName); });
+  runApplyPass(renamer, items, tab);
+  renamer.setPlanned({});
+  return plan;
+}
+
+Plan collectPlan(const RenameSettings& settings, ItemList& items, qint64 tab, std::function<void()> yield)
+{
+  PassHooks hooks;
+  hooks.yield = std::move(yield);
+  Renamer renamer(settings, std::move(hooks));
+  return collectPlan(renamer, items, tab);
+}
+
+void judge(Plan& plan)
+{
+  for (PlanFolder& folder : plan.folders)
+    judgeFolder(plan, folder);
+}
+
+} // namespace qf::batch

@@ -1,0 +1,79 @@
+// A batch's plan: every rename an apply pass would make, collected before anything is renamed,
+// each with its verdict. The window and the command line both show and run the same plan.
+#pragma once
+
+#include "platform/FileSystem.h"
+#include "platform/FolderItem.h"
+#include "rename/Renamer.h"
+#include "settings/RenameSettings.h"
+
+#include <QHash>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace qf::batch {
+
+enum class Verdict { Rename, Unchanged, Refused };
+
+struct PlannedRename {
+  ItemRef item;
+  qsizetype folder = -1; // index into Plan::folders
+  QByteArray oldName;    // native bytes
+  QString newName;
+  QByteArray newBytes;
+  Verdict verdict = Verdict::Rename;
+  RenameResult refusal; // why, when refused
+  fs::FileId id;        // the item, as its folder's listing found it
+  bool isFolder = false;
+};
+
+// One folder that holds planned renames, listed once for all of them.
+struct PlanFolder {
+  struct Listed {
+    quint64 inode = 0;
+    bool isFolder = false;
+  };
+  QByteArray path;      // absolute, links resolved
+  QHash<QByteArray, Listed> listing; // every name in the folder when the plan was judged
+  bool listed = false;  // false when the folder could not be read
+  quint64 device = 0;
+  qint64 nameLimit = 0; // in bytes; 0 when the file system does not say
+  std::vector<qsizetype> renames; // indices into Plan::renames, in plan order
+};
+
+struct Plan {
+  std::vector<PlannedRename> renames; // in the order the pass would have made them
+  std::vector<PlanFolder> folders;
+
+  qsizetype count(Verdict verdict) const;
+  // The folder that renames[index] lies in, as a path.
+  QByteArray oldPath(qsizetype index) const;
+};
+
+// Runs the tab's pass in apply mode over items, collecting its renames instead of making them.
+// yield lets pending events run, as the pass does while it renames.
+Plan collectPlan(const RenameSettings& settings, ItemList& items, qint64 tab, std::function<void()> yield = {});
+// The same with a renamer of the caller's (its hooks, its running number).
+Plan collectPlan(Renamer& renamer, ItemList& items, qint64 tab);
+
+// Adds planned renames one by one, in order: what collectPlan does for every rename of the pass.
+class FolderIndex;
+class PlanBuilder {
+public:
+  explicit PlanBuilder(Plan& plan);
+  ~PlanBuilder();
+  void add(const ItemRef& item, const QString& newName);
+
+private:
+  Plan& m_plan;
+  std::unique_ptr<FolderIndex> m_folders;
+};
+
+// Gives every planned rename its verdict, reading each folder once. Where two renames of a folder
+// want one name the first in plan order gets it; a name held by an item that keeps its name is
+// refused; a name held by an item that is itself renamed away is free.
+void judge(Plan& plan);
+
+} // namespace qf::batch

@@ -1,0 +1,133 @@
+#include "batch/Steps.h"
+
+#include <QRandomGenerator>
+
+#include <map>
+
+namespace qf::batch {
+
+QByteArray temporaryName(const PlanFolder& folder)
+{
+  for (;;) {
+    const quint64 n = QRandomGenerator::global()->generate64();
+    QByteArray name = ".quillfern-" + QByteArray::number(n, 16).rightJustified(16, '0') + ".tmp";
+    if (!folder.listing.contains(name))
+      return name;
+  }
+}
+
+namespace {
+
+class Scheduler {
+public:
+  explicit Scheduler(const Plan& plan) : m_plan(plan), m_done(plan.renames.size(), false)
+  {
+    // Within a folder, which rename moves a name away (a name has at most one: a second rename of
+    // the same item is refused).
+    m_movedAway.resize(plan.folders.size());
+    for (qsizetype f = 0; f < qsizetype(plan.folders.size()); ++f) {
+      m_byPath.emplace(plan.folders[size_t(f)].path, f);
+      for (const qsizetype index : plan.folders[size_t(f)].renames) {
+        const PlannedRename& r = plan.renames[size_t(index)];
+        if (r.verdict == Verdict::Rename)
+          m_movedAway[size_t(f)].insert(r.oldName, index);
+      }
+    }
+  }
+
+  std::vector<Step> run()
+  {
+    for (qsizetype i = 0; i < qsizetype(m_plan.renames.size()); ++i)
+      schedule(i);
+    return std::move(m_steps);
+  }
+
+private:
+  // The rename that has to leave before index can take its new name, if it is still to come.
+  qsizetype waitsFor(qsizetype index) const
+  {
+    const PlannedRename& r = m_plan.renames[size_t(index)];
+    const auto holder = m_movedAway[size_t(r.folder)].constFind(r.newBytes);
+    if (holder == m_movedAway[size_t(r.folder)].cend() || m_done[size_t(holder.value())])
+      return -1;
+    return holder.value();
+  }
+
+  void schedule(qsizetype first)
+  {
+    if (m_done[size_t(first)] || m_plan.renames[size_t(first)].verdict != Verdict::Rename)
+      return;
+    // Follow the chain of renames that must go first; it ends, or comes back to where it began.
+    std::vector<qsizetype> chain{first};
+    bool ring = false;
+    for (qsizetype next = waitsFor(first); next >= 0; next = waitsFor(next)) {
+      if (next == first) {
+        ring = true;
+        break;
+      }
+      chain.push_back(next);
+    }
+    qsizetype parked = -1;
+    if (ring)
+      parked = addStep(first, Step::Role::Park);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      if (*it == first && ring)
+        continue;
+      addStep(*it, Step::Role::Rename);
+    }
+    if (ring) {
+      const qsizetype unparked = addStep(first, Step::Role::Unpark);
+      m_steps[size_t(parked)].partner = unparked;
+      m_steps[size_t(unparked)].partner = parked;
+      m_steps[size_t(unparked)].from = m_steps[size_t(parked)].to;
+    }
+  }
+
+  // Everything still to come inside the folder that index renames goes before it.
+  void emptyFolderFirst(qsizetype index)
+  {
+    const PlannedRename& r = m_plan.renames[size_t(index)];
+    if (!r.isFolder)
+      return;
+    const QByteArray inside = m_plan.oldPath(index);
+    const QByteArray below = inside + '/';
+    for (auto it = m_byPath.lower_bound(inside); it != m_byPath.end() && (it->first == inside || it->first.startsWith(below));
+         ++it)
+      for (const qsizetype contained : m_plan.folders[size_t(it->second)].renames)
+        schedule(contained);
+  }
+
+  qsizetype addStep(qsizetype index, Step::Role role)
+  {
+    const PlannedRename& r = m_plan.renames[size_t(index)];
+    if (role != Step::Role::Unpark)
+      emptyFolderFirst(index);
+    Step step;
+    step.role = role;
+    step.folder = r.folder;
+    step.id = r.id;
+    step.entry = index;
+    step.isFolder = r.isFolder;
+    step.from = role == Step::Role::Unpark ? QByteArray() : r.oldName;
+    step.to = role == Step::Role::Park ? temporaryName(m_plan.folders[size_t(r.folder)]) : r.newBytes;
+    if (role != Step::Role::Park)
+      m_done[size_t(index)] = true;
+    m_steps.push_back(std::move(step));
+    return qsizetype(m_steps.size()) - 1;
+  }
+
+  const Plan& m_plan;
+  std::vector<bool> m_done;
+  std::vector<QHash<QByteArray, qsizetype>> m_movedAway;
+  std::map<QByteArray, qsizetype> m_byPath; // folders by path, so a folder's subfolders follow it
+  std::vector<Step> m_steps;
+};
+
+} // namespace
+
+std::vector<Step> orderSteps(const Plan& plan)
+{
+  return Scheduler(plan).run();
+}
+
+} // namespace qf::batch

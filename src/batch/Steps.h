@@ -1,0 +1,32 @@
+// The order in which a judged plan is carried out: renames whose new name is still held by
+// another rename of the batch wait for it (chains: b->c before a->b); a ring of renames (a<->b,
+// a->b->c->a) moves one member to a temporary name first; everything inside a folder is renamed
+// before the folder. Elsewhere the plan's own order is kept.
+#pragma once
+
+#include "batch/Plan.h"
+
+namespace qf::batch {
+
+struct Step {
+  enum class Role : unsigned char {
+    Rename, // from the old name to the new one
+    Park,   // from the old name to a temporary one, to break a ring
+    Unpark, // from the temporary name to the new one
+  };
+  Role role = Role::Rename;
+  qsizetype folder = -1; // index into the folders
+  QByteArray from;
+  QByteArray to;
+  fs::FileId id;
+  qsizetype entry = -1;   // the planned rename it carries out; -1 when read from a journal
+  qsizetype partner = -1; // a Park's Unpark and the other way round
+  bool isFolder = false;
+};
+
+// A name no item of the folder has, for a member of a ring on its way.
+QByteArray temporaryName(const PlanFolder& folder);
+
+std::vector<Step> orderSteps(const Plan& plan);
+
+} // namespace qf::batch

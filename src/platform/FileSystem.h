@@ -1,0 +1,75 @@
+// The system calls under the file layer, one file per system (FileSystemPosix.cpp,
+// FileSystemWindows.cpp). Everything here takes and gives native byte paths.
+#pragma once
+
+#include "platform/RenameReasons.h"
+
+#include <QByteArray>
+
+#include <optional>
+#include <vector>
+
+namespace qf::fs {
+
+enum class Kind { File, Folder, Link, Other };
+
+// Which item a name leads to: equal ids are one item, whatever its names.
+struct FileId {
+  quint64 device = 0;
+  quint64 inode = 0;
+  bool operator==(const FileId&) const = default;
+};
+
+struct Status {
+  Kind kind = Kind::Other;
+  quint64 size = 0;
+  qint64 modifiedMs = 0;
+  std::optional<qint64> bornMs;
+  FileId id;
+};
+
+// The item itself, never what a link points to.
+std::optional<Status> statusOf(const QByteArray& path);
+
+struct Entry {
+  QByteArray name;
+  bool isFolder = false;
+  bool kindKnown = false; // false where the file system does not tell the kind in its listing
+  quint64 inode = 0;      // with the folder's device, the entry's FileId (0 where unknown)
+};
+
+// A folder's entries without "." and "..". When keptFd is given, it receives a descriptor of the
+// very folder that was listed (-1 where the system has none), for renames relative to it.
+std::vector<Entry> entryNames(const QByteArray& folder, int* keptFd = nullptr);
+
+// The id of an open folder; its entries' ids are its device with their listed inode.
+std::optional<FileId> folderId(int folderFd);
+// The folder's absolute path with every link and "." or ".." resolved; the path itself when it cannot be.
+QByteArray canonicalFolder(const QByteArray& folder);
+
+// A descriptor of a folder for renames relative to it; -1 when it cannot be opened (errno says why).
+int openFolder(const QByteArray& folder);
+void closeFolder(int fd);
+
+// Renames within one folder without ever replacing an existing item. folderFd is the folder's
+// descriptor when the caller holds one, else -1. newName is the new name as the user sees it.
+RenameResult renameInFolder(int folderFd, const QByteArray& folder, const QByteArray& from, const QByteArray& to,
+                            const QString& newName);
+
+// The longest name, in bytes, the folder's file system takes; 0 when it does not say.
+qint64 nameLimit(int folderFd, const QByteArray& folder);
+
+// The id of the item name in the folder, if there is one.
+std::optional<FileId> idOf(int folderFd, const QByteArray& folder, const QByteArray& name);
+
+// Makes a file's content and a folder's entries durable.
+bool syncFile(int fd);
+bool syncFolder(const QByteArray& folder);
+
+// The system's atomic no-replace rename, replaceable so that tests can take the path of a file
+// system that has none (return -1 with errno ENOSYS). Returns the one it replaces; nullptr puts
+// the system's own back.
+using NoReplaceRename = int (*)(int folderFd, const char* from, const char* to);
+NoReplaceRename setNoReplaceRename(NoReplaceRename rename);
+
+} // namespace qf::fs

@@ -1,0 +1,22 @@
+// Native (byte) paths and names: how they are decoded for display and split into folder and name.
+// Paths stay bytes from listing to renaming; text is made of them only to show or compute a name.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace qf::native {
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF, nothing cut short.
+bool isValidUtf8(QByteArrayView bytes);
+// QString::fromUtf8 drops a leading byte-order mark; in a file name it is a character like any other.
+QString decodeName(QByteArrayView bytes);
+
+QByteArray withoutTrailingSlashes(QByteArray path);
+qsizetype lastSeparator(const QByteArray& path); // -1 when there is none
+QByteArray parentOf(const QByteArray& path);
+QByteArray nameOf(const QByteArray& path);
+QByteArray joined(const QByteArray& folder, const QByteArray& name);
+
+} // namespace qf::native
