@@ -133,8 +133,8 @@ TEST(CliBinary, everyDocumentedExampleRunsAsWritten)
     QProcess bash;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), tree.abs(QStringLiteral("home")));
-    env.insert(QStringLiteral("PATH"),
-               QFileInfo(QStringLiteral(QUILLFERN_CLI_PATH)).absolutePath() + u':' + env.value(QStringLiteral("PATH")));
+    env.insert(QStringLiteral("PATH"), QFileInfo(QStringLiteral(QUILLFERN_CLI_PATH)).absolutePath() + u':' +
+                                           env.value(QStringLiteral("PATH")));
     bash.setProcessEnvironment(env);
     bash.setWorkingDirectory(tree.root());
     bash.start(QStringLiteral("bash"), {"-c", "set -eo pipefail\n" + example});
