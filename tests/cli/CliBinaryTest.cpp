@@ -128,11 +128,18 @@ TEST(CliBinary, everyDocumentedExampleRunsAsWritten)
     saved.settings.addBeforePref = QStringLiteral("saved ");
     saved.filePath = tree.abs(QStringLiteral("home/.config/Quillfern Preferences"));
     ASSERT_TRUE(saved.save(saved.settings));
-    const QStringList before = tree.listing();
+    const auto photos = [&tree] {
+      QStringList listing = tree.listing();
+      listing.removeIf([](const QString& path) { return path.startsWith(QLatin1String("home/")); });
+      return listing;
+    };
+    const QStringList before = photos();
 
     QProcess bash;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), tree.abs(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), tree.abs(QStringLiteral("home/.config")));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), tree.abs(QStringLiteral("home/.local/state")));
     env.insert(QStringLiteral("PATH"), QFileInfo(QStringLiteral(QUILLFERN_CLI_PATH)).absolutePath() + u':' +
                                            env.value(QStringLiteral("PATH")));
     bash.setProcessEnvironment(env);
@@ -144,10 +151,10 @@ TEST(CliBinary, everyDocumentedExampleRunsAsWritten)
     EXPECT_EQ(bash.readAllStandardError(), QByteArray());
     // A preview prints rows and leaves the folder alone; --apply renames.
     if (example.contains(QStringLiteral("--apply"))) {
-      EXPECT_NE(tree.listing(), before);
+      EXPECT_NE(photos(), before);
     } else {
       EXPECT_NE(bash.readAllStandardOutput(), QByteArray());
-      EXPECT_EQ(tree.listing(), before);
+      EXPECT_EQ(photos(), before);
     }
   }
 }
