@@ -1,5 +1,7 @@
 #include "cli/CliOptions.h"
 
+#include "cli/ShortOptions.h"
+
 #include <algorithm>
 
 namespace qf::cli {
@@ -30,7 +32,8 @@ bool isFlag(const QString& name)
   static const QStringList flags = {QStringLiteral("--descending"), QStringLiteral("--apply"),
                                     QStringLiteral("--help"),       QStringLiteral("--version"),
                                     QStringLiteral("--undo"),       QStringLiteral("--redo"),
-                                    QStringLiteral("--finish"),     QStringLiteral("--history")};
+                                    QStringLiteral("--finish"),     QStringLiteral("--history"),
+                                    QStringLiteral("--verbose"),    QStringLiteral("--null")};
   return flags.contains(name);
 }
 
@@ -58,6 +61,7 @@ CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
     return o;
   };
 
+  ShortOptions shorthands;
   bool optionsEnded = false;
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString& arg = args[i];
@@ -72,7 +76,7 @@ CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
 
     // "--name value" or "--name=value".
     const qsizetype equals = arg.indexOf(u'=');
-    const QString name = equals < 0 ? arg : arg.left(equals);
+    const QString name = ShortOptions::longName(equals < 0 ? arg : arg.left(equals));
     std::optional<QString> value;
     if (equals >= 0)
       value = arg.mid(equals + 1);
@@ -94,6 +98,10 @@ CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
                                                                  {"--history", JournalCommand::History}};
       if (name == u"--descending") {
         o.descending = true;
+      } else if (name == u"--verbose") {
+        o.verbose = true;
+      } else if (name == u"--null") {
+        o.nullRows = true;
       } else if (name == u"--apply") {
         o.apply = true;
       } else {
@@ -105,6 +113,19 @@ CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
           o.journalCommand = command;
         }
       }
+      continue;
+    }
+    if (const auto takes = ShortOptions::lookup(name)) {
+      if (*takes == ShortOptions::Takes::Nothing && value)
+        return fail(QStringLiteral("option %1 takes no value").arg(name));
+      if (*takes == ShortOptions::Takes::Value && !value) {
+        if (i + 1 >= args.size())
+          return fail(QStringLiteral("option %1 needs a value").arg(name));
+        value = args[++i];
+      }
+      if (const QString error = shorthands.read(name, value.value_or(QString()), o.sets.size());
+          !error.isEmpty())
+        return fail(error);
       continue;
     }
     if (!takesValue(name))
@@ -131,9 +152,18 @@ CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
       const SettingsField* f = findSettingsField(field.toStdString());
       if (!f)
         return fail(QStringLiteral("unknown settings field \"%1\" (see --help for the field names)").arg(field));
+      if (const QString outside = popupRangeError(*f, value->mid(split + 1)); !outside.isEmpty())
+        return fail(outside);
       o.sets.emplace_back(f, value->mid(split + 1));
     } else if (name == u"--tab") {
       o.tab = smallNumber(*value, 5);
+      if (!o.tab && !value->isEmpty() && !value->front().isDigit()) {
+        o.tab = tabFromName(*value);
+        if (!o.tab)
+          return fail(QStringLiteral("--tab must be a number from 0 to 5 or an operation's name (replace, "
+                                     "prefix-suffix, remove, strip, case, number), got \"%1\"")
+                          .arg(*value));
+      }
       if (!o.tab)
         return fail(QStringLiteral("--tab must be a number from 0 to 5, got \"%1\"").arg(*value));
     } else if (name == u"--scope") {
@@ -148,6 +178,8 @@ CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
     }
   }
 
+  if (const QString error = shorthands.finish(o.sets, o.tab, o.scope); !error.isEmpty())
+    return fail(error);
   if (o.descending && !o.sort)
     return fail(QStringLiteral("--descending needs --sort"));
   if (o.journalCommand != JournalCommand::None) {

@@ -31,6 +31,8 @@ public:
   std::optional<SortField> sort;
   bool descending = false;
   bool apply = false;
+  bool verbose = false;  // "old -> new" rows in place of the plain ones
+  bool nullRows = false; // rows end with NUL instead of a line feed
   // What to do with the journal of batches instead of renaming: at most one of them.
   enum class JournalCommand { None, Undo, Redo, Finish, History };
   JournalCommand journalCommand = JournalCommand::None;

@@ -3,15 +3,19 @@
 #include "BuildInfo.h"
 #include "batch/Batch.h"
 #include "cli/CliOptions.h"
+#include "cli/ShortOptions.h"
 #include "itemlist/Duplicates.h"
 #include "itemlist/ItemSort.h"
 #include "itemlist/PreviewDispatch.h"
 #include "platform/FolderItem.h"
+#include "platform/NativeName.h"
 #include "rename/Renamer.h"
 #include "settings/Preferences.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QSet>
 
 namespace qf::cli {
 
@@ -37,6 +41,48 @@ QString fieldNames()
     line += QLatin1Char(' ') + name;
   }
   return lines + line + QLatin1Char('\n');
+}
+
+// The preview rows, each with the path of its item for --verbose.
+class PreviewRows final : public RowSink {
+public:
+  void clearRows() override
+  {
+    rows.clear();
+    paths.clear();
+  }
+  void addRow(const QString& row) override { addItemPath({}, row); }
+  void addItemRow(const FolderItem& item, const QString& row) override
+  {
+    addItemPath(item.nativePath(), row);
+  }
+  QStringList rows;
+  QList<QByteArray> paths;
+
+private:
+  void addItemPath(const QByteArray& path, const QString& row)
+  {
+    rows.append(row);
+    paths.append(path);
+  }
+};
+
+// A path as --verbose shows it: relative to the working folder when it lies inside, as it was
+// most likely named on the command line.
+QString shownPath(const QByteArray& nativePath)
+{
+  const QString path = native::decodeName(nativePath);
+  QString here = QDir::currentPath();
+  if (!here.endsWith(u'/'))
+    here += u'/';
+  return path.startsWith(here) ? path.mid(here.size()) : path;
+}
+
+// One row of --verbose: "old -> new", both as paths.
+QString verboseRow(const QByteArray& oldPath, const QString& newName)
+{
+  return shownPath(oldPath) + QStringLiteral(" -> ")
+         + shownPath(native::joined(native::parentOf(oldPath), QFile::encodeName(newName)));
 }
 
 struct UsageFailure {
@@ -159,6 +205,14 @@ QString usageText()
              "Shows the new names one rename operation of Quillfern gives the files and folders\n"
              "PATH... (in this order, repeats allowed), or renames them on disk with --apply.\n"
              "\n"
+             "Options named for what they do; each sets the fields in brackets, applied in\n"
+             "order with --set. The tab follows from the option; options of two tabs in one\n"
+             "call are a usage error.\n"
+             "\n")
+         + shortOptionsHelp()
+         + QStringLiteral(
+             "\n"
+             "Options in the settings' own terms:\n"
              "  --settings FILE     start from the settings in FILE (a Quillfern preferences\n"
              "                      file, version 1.0 or 1.1); without it, from the defaults\n"
              "                      of a first run. No preferences file is read otherwise,\n"
@@ -167,10 +221,13 @@ QString usageText()
              "                      field's line in the file is read: a text whole, an integer\n"
              "                      by its leading number (2.9 is 2, abc is 0), a Boolean true\n"
              "                      exactly when it is \"true\" in any case. Repeatable,\n"
-             "                      applied in order.\n"
+             "                      applied in order. A popup's field given a row the popup\n"
+             "                      does not have (nameCasePref=9) is a usage error.\n"
              "  --tab N             the operation: 0 Replace, 1 Prefix/Suffix, 2 Remove,\n"
              "                      3 Strip Characters, 4 Change Case, 5 Number;\n"
              "                      default: the field defaultTab\n"
+             "  --tab NAME          the same by name: replace, prefix-suffix, remove, strip,\n"
+             "                      case, number\n"
              "  --scope N           the folder scope: 0 rename listed items only, 1 rename\n"
              "                      items, folders and folder contents, 2 rename items and\n"
              "                      contents but not folders; default: renameOptionsPref\n"
@@ -268,12 +325,13 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
   if (o.sort)
     sortItems(items, *o.sort, o.descending);
 
+  const QChar rowEnd = o.nullRows ? QChar(u'\0') : QChar(u'\n');
   if (!o.apply) {
     Renamer renamer(settings);
-    StringRows rows;
+    PreviewRows rows;
     runPreviewPass(renamer, items, tab, &rows);
-    for (const QString& row : std::as_const(rows.rows))
-      out << row << '\n';
+    for (qsizetype i = 0; i < rows.rows.size(); ++i)
+      out << (o.verbose ? verboseRow(rows.paths[i], rows.rows[i]) : rows.rows[i]) << rowEnd;
     out.flush();
     if (containsDuplicates(rows.rows))
       err << "These settings will result in duplicate file names. Some files will not be renamed.\n";
@@ -298,6 +356,17 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
     return SomeRefused;
   }
   reportRefusals(report, "cannot rename", err);
+  if (o.verbose) {
+    QSet<QByteArray> refused;
+    for (const batch::Outcome& r : report.refused)
+      refused.insert(native::joined(r.folder, r.from));
+    for (qsizetype i = 0; i < qsizetype(plan.renames.size()); ++i) {
+      const batch::PlannedRename& r = plan.renames[size_t(i)];
+      const QByteArray oldPath = plan.oldPath(i);
+      if (r.verdict == batch::Verdict::Rename && !refused.contains(oldPath))
+        out << verboseRow(oldPath, r.newName) << rowEnd;
+    }
+  }
   out.flush();
   err.flush();
   return report.refused.empty() ? Success : SomeRefused;

@@ -42,7 +42,7 @@ void Renamer::doNumber(ItemList& items, bool startOver, qint64 mode, bool previe
     const QString newName = numberedName(item->name(), numberDigits(number, width), joiner, layout);
     if (preview) {
       if (list)
-        list->addRow(newName);
+        list->addItemRow(*item, newName);
     } else {
       applyName(item, newName);
     }

@@ -84,7 +84,7 @@ void Renamer::runPass(ItemList& items, bool preview, RowSink* list, const std::f
       continue;
     if (preview) {
       if (list)
-        list->addRow(*newName);
+        list->addItemRow(*item, *newName);
     } else {
       applyName(item, *newName);
     }

@@ -6,11 +6,19 @@
 
 namespace qf {
 
+class FolderItem;
+
 class RowSink {
 public:
   virtual ~RowSink() = default;
   virtual void clearRows() = 0;
   virtual void addRow(const QString& row) = 0;
+  // The row of one item; a sink that needs to know whose row it is (quillfern-cli --verbose) overrides it.
+  virtual void addItemRow(const FolderItem& item, const QString& row)
+  {
+    (void)item;
+    addRow(row);
+  }
 };
 
 class StringRows final : public RowSink {

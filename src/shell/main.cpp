@@ -1,20 +1,40 @@
 // quillfern: the batch renamer's window. Files and folders named on the command line join the
 // list of items to be renamed.
+#include "BuildInfo.h"
 #include "shell/App.h"
+#include "shell/CommandLine.h"
 #include "update/VersionCheck.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+  // Before QApplication, which needs a display: the help and the version need none.
+  QStringList args;
+  for (int i = 1; i < argc; ++i)
+    args << QString::fromLocal8Bit(argv[i]);
+  if (const std::optional<QString> answer = qf::commandLineAnswer(args)) {
+    std::fputs(answer->toLocal8Bit().constData(), stdout);
+    return 0;
+  }
+
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillfern"));
+  QApplication::setDesktopFileName(QLatin1String(qf::build::appId));
   qf::App app;
   app.versionCheck = [](qf::preferenceClass& record) { return qf::checkForNewVersion(record); };
   // QApplication has taken its own options out of argv; what is left names items, as raw bytes so
   // that a name that is not valid UTF-8 is kept exactly.
-  for (int i = 1; i < argc; ++i)
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    if (!optionsEnded && QByteArray(argv[i]) == "--") {
+      optionsEnded = true;
+      continue;
+    }
     app.openDocument(qf::FolderItem::fromNativePath(QByteArray(argv[i])));
+  }
   if (!app.start())
     return 0;
   return QApplication::exec();

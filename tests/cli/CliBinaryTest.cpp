@@ -1,6 +1,10 @@
 // The built quillfern-cli executable, run as a user would run it.
 #include "TempTree.h"
+#include "itemlist/PreviewDispatch.h"
+#include "settings/Preferences.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -10,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+
+using namespace qf;
 using qf::testing::TempTree;
 
 namespace {
@@ -152,4 +158,87 @@ TEST(CliBinary, pathsThatAreNotUtf8KeepTheirBytes)
   EXPECT_EQ(::access((root + "/d\xFF/x_a.txt").constData(), F_OK), 0);
   EXPECT_EQ(::access((root + "/odd\xFE").constData(), F_OK), 0);
   EXPECT_TRUE(tree.exists(QStringLiteral("x_b.txt")));
+}
+
+TEST(CliBinary, nullRowsAreNulBytes)
+{
+  TempTree tree({QStringLiteral("a"), QStringLiteral("b")});
+  const Finished r = cli(tree, {"-0", "--suffix", "_x", "a", "b"});
+  EXPECT_EQ(r.code, 0) << r.err.constData();
+  EXPECT_EQ(r.out, QByteArray("a_x\0b_x\0", 8));
+}
+
+namespace {
+
+// The examples of docs/cli.md: the indented blocks after its line "Examples:", each a "# " comment
+// and the command lines under it, as a shell reads them.
+QStringList documentedExamples()
+{
+  QFile file(QStringLiteral(QUILLFERN_CLI_DOC));
+  if (!file.open(QIODevice::ReadOnly))
+    return {};
+  const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+  QStringList examples;
+  const qsizetype start = lines.indexOf(QStringLiteral("Examples:"));
+  for (qsizetype i = start + 1; start >= 0 && i < lines.size(); ++i) {
+    const QString& line = lines[i];
+    if (line.isEmpty())
+      continue;
+    if (!line.startsWith(QStringLiteral("    ")))
+      break;
+    if (line.startsWith(QStringLiteral("    # ")))
+      examples << QString();
+    else if (!examples.isEmpty())
+      examples.last() += line.mid(4) + u'\n';
+  }
+  return examples;
+}
+
+} // namespace
+
+// Every example of the guide runs as written: in bash, in a folder with photos, with the window's
+// settings saved in the home folder, and quillfern-cli found on PATH.
+TEST(CliBinary, everyDocumentedExampleRunsAsWritten)
+{
+  const QStringList examples = documentedExamples();
+  ASSERT_GE(examples.size(), 5);
+  for (const QString& example : examples) {
+    SCOPED_TRACE(example.toStdString());
+    TempTree tree({QStringLiteral("photos/IMG_0001.jpg"), QStringLiteral("photos/IMG_0002.jpg"),
+                   QStringLiteral("photos/Beach Day.JPG"), QStringLiteral("photos/2023/IMG_0100.jpg")});
+    preferenceClass saved;
+    saved.constructor();
+    saved.settings.defaultTab = PrefixSuffixTab;
+    saved.settings.addBeforePref = QStringLiteral("saved ");
+    saved.filePath = tree.abs(QStringLiteral("home/.config/Quillfern Preferences"));
+    ASSERT_TRUE(saved.save(saved.settings));
+    const auto photos = [&tree] {
+      QStringList listing = tree.listing();
+      listing.removeIf([](const QString& path) { return path.startsWith(QLatin1String("home/")); });
+      return listing;
+    };
+    const QStringList before = photos();
+
+    QProcess bash;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), tree.abs(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), tree.abs(QStringLiteral("home/.config")));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), tree.abs(QStringLiteral("home/.local/state")));
+    env.insert(QStringLiteral("PATH"), QFileInfo(QStringLiteral(QUILLFERN_CLI_PATH)).absolutePath() + u':' +
+                                           env.value(QStringLiteral("PATH")));
+    bash.setProcessEnvironment(env);
+    bash.setWorkingDirectory(tree.root());
+    bash.start(QStringLiteral("bash"), {"-c", "set -eo pipefail\n" + example});
+    ASSERT_TRUE(bash.waitForFinished(120000));
+    EXPECT_EQ(bash.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(bash.exitCode(), 0);
+    EXPECT_EQ(bash.readAllStandardError(), QByteArray());
+    // A preview prints rows and leaves the folder alone; --apply renames.
+    if (example.contains(QStringLiteral("--apply"))) {
+      EXPECT_NE(photos(), before);
+    } else {
+      EXPECT_NE(bash.readAllStandardOutput(), QByteArray());
+      EXPECT_EQ(photos(), before);
+    }
+  }
 }

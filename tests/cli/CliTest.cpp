@@ -1,6 +1,8 @@
 // quillfern-cli run in-process on real temporary folders.
 #include "cli/CliRun.h"
 
+#include "cli/CliOptions.h"
+
 #include "TempTree.h"
 
 #include <QDir>
@@ -215,27 +217,56 @@ TEST_P(CliUsageError, exitsWith2AndRenamesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, CliUsageError,
-    ::testing::Values(UsageCase{"unknownOption", {"--bogus", "a.txt"}, "--bogus"},
-                      UsageCase{"shortOption", {"-x", "a.txt"}, "-x"},
-                      UsageCase{"unknownField", {"--set", "colourPref=red", "a.txt"}, "colourPref"},
-                      UsageCase{"setWithoutEquals", {"--set", "addBeforePref", "a.txt"}, "FIELD=VALUE"},
-                      UsageCase{"missingValue", {"a.txt", "--set"}, "--set"},
-                      UsageCase{"missingTabValue", {"a.txt", "--tab"}, "--tab"},
-                      UsageCase{"tabOutOfRange", {"--tab", "6", "a.txt"}, "--tab"},
-                      UsageCase{"tabNotANumber", {"--tab", "one", "a.txt"}, "--tab"},
-                      UsageCase{"scopeOutOfRange", {"--scope", "3", "a.txt"}, "--scope"},
-                      UsageCase{"unknownSortKey", {"--sort", "colour", "a.txt"}, "colour"},
-                      UsageCase{"descendingWithoutSort", {"--descending", "a.txt"}, "--sort"},
-                      UsageCase{"flagWithValue", {"--apply=yes", "a.txt"}, "--apply"},
-                      UsageCase{"missingPath", {"a.txt", "missing.txt"}, "missing.txt"},
-                      UsageCase{"noPaths", {}, "no files"},
-                      UsageCase{"unreadableSettings", {"--settings", "nowhere", "a.txt"}, "nowhere"},
-                      UsageCase{"settingsIsAFolder", {"--settings", "dir", "a.txt"}, "dir"},
-                      UsageCase{"foreignSettings", {"--settings", "foreign", "a.txt"}, "not a Quillfern"},
-                      UsageCase{"emptySettings", {"--settings", "empty", "a.txt"}, "not a Quillfern"},
-                      UsageCase{"defaultTabOutOfRange", {"--set", "defaultTab=9", "a.txt"}, "defaultTab"},
-                      UsageCase{"scopeFieldOutOfRange", {"--set", "renameOptionsPref=-1", "a.txt"},
-                                "renameOptionsPref"}),
+    ::testing::Values(
+        UsageCase{"unknownOption", {"--bogus", "a.txt"}, "--bogus"},
+        UsageCase{"shortOption", {"-x", "a.txt"}, "-x"},
+        UsageCase{"unknownField", {"--set", "colourPref=red", "a.txt"}, "colourPref"},
+        UsageCase{"setWithoutEquals", {"--set", "addBeforePref", "a.txt"}, "FIELD=VALUE"},
+        UsageCase{"missingValue", {"a.txt", "--set"}, "--set"},
+        UsageCase{"missingTabValue", {"a.txt", "--tab"}, "--tab"},
+        UsageCase{"tabOutOfRange", {"--tab", "6", "a.txt"}, "--tab"},
+        UsageCase{"tabNotANumber", {"--tab", "one", "a.txt"}, "--tab"},
+        UsageCase{"scopeOutOfRange", {"--scope", "3", "a.txt"}, "--scope"},
+        UsageCase{"unknownSortKey", {"--sort", "colour", "a.txt"}, "colour"},
+        UsageCase{"descendingWithoutSort", {"--descending", "a.txt"}, "--sort"},
+        UsageCase{"flagWithValue", {"--apply=yes", "a.txt"}, "--apply"},
+        UsageCase{"missingPath", {"a.txt", "missing.txt"}, "missing.txt"},
+        UsageCase{"noPaths", {}, "no files"},
+        UsageCase{"unreadableSettings", {"--settings", "nowhere", "a.txt"}, "nowhere"},
+        UsageCase{"settingsIsAFolder", {"--settings", "dir", "a.txt"}, "dir"},
+        UsageCase{"foreignSettings", {"--settings", "foreign", "a.txt"}, "not a Quillfern"},
+        UsageCase{"emptySettings", {"--settings", "empty", "a.txt"}, "not a Quillfern"},
+        UsageCase{"defaultTabOutOfRange", {"--set", "defaultTab=9", "a.txt"}, "defaultTab"},
+        UsageCase{"scopeFieldOutOfRange", {"--set", "renameOptionsPref=-1", "a.txt"}, "renameOptionsPref"},
+        UsageCase{"caseRowOutOfRange", {"--set", "nameCasePref=9", "a.txt"}, "nameCasePref"},
+        UsageCase{"extensionCaseHasNoRow5", {"--set", "extensionCasePref=5", "a.txt"}, "extensionCasePref"},
+        UsageCase{"digitsRowOutOfRange", {"--set", "digitsMenuPref=4", "a.txt"}, "digitsMenuPref"},
+        UsageCase{"placementOutOfRange", {"--set", "placementPref=2", "a.txt"}, "placementPref"},
+        UsageCase{
+            "numberModeOutOfRange", {"--set", "removeNumbersFirstPref=3", "a.txt"}, "removeNumbersFirstPref"},
+        UsageCase{"occurrenceBelowRange", {"--set", "replaceOptionPref=-1", "a.txt"}, "replaceOptionPref"},
+        UsageCase{"twoTabs", {"--find", "a", "--prefix", "b", "a.txt"}, "different tabs"},
+        UsageCase{"tabDisagrees", {"--tab", "2", "-f", "a", "a.txt"}, "--tab"},
+        UsageCase{"tabNameDisagrees", {"--strip", "a", "--tab", "number", "a.txt"}, "--strip"},
+        UsageCase{"unknownTabName", {"--tab", "rename", "a.txt"}, "--tab"},
+        UsageCase{"occurrenceWithoutTab", {"--all", "a.txt"}, "--all"},
+        UsageCase{"occurrenceOnPrefixTab", {"--prefix", "x", "--last", "a.txt"}, "--last"},
+        UsageCase{"keepSpacesWithoutTab", {"--keep-spaces", "a.txt"}, "--keep-spaces"},
+        UsageCase{"noExtensionOnReplace", {"-f", "a", "--no-extension", "a.txt"}, "--no-extension"},
+        UsageCase{"firstAndLast", {"--remove", "a", "--first", "--last", "a.txt"}, "contradict"},
+        UsageCase{"stripAndStripAt", {"--strip", "x", "--strip-at", "1:2", "a.txt"}, "contradict"},
+        UsageCase{"twoNumberModes", {"--replace-name", "--remove-numbers", "a.txt"}, "contradict"},
+        UsageCase{"contentsAndScope", {"--contents", "--scope", "2", "a.txt"}, "--scope"},
+        UsageCase{"contentsAndContentsOnly", {"--contents-only", "--contents", "a.txt"}, "contradict"},
+        UsageCase{"findTwice", {"--find", "a", "-f", "b", "a.txt"}, "twice"},
+        UsageCase{"unknownCase", {"--case-name", "Upper", "a.txt"}, "--case-name"},
+        UsageCase{"extensionHasNoTitleCaps", {"--case-ext", "title", "a.txt"}, "--case-ext"},
+        UsageCase{"numberWithoutStep", {"--number", "1:", "a.txt"}, "--number"},
+        UsageCase{"numberNotANumber", {"--number", "one", "a.txt"}, "--number"},
+        UsageCase{"digitsOutOfRange", {"--digits", "5", "a.txt"}, "--digits"},
+        UsageCase{"stripAtWithoutLength", {"--strip-at", "3", "a.txt"}, "POS:LEN"},
+        UsageCase{"shorthandWithoutValue", {"a.txt", "--find"}, "--find"},
+        UsageCase{"shorthandFlagWithValue", {"--before=yes", "a.txt"}, "--before"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cli, helpAndVersion)
@@ -252,4 +283,184 @@ TEST(Cli, helpAndVersion)
   o = runIn(tree, {"--version"});
   EXPECT_EQ(o.code, 0);
   EXPECT_EQ(o.out, QStringLiteral("quillfern-cli 1.8.4\n"));
+}
+
+// The options named for what they do: each is the fields it names, in the order given.
+struct ShortCase {
+  const char* name;
+  QStringList shortForm;
+  QStringList fieldForm;
+};
+
+void PrintTo(const ShortCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+class CliShortOption : public ::testing::TestWithParam<ShortCase> {};
+
+namespace {
+
+QStringList fieldSets(const cli::CliOptions& o)
+{
+  QStringList sets;
+  for (const auto& [field, value] : o.sets)
+    sets << QString::fromLatin1(field->name.data(), qsizetype(field->name.size())) + u'=' + value;
+  return sets;
+}
+
+} // namespace
+
+TEST_P(CliShortOption, setsExactlyItsFieldsAndPreviewsAsTheFieldFormDoes)
+{
+  QStringList shortArgs = GetParam().shortForm, fieldArgs = GetParam().fieldForm;
+  const QStringList paths = {"ab.txt", "Cd 7.txt", " lead.txt", "F"};
+  shortArgs << paths;
+  fieldArgs << paths;
+
+  const cli::CliOptions shortOptions = cli::CliOptions::parse(shortArgs);
+  const cli::CliOptions fieldOptions = cli::CliOptions::parse(fieldArgs);
+  ASSERT_EQ(shortOptions.error, QString());
+  ASSERT_EQ(fieldOptions.error, QString());
+  EXPECT_EQ(fieldSets(shortOptions), fieldSets(fieldOptions));
+  EXPECT_EQ(shortOptions.tab, fieldOptions.tab);
+  EXPECT_EQ(shortOptions.scope, fieldOptions.scope);
+
+  TempTree tree({QStringLiteral("ab.txt"), QStringLiteral("Cd 7.txt"), QStringLiteral(" lead.txt"),
+                 QStringLiteral("F/in.txt")});
+  const QStringList before = tree.listing();
+  const Outcome viaShort = runIn(tree, shortArgs);
+  const Outcome viaFields = runIn(tree, fieldArgs);
+  EXPECT_EQ(viaShort.code, 0) << viaShort.err.toStdString();
+  EXPECT_FALSE(viaShort.out.isEmpty());
+  EXPECT_EQ(viaShort.out, viaFields.out);
+  EXPECT_EQ(viaShort.err, viaFields.err);
+  EXPECT_EQ(tree.listing(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shorthands, CliShortOption,
+    ::testing::Values(
+        ShortCase{"findReplace",
+                  {"-f", "a", "-r", "Z"},
+                  {"--tab", "0", "--set", "oldTextPref=a", "--set", "newTextPref=Z"}},
+        ShortCase{"findAllLongForms",
+                  {"--find", "t", "--replace=T", "--all"},
+                  {"--tab", "0", "--set", "oldTextPref=t", "--set", "newTextPref=T", "--set",
+                   "replaceOptionPref=2"}},
+        ShortCase{"findKeepSpaces",
+                  {"-f", "a", "--keep-spaces"},
+                  {"--tab", "0", "--set", "oldTextPref=a", "--set", "replaceLeadingPref=false", "--set",
+                   "replaceTrailingPref=false"}},
+        ShortCase{"removeLast",
+                  {"--remove", "t", "--last"},
+                  {"--tab", "2", "--set", "removeFieldPref=t", "--set", "removeOptionPref=1"}},
+        ShortCase{"occurrenceByTabNameBeforeSet",
+                  {"--tab", "remove", "--first", "--set", "removeFieldPref=t"},
+                  {"--tab", "2", "--set", "removeOptionPref=0", "--set", "removeFieldPref=t"}},
+        ShortCase{"prefixSuffixWholeName",
+                  {"--prefix", "p-", "--suffix", "-s", "--no-extension"},
+                  {"--tab", "1", "--set", "addBeforePref=p-", "--set", "addAfterPref=-s", "--set",
+                   "suffixUseExtensionPref=false"}},
+        ShortCase{"prefixKeepSpaces",
+                  {"--keep-spaces", "--prefix", "_"},
+                  {"--tab", "1", "--set", "prefixLeadingPref=false", "--set", "prefixTrailingPref=false",
+                   "--set", "addBeforePref=_"}},
+        ShortCase{"shorthandAfterSetWins",
+                  {"--set", "addBeforePref=x", "--prefix", "y"},
+                  {"--tab", "1", "--set", "addBeforePref=x", "--set", "addBeforePref=y"}},
+        ShortCase{"setAfterShorthandWins",
+                  {"--prefix", "y", "--set", "addBeforePref=x"},
+                  {"--tab", "1", "--set", "addBeforePref=y", "--set", "addBeforePref=x"}},
+        ShortCase{"stripCharacters",
+                  {"--strip", "ac", "--no-extension"},
+                  {"--tab", "3", "--set", "stripFieldPref=ac", "--set", "stripKeepExtensionsPref=false"}},
+        ShortCase{"stripAtEmptiesTheCharacters",
+                  {"--set", "stripFieldPref=x", "--strip-at", "2:1", "--keep-spaces"},
+                  {"--tab", "3", "--set", "stripFieldPref=x", "--set", "stripStartPref=2", "--set",
+                   "stripLengthPref=1", "--set", "stripFieldPref=", "--set", "stripLeadingSpacesPref=false",
+                   "--set", "stripTrailingSpacesPref=false"}},
+        ShortCase{"caseUpperLower",
+                  {"--case-name", "upper", "--case-ext", "lower"},
+                  {"--tab", "4", "--set", "nameCasePref=3", "--set", "extensionCasePref=2"}},
+        ShortCase{"caseTitleInitial",
+                  {"--case-ext", "initial", "--case-name", "title"},
+                  {"--tab", "4", "--set", "extensionCasePref=4", "--set", "nameCasePref=4"}},
+        ShortCase{"caseNoneOnTheCaseTab",
+                  {"--tab", "case", "--case-name", "none", "--case-ext", "upper"},
+                  {"--tab", "4", "--set", "nameCasePref=0", "--set", "extensionCasePref=3"}},
+        ShortCase{"numberStepOneByDefault",
+                  {"--number", "9", "--digits", "2", "--separator", "_"},
+                  {"--tab", "5", "--set", "startNumPref=9", "--set", "incrementNumPref=1", "--set",
+                   "digitsMenuPref=1", "--set", "preceedFieldPref=_"}},
+        ShortCase{"numberBeforeInPlaceOfTheName",
+                  {"--number", "5:10", "--before", "--replace-name"},
+                  {"--tab", "5", "--set", "startNumPref=5", "--set", "incrementNumPref=10", "--set",
+                   "placementPref=1", "--set", "removeNumbersFirstPref=2"}},
+        ShortCase{"numberRemoveNumbersWholeName",
+                  {"--number", "1", "--remove-numbers", "--no-extension"},
+                  {"--tab", "5", "--set", "startNumPref=1", "--set", "incrementNumPref=1", "--set",
+                   "removeNumbersFirstPref=1", "--set", "numberUseExtensionsPref=false"}},
+        ShortCase{"contents",
+                  {"--contents", "--prefix", "p"},
+                  {"--scope", "1", "--tab", "1", "--set", "addBeforePref=p"}},
+        ShortCase{"contentsOnlyAgreeingWithScope",
+                  {"--scope", "2", "--contents-only", "--suffix", "s"},
+                  {"--scope", "2", "--tab", "1", "--set", "addAfterPref=s"}},
+        ShortCase{"tabByName", {"--tab", "number"}, {"--tab", "5"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cli, tabByEveryName)
+{
+  const char* names[] = {"replace", "prefix-suffix", "remove", "strip", "case", "number"};
+  for (qint64 tab = 0; tab < 6; ++tab) {
+    const cli::CliOptions o = cli::CliOptions::parse(QStringList{"--tab", names[tab], "a"});
+    EXPECT_EQ(o.error, QString()) << names[tab];
+    EXPECT_EQ(o.tab, tab) << names[tab];
+  }
+}
+
+TEST(Cli, setTakesEveryRowOfAPopupAndTheTolerantReadings)
+{
+  for (const char* set :
+       {"defaultTab=5", "renameOptionsPref=2", "replaceOptionPref=2", "removeOptionPref=0", "nameCasePref=5",
+        "nameCasePref=1", "extensionCasePref=4", "digitsMenuPref=3", "placementPref=1",
+        "removeNumbersFirstPref=2", "nameCasePref=2.9", "nameCasePref=abc"}) {
+    const cli::CliOptions o = cli::CliOptions::parse(QStringList{"--set", set, "a"});
+    EXPECT_EQ(o.error, QString()) << set;
+  }
+}
+
+TEST(Cli, verboseRowsAreOldArrowNewAsPaths)
+{
+  TempTree tree({QStringLiteral("ab.txt"), QStringLiteral("F/in.txt"), QStringLiteral("F/S/x.txt")});
+  Outcome o = runIn(tree, {"-v", "--prefix", "p_", "ab.txt", "F/in.txt", tree.abs(QStringLiteral("F"))});
+  EXPECT_EQ(o.code, 0) << o.err.toStdString();
+  EXPECT_EQ(o.out, QStringLiteral("ab.txt -> p_ab.txt\nF/in.txt -> F/p_in.txt\nF -> p_F\n"));
+
+  o = runIn(tree, {"--apply", "--verbose", "--contents", "--prefix", "p_", "ab.txt", "F"});
+  EXPECT_EQ(o.code, 0) << o.err.toStdString();
+  EXPECT_EQ(o.out.split(u'\n', Qt::SkipEmptyParts),
+            (QStringList{"ab.txt -> p_ab.txt", "F/in.txt -> F/p_in.txt", "F/S/x.txt -> F/S/p_x.txt",
+                         "F/S -> F/p_S", "F -> p_F"}));
+  EXPECT_EQ(tree.listing(), (QStringList{"p_F/", "p_F/p_S/", "p_F/p_S/p_x.txt", "p_F/p_in.txt", "p_ab.txt"}));
+}
+
+TEST(Cli, verboseApplyListsOnlyTheRenamesMade)
+{
+  TempTree tree({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("x_b.txt")});
+  const Outcome o = runIn(tree, {"--apply", "-v", "--prefix", "x_", "a.txt", "b.txt"});
+  EXPECT_EQ(o.code, 1);
+  EXPECT_EQ(o.out, QStringLiteral("a.txt -> x_a.txt\n"));
+  EXPECT_TRUE(o.err.contains(QStringLiteral("x_b.txt"))) << o.err.toStdString();
+}
+
+TEST(Cli, nullEndsEveryRow)
+{
+  TempTree tree({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+  Outcome o = runIn(tree, {"-0", "--suffix", "\n", "--keep-spaces", "--no-extension", "a.txt", "b.txt"});
+  EXPECT_EQ(o.code, 0) << o.err.toStdString();
+  EXPECT_EQ(o.out, QString::fromUtf8("a.txt\n\0b.txt\n\0", 14));
+  o = runIn(tree, {"--null", "-v", "--prefix", "x", "a.txt"});
+  EXPECT_EQ(o.out, QString::fromUtf8("a.txt -> xa.txt\0", 16));
 }

@@ -1,6 +1,8 @@
-# Installs the build into a fresh prefix and checks the desktop integration: the program, its
-# menu entry (opening files and folders) and its icon in the hicolor theme.
-# cmake -DBUILD_DIR=... -DPREFIX=... -P InstallLayout.cmake
+# Installs the build into a fresh prefix and checks the desktop integration: the programs, the
+# menu entry (opening the files and folders handed to it, an opener of none), the icon in the
+# hicolor theme, the AppStream description, the file managers' entries, the manual pages and the
+# completion.
+# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -P InstallLayout.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -8,25 +10,40 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
 
-foreach(path bin/quillfern share/applications/quillfern.desktop share/icons/hicolor/scalable/apps/quillfern.svg
-             share/icons/hicolor/48x48/apps/quillfern.png share/icons/hicolor/256x256/apps/quillfern.png)
+foreach(path bin/quillfern bin/quillfern-cli share/applications/${APP_ID}.desktop
+             share/icons/hicolor/scalable/apps/quillfern.svg share/icons/hicolor/48x48/apps/quillfern.png
+             share/icons/hicolor/256x256/apps/quillfern.png share/metainfo/${APP_ID}.metainfo.xml
+             share/kio/servicemenus/${APP_ID}.desktop share/nemo/actions/${APP_ID}.nemo_action
+             share/file-manager/actions/${APP_ID}.desktop share/bash-completion/completions/quillfern-cli
+             share/doc/quillfern/copyright share/doc/quillfern/changelog.gz)
   if(NOT EXISTS "${PREFIX}/${path}")
     message(FATAL_ERROR "not installed: ${path}")
   endif()
 endforeach()
-file(READ "${PREFIX}/bin/quillfern" magic LIMIT 4 HEX)
-if(NOT magic STREQUAL "7f454c46")
-  message(FATAL_ERROR "bin/quillfern is not a program")
-endif()
+foreach(program quillfern quillfern-cli)
+  file(READ "${PREFIX}/bin/${program}" magic LIMIT 4 HEX)
+  if(NOT magic STREQUAL "7f454c46")
+    message(FATAL_ERROR "bin/${program} is not a program")
+  endif()
+endforeach()
 
-file(STRINGS "${PREFIX}/share/applications/quillfern.desktop" entry)
+file(STRINGS "${PREFIX}/share/applications/${APP_ID}.desktop" entry)
 foreach(line "[Desktop Entry]" "Type=Application" "Name=Quillfern" "Exec=quillfern %F" "Icon=quillfern")
   list(FIND entry "${line}" found)
   if(found EQUAL -1)
     message(FATAL_ERROR "desktop entry lacks: ${line}")
   endif()
 endforeach()
+# A MIME type claimed by the entry could make Quillfern the default opener of folders or files.
 list(FILTER entry INCLUDE REGEX "^MimeType=")
-if(NOT entry MATCHES "inode/directory;" OR NOT entry MATCHES "application/octet-stream;")
-  message(FATAL_ERROR "desktop entry does not open files and folders: ${entry}")
+if(entry)
+  message(FATAL_ERROR "desktop entry claims MIME types: ${entry}")
 endif()
+# Each file manager's entry lists the chosen items in the window.
+foreach(hook kio/servicemenus/${APP_ID}.desktop nemo/actions/${APP_ID}.nemo_action
+             file-manager/actions/${APP_ID}.desktop)
+  file(STRINGS "${PREFIX}/share/${hook}" lines REGEX "^Exec=")
+  if(NOT lines STREQUAL "Exec=quillfern %F")
+    message(FATAL_ERROR "${hook}: ${lines}")
+  endif()
+endforeach()

@@ -1,0 +1,84 @@
+# bash completion for quillfern-cli                                 -*- shell-script -*-
+#
+# The options and the settings fields are read from the program's own --help, so they are always
+# those of the quillfern-cli in use; only the words some options take are listed here.
+
+_comp_quillfern_cli()
+{
+    local cur prev words cword split
+    # -s: "--set=FIELD" is read as --set followed by FIELD.
+    _init_completion -s || return
+
+    # After "--" every word is a path.
+    local i
+    for ((i = 1; i < cword; i++)); do
+        if [[ ${words[i]} == -- ]]; then
+            _filedir
+            return
+        fi
+    done
+
+    local help
+    help=$("${words[0]}" --help 2>/dev/null)
+
+    case $prev in
+        --set)
+            local fields
+            # The names in the paragraph "Fields:", all of them in camelCase.
+            fields=$(sed -n '/^Fields:/,/^$/p' <<<"$help" | grep -oE '\b[a-z]+[A-Z][A-Za-z]*\b')
+            compopt -o nospace
+            COMPREPLY=($(compgen -W "$fields" -S = -- "$cur"))
+            return
+            ;;
+        --tab)
+            COMPREPLY=($(compgen -W '0 1 2 3 4 5 replace prefix-suffix remove strip case number' -- "$cur"))
+            return
+            ;;
+        --scope)
+            COMPREPLY=($(compgen -W '0 1 2' -- "$cur"))
+            return
+            ;;
+        --sort)
+            COMPREPLY=($(compgen -W 'name created modified size type' -- "$cur"))
+            return
+            ;;
+        --case-name)
+            COMPREPLY=($(compgen -W 'lower upper title initial none' -- "$cur"))
+            return
+            ;;
+        --case-ext)
+            COMPREPLY=($(compgen -W 'lower upper initial none' -- "$cur"))
+            return
+            ;;
+        --digits)
+            COMPREPLY=($(compgen -W '1 2 3 4' -- "$cur"))
+            return
+            ;;
+        --settings)
+            _filedir
+            return
+            ;;
+    esac
+
+    # Every option of --help: "  -f, --find TEXT   …" or "  --apply   …"; a word in capitals
+    # after the name is the value it takes.
+    local line options="" valued=" "
+    local re='^  (-[[:alnum:]], )?(--[[:alnum:]-]+)( ([^ ]+))?'
+    while IFS= read -r line; do
+        [[ $line =~ $re ]] || continue
+        [[ "$options " == *" ${BASH_REMATCH[2]} "* ]] || options+=" ${BASH_REMATCH[2]}"
+        [[ -n ${BASH_REMATCH[4]} ]] && valued+="${BASH_REMATCH[2]} "
+    done <<<"$help"
+
+    # A value of the user's own (a text to find, a number): nothing to offer.
+    [[ $valued == *" $prev "* ]] && return
+
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "$options" -- "$cur"))
+        return
+    fi
+    _filedir
+} &&
+    complete -F _comp_quillfern_cli quillfern-cli
+
+# ex: filetype=sh

@@ -1,0 +1,37 @@
+#include "shell/CommandLine.h"
+
+#include "BuildInfo.h"
+
+namespace qf {
+
+QString windowUsageText()
+{
+  return QStringLiteral("Usage: quillfern [OPTION]... [FILE|FOLDER]...\n"
+                        "Opens the window of Quillfern, the batch renamer, with the files and folders\n"
+                        "FILE|FOLDER... in its list in the order given, to be renamed by one of six\n"
+                        "operations: Replace, Prefix/Suffix, Remove, Strip Characters, Change Case and\n"
+                        "Number. More can be dropped onto the list from a file manager.\n"
+                        "\n"
+                        "  --help              show this help and exit\n"
+                        "  --version           show the version and exit\n"
+                        "  --                  every argument after it is a FILE or FOLDER, even one\n"
+                        "                      that starts with \"-\"\n"
+                        "\n"
+                        "Qt's own options (for example -platform or -style) are understood too.\n"
+                        "The same operations run without a window in quillfern-cli, for scripts.\n");
+}
+
+std::optional<QString> commandLineAnswer(const QStringList& args)
+{
+  for (const QString& arg : args) {
+    if (arg == u"--")
+      break;
+    if (arg == u"--help")
+      return windowUsageText();
+    if (arg == u"--version")
+      return QStringLiteral("quillfern %1\n").arg(QLatin1String(build::shortVersion));
+  }
+  return std::nullopt;
+}
+
+} // namespace qf
