@@ -21,7 +21,7 @@ QByteArray timeText(const QDateTime& time)
   return time.toUTC().toString(Qt::ISODate).toLatin1();
 }
 
-QByteArray roleText(Step::Role role)
+const char* roleText(Step::Role role)
 {
   switch (role) {
   case Step::Role::Rename: return "rename";
@@ -62,8 +62,8 @@ std::optional<QByteArray> decodedField(const QByteArray& field)
 
 } // namespace
 
-// A table and one pass: a batch writes a field or two for every rename.
-QByteArray encodeField(const QByteArray& bytes)
+// A table and one pass, straight into the line: a batch writes two fields for every rename.
+void appendEncoded(QByteArray& out, const QByteArray& bytes)
 {
   static const auto kept = [] {
     std::array<bool, 256> table{};
@@ -76,17 +76,41 @@ QByteArray encodeField(const QByteArray& bytes)
     return table;
   }();
   static constexpr char hex[] = "0123456789ABCDEF";
-  QByteArray out;
-  out.reserve(bytes.size() + 8);
+  // Room for the worst case, written through a pointer, then cut to what was written.
+  const qsizetype start = out.size();
+  out.resize(start + 3 * bytes.size());
+  char* p = out.data() + start;
   for (const char ch : bytes) {
     const auto c = static_cast<unsigned char>(ch);
     if (kept[c]) {
-      out.append(ch);
+      *p++ = ch;
     } else {
-      const char escaped[3] = {'%', hex[c >> 4], hex[c & 15]};
-      out.append(escaped, 3);
+      *p++ = '%';
+      *p++ = hex[c >> 4];
+      *p++ = hex[c & 15];
     }
   }
+  out.resize(p - out.data());
+}
+
+// Digits from the right: QByteArray::number would make a string per field of every step.
+void appendDecimal(QByteArray& out, quint64 n)
+{
+  char digits[24];
+  char* end = digits + sizeof digits;
+  char* p = end;
+  do {
+    *--p = char('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  out.append(p, end - p);
+}
+
+QByteArray encodeField(const QByteArray& bytes)
+{
+  QByteArray out;
+  out.reserve(bytes.size() + 8);
+  appendEncoded(out, bytes);
   return out;
 }
 
@@ -275,13 +299,22 @@ bool JournalWriter::create(const QString& path, const std::vector<QByteArray>& f
   line("items " + QByteArray::number(items));
   for (size_t i = 0; i < folders.size(); ++i)
     line("folder " + QByteArray::number(qulonglong(i)) + ' ' + encodeField(folders[i]));
+  const auto appendNumber = [this](quint64 n) { appendDecimal(m_pending, n); };
   for (size_t i = 0; i < steps.size(); ++i) {
     const Step& s = steps[i];
-    QByteArray text = "step " + QByteArray::number(qulonglong(i)) + ' ' + roleText(s.role) + ' ' +
-                      QByteArray::number(s.folder) + ' ' + QByteArray::number(s.id.device) + ' ' +
-                      QByteArray::number(s.id.inode) + ' ' + encodeField(s.from) + ' ' + encodeField(s.to) +
-                      (s.isFolder ? " folder" : " item");
-    line(text);
+    m_pending.append("step ");
+    appendNumber(i);
+    m_pending.append(' ').append(roleText(s.role)).append(' ');
+    appendNumber(quint64(s.folder));
+    m_pending.append(' ');
+    appendNumber(s.id.device);
+    m_pending.append(' ');
+    appendNumber(s.id.inode);
+    m_pending.append(' ');
+    appendEncoded(m_pending, s.from);
+    m_pending.append(' ');
+    appendEncoded(m_pending, s.to);
+    m_pending.append(s.isFolder ? " folder\n" : " item\n");
     if (m_pending.size() > (1 << 20) && !flush())
       return false;
   }
@@ -321,7 +354,9 @@ void JournalWriter::begin(Operation operation)
 
 void JournalWriter::done(qsizetype step)
 {
-  line("done " + QByteArray::number(step));
+  m_pending.append("done ");
+  appendDecimal(m_pending, quint64(step));
+  m_pending.append('\n');
 }
 
 void JournalWriter::failed(qsizetype step, const QString& reason)
@@ -331,7 +366,9 @@ void JournalWriter::failed(qsizetype step, const QString& reason)
 
 void JournalWriter::back(qsizetype step)
 {
-  line("back " + QByteArray::number(step));
+  m_pending.append("back ");
+  appendDecimal(m_pending, quint64(step));
+  m_pending.append('\n');
 }
 
 void JournalWriter::skipped(qsizetype step, const QString& reason)
