@@ -54,6 +54,11 @@ struct VerdictCase {
   QStringList after;
 };
 
+void PrintTo(const VerdictCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class Verdicts : public ::testing::TestWithParam<VerdictCase> {};
 
 TEST_P(Verdicts, judgedThenCarriedOut)
