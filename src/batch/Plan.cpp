@@ -16,6 +16,16 @@ public:
       m_byCanonical.insert(plan.folders[size_t(i)].path, i);
   }
 
+  // The folder of an item's path. Consecutive items mostly share one, which is then found without
+  // copying the path.
+  qsizetype ofItem(const QByteArray& itemPath)
+  {
+    const qsizetype slash = native::lastSeparator(itemPath);
+    if (slash > 0 && m_last >= 0 && QByteArrayView(itemPath).first(slash) == QByteArrayView(m_lastPath))
+      return m_last;
+    return of(native::parentOf(itemPath));
+  }
+
   qsizetype of(const QByteArray& folder)
   {
     if (folder == m_lastPath)
@@ -171,7 +181,7 @@ void PlanBuilder::add(const ItemRef& item, const QString& newName)
 {
   PlannedRename r;
   r.item = item;
-  r.folder = m_folders->of(native::parentOf(item->nativePath()));
+  r.folder = m_folders->ofItem(item->nativePath());
   r.oldName = item->nativeName();
   r.newName = newName;
   r.newBytes = newName.toUtf8();
