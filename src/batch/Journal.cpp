@@ -24,9 +24,12 @@ QByteArray timeText(const QDateTime& time)
 const char* roleText(Step::Role role)
 {
   switch (role) {
-  case Step::Role::Rename: return "rename";
-  case Step::Role::Park: return "park";
-  case Step::Role::Unpark: return "unpark";
+  case Step::Role::Rename:
+    return "rename";
+  case Step::Role::Park:
+    return "park";
+  case Step::Role::Unpark:
+    return "unpark";
   }
   return "rename";
 }
@@ -34,9 +37,12 @@ const char* roleText(Step::Role role)
 QByteArray operationText(Operation operation)
 {
   switch (operation) {
-  case Operation::Apply: return "apply";
-  case Operation::Undo: return "undo";
-  case Operation::Redo: return "redo";
+  case Operation::Apply:
+    return "apply";
+  case Operation::Undo:
+    return "undo";
+  case Operation::Redo:
+    return "redo";
   }
   return "apply";
 }
@@ -117,9 +123,12 @@ QByteArray encodeField(const QByteArray& bytes)
 QString stateName(BatchState state)
 {
   switch (state) {
-  case BatchState::Done: return QStringLiteral("done");
-  case BatchState::Interrupted: return QStringLiteral("interrupted");
-  case BatchState::Undone: return QStringLiteral("undone");
+  case BatchState::Done:
+    return QStringLiteral("done");
+  case BatchState::Interrupted:
+    return QStringLiteral("interrupted");
+  case BatchState::Undone:
+    return QStringLiteral("undone");
   }
   return {};
 }
@@ -172,8 +181,8 @@ JournalRecord readJournal(const QByteArray& text)
       bool okDevice = false;
       bool okInode = false;
       s.id = {f[4].toULongLong(&okDevice), f[5].toULongLong(&okInode)};
-      if (index(f[1], qsizetype(r.steps.size()) + 1) != qsizetype(r.steps.size()) || !folder || !from || !to ||
-          !okDevice || !okInode)
+      if (index(f[1], qsizetype(r.steps.size()) + 1) != qsizetype(r.steps.size()) || !folder || !from ||
+          !to || !okDevice || !okInode)
         return damaged(n, "bad step");
       if (f[2] == "rename")
         s.role = Step::Role::Rename;
@@ -285,8 +294,8 @@ JournalWriter::~JournalWriter()
   flush();
 }
 
-bool JournalWriter::create(const QString& path, const std::vector<QByteArray>& folders, const std::vector<Step>& steps,
-                           qsizetype items)
+bool JournalWriter::create(const QString& path, const std::vector<QByteArray>& folders,
+                           const std::vector<Step>& steps, qsizetype items)
 {
   m_file = std::make_unique<QFile>(path);
   if (!m_file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -352,11 +361,16 @@ void JournalWriter::begin(Operation operation)
   flush();
 }
 
-void JournalWriter::done(qsizetype step)
+void JournalWriter::stepLine(const char* kind, qsizetype step)
 {
-  m_pending.append("done ");
+  m_pending.append(kind).append(' ');
   appendDecimal(m_pending, quint64(step));
   m_pending.append('\n');
+}
+
+void JournalWriter::done(qsizetype step)
+{
+  stepLine("done", step);
 }
 
 void JournalWriter::failed(qsizetype step, const QString& reason)
@@ -366,9 +380,7 @@ void JournalWriter::failed(qsizetype step, const QString& reason)
 
 void JournalWriter::back(qsizetype step)
 {
-  m_pending.append("back ");
-  appendDecimal(m_pending, quint64(step));
-  m_pending.append('\n');
+  stepLine("back", step);
 }
 
 void JournalWriter::skipped(qsizetype step, const QString& reason)

@@ -73,11 +73,10 @@ void list(PlanFolder& folder)
   fs::closeFolder(fd);
   folder.listing.reserve(qsizetype(entries.size()));
   for (fs::Entry& e : entries) {
-    const bool isFolder = e.kindKnown ? e.isFolder
-                                      : [&] {
-                                          const auto st = fs::statusOf(native::joined(folder.path, e.name));
-                                          return st && st->kind == fs::Kind::Folder;
-                                        }();
+    const bool isFolder = e.kindKnown ? e.isFolder : [&] {
+      const auto st = fs::statusOf(native::joined(folder.path, e.name));
+      return st && st->kind == fs::Kind::Folder;
+    }();
     folder.listing.insert(std::move(e.name), {e.inode, isFolder});
   }
 }
@@ -164,7 +163,8 @@ void judgeFolder(Plan& plan, PlanFolder& folder)
 
 qsizetype Plan::count(Verdict verdict) const
 {
-  return std::count_if(renames.begin(), renames.end(), [verdict](const PlannedRename& r) { return r.verdict == verdict; });
+  return std::count_if(renames.begin(), renames.end(),
+                       [verdict](const PlannedRename& r) { return r.verdict == verdict; });
 }
 
 QByteArray Plan::oldPath(qsizetype index) const

@@ -93,8 +93,8 @@ private:
       return;
     const QByteArray inside = m_plan.oldPath(index);
     const QByteArray below = inside + '/';
-    for (auto it = m_byPath.lower_bound(inside); it != m_byPath.end() && (it->first == inside || it->first.startsWith(below));
-         ++it)
+    for (auto it = m_byPath.lower_bound(inside);
+         it != m_byPath.end() && (it->first == inside || it->first.startsWith(below)); ++it)
       for (const qsizetype contained : m_plan.folders[size_t(it->second)].renames)
         schedule(contained);
   }
