@@ -6,6 +6,7 @@
 #include "itemlist/ItemSort.h"
 #include "itemlist/PreviewDispatch.h"
 #include "platform/FolderItem.h"
+#include "rename/PatternReplacer.h"
 #include "rename/Renamer.h"
 #include "settings/Preferences.h"
 
@@ -27,14 +28,18 @@ QString fieldNames()
 {
   QString lines;
   QString line = QStringLiteral("   ");
-  for (const SettingsField& field : settingsFields) {
+  const auto add = [&lines, &line](const SettingsField& field) {
     const QString name = QString::fromLatin1(field.name.data(), qsizetype(field.name.size()));
     if (line.size() + 1 + name.size() > 78) {
       lines += line + QLatin1Char('\n');
       line = QStringLiteral("   ");
     }
     line += QLatin1Char(' ') + name;
-  }
+  };
+  for (const SettingsField& field : settingsFields)
+    add(field);
+  for (const SettingsField& field : extraSettingsFields)
+    add(field);
   return lines + line + QLatin1Char('\n');
 }
 
@@ -118,7 +123,9 @@ QString usageText()
              "  --scope N           the folder scope: 0 rename listed items only, 1 rename\n"
              "                      items, folders and folder contents, 2 rename items and\n"
              "                      contents but not folders; default: renameOptionsPref\n"
-             "  --sort KEY          first sort the items: name, created, modified, size, type\n"
+             "  --sort KEY          first sort the items: name, created, modified, size, type,\n"
+             "                      or natural (names with numbers read as numbers: a2\n"
+             "                      before a10; letters without regard to case)\n"
              "  --descending        with --sort: the descending sort (largest key first)\n"
              "  --apply             rename on disk; without it, only preview\n"
              "  --help              show this help and exit\n"
@@ -128,6 +135,12 @@ QString usageText()
              "standard error when two new names are equal without regard to case. The contents\n"
              "of folders are renamed (scope 1 and 2) with --apply only; the preview never\n"
              "lists them. A rename never replaces an existing item.\n"
+             "\n"
+             "With replaceRegexPref (Replace) or removeRegexPref (Remove) true, the search text\n"
+             "is a regular expression, matched without regard to case; in the replacement,\n"
+             "\\0 is the match, \\1 to \\9 its groups and \\\\ a backslash. A pattern that does\n"
+             "not compile is a usage error. A name on which the pattern needs too many steps\n"
+             "is left as it is and named on standard error.\n"
              "\n"
              "The defaults of a first run leave every text field empty, the Number tab's\n"
              "startNumPref, incrementNumPref and preceedFieldPref included; they are used as\n"
@@ -173,6 +186,14 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
     if (settings.renameOptionsPref < 0 || settings.renameOptionsPref > 2)
       throw UsageFailure{QStringLiteral("the settings' renameOptionsPref is %1; give --scope 0, 1 or 2")
                              .arg(settings.renameOptionsPref)};
+    // A pattern that does not compile would rename nothing: say why instead.
+    const PatternCheck pattern = tab == 0   ? replacePatternCheck(settings)
+                                 : tab == 2 ? removePatternCheck(settings)
+                                            : PatternCheck{};
+    if (!pattern.ok)
+      throw UsageFailure{
+          QStringLiteral("the regular expression %1 does not compile: %2")
+              .arg(quoted(tab == 0 ? settings.oldTextPref : settings.removeFieldPref), pattern.message())};
     items = itemsFromPaths(o.paths);
   } catch (const UsageFailure& failure) {
     err << programName << ": " << failure.message << '\n';
@@ -183,8 +204,18 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
   if (o.sort)
     sortItems(items, *o.sort, o.descending);
 
+  // A name a regular expression could not be applied to: named on standard error, left as it is.
+  qsizetype refused = 0;
+  const auto refusedName = [&err, &refused, apply = o.apply](const FolderItem& item, const QString& reason) {
+    ++refused;
+    err << programName << (apply ? ": cannot rename " : ": no new name for ") << quoted(item.path()) << ": "
+        << reason << '\n';
+  };
+
   if (!o.apply) {
-    Renamer renamer(settings);
+    PassHooks previewHooks;
+    previewHooks.refused = refusedName;
+    Renamer renamer(settings, previewHooks);
     StringRows rows;
     runPreviewPass(renamer, items, tab, &rows);
     for (const QString& row : std::as_const(rows.rows))
@@ -196,8 +227,8 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
     return Success;
   }
 
-  qsizetype refused = 0;
   PassHooks hooks;
+  hooks.refused = refusedName;
   hooks.renamed = [&err, &refused](const FolderItem&, const QByteArray& oldPath, const QString& newName,
                                    const RenameResult& result) {
     if (result.ok())

@@ -20,6 +20,9 @@ struct PassHooks {
   // The old path comes as native bytes: decoding it for every rename would cost more than the rename.
   std::function<void(const FolderItem& item, const QByteArray& oldNativePath, const QString& newName,
                      const RenameResult& result)> renamed;
+  // Told of an item for which no new name could be computed (a regular expression that needs too
+  // many steps on its name), in either mode: the item gets no row and keeps its name.
+  std::function<void(const FolderItem& item, const QString& reason)> refused;
 };
 
 class Renamer {

@@ -115,6 +115,37 @@ void addButtons(QGridLayout* grid, QPushButton* action, QPushButton* quit)
   grid->addWidget(quit, 1, 2);
 }
 
+// The "Regular expression" box, off until the user ticks it, and the line that tells why the
+// search text does not compile; both sit next to the occurrence popup.
+QCheckBox* regexBox(QWidget* parent, const char* name)
+{
+  auto* box = checkBox(parent, name, QStringLiteral("Regular expression"));
+  box->setChecked(false);
+  return box;
+}
+
+QLabel* patternError(QWidget* parent, const char* name)
+{
+  auto* message = new QLabel(parent);
+  message->setObjectName(QLatin1String(name));
+  message->setWordWrap(true);
+  QPalette palette = message->palette();
+  palette.setColor(QPalette::WindowText, QColor(0xd0, 0x00, 0x00));
+  message->setPalette(palette);
+  message->hide();
+  return message;
+}
+
+QHBoxLayout* optionsRow(QWidget* popup, QWidget* box)
+{
+  auto* row = new QHBoxLayout;
+  row->setSpacing(16);
+  row->addWidget(popup);
+  row->addWidget(box);
+  row->addStretch(1);
+  return row;
+}
+
 QString occurrenceRow(const char* verb, const char* which)
 {
   return QStringLiteral("%1 %2 Occurrence").arg(QLatin1String(verb), QLatin1String(which));
@@ -169,10 +200,15 @@ QWidget* OperationTabs::buildReplaceTab()
   grid->addWidget(oldText, 0, 1);
   grid->addWidget(label(page, QStringLiteral("Replacement text:"), newText), 1, 0);
   grid->addWidget(newText, 1, 1);
-  grid->addWidget(replaceOptions, 2, 1, Qt::AlignLeft);
+  replaceRegexCk = regexBox(page, "replaceRegexCk");
+  replacePatternError = patternError(page, "replacePatternError");
+  grid->addLayout(optionsRow(replaceOptions, replaceRegexCk), 2, 1);
   grid->addLayout(boxRow({stripLeadingCkBox, stripTrailingCkBox}), 3, 0, 1, 3);
+  grid->addWidget(replacePatternError, 4, 1, 1, 2, Qt::AlignTop);
   addButtons(grid, replaceButton, cancelReplaceButton);
   grid->setRowStretch(4, 1);
+  setTabOrder(replaceOptions, replaceRegexCk);
+  setTabOrder(replaceRegexCk, stripLeadingCkBox);
   return page;
 }
 
@@ -217,11 +253,16 @@ QWidget* OperationTabs::buildRemoveTab()
 
   grid->addWidget(label(page, QStringLiteral("Text to remove:"), removeField), 0, 0);
   grid->addWidget(removeField, 0, 1);
-  grid->addWidget(removeOptions, 1, 1, Qt::AlignLeft);
+  removeRegexCk = regexBox(page, "removeRegexCk");
+  removePatternError = patternError(page, "removePatternError");
+  grid->addLayout(optionsRow(removeOptions, removeRegexCk), 1, 1);
+  grid->addWidget(removePatternError, 2, 1, 1, 2, Qt::AlignTop);
   grid->addLayout(boxRow({removeLeadingCkBox, removeTrailingCkBox}), 3, 0, 1, 3);
   addButtons(grid, removeButton, cancelRemoveButton);
   grid->setRowMinimumHeight(2, 4);
   grid->setRowStretch(4, 1);
+  setTabOrder(removeOptions, removeRegexCk);
+  setTabOrder(removeRegexCk, removeLeadingCkBox);
   return page;
 }
 

@@ -1,0 +1,176 @@
+#include "rename/PatternReplacer.h"
+
+#include "platform/Text.h"
+#include "rename/Tags.h"
+
+namespace qf {
+
+namespace {
+
+constexpr QRegularExpression::PatternOptions patternOptions =
+    QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
+
+// The engine's own limit, set at the start of the pattern: it applies to every match of it and
+// can only lower the limit Qt's matching runs with. The user's own start-of-pattern settings may
+// follow it.
+QString limitedPattern(const QString& pattern)
+{
+  return QStringLiteral("(*LIMIT_MATCH=%1)").arg(PatternReplacer::matchLimit) + pattern;
+}
+
+// Tags stand in with a word character per character of the tag: literal text, like every value,
+// and the same length, so an error's position is the position in the typed text.
+QString patternToCheck(const QString& typed, bool tagsExpanded)
+{
+  return tagsExpanded ? maskMetaTags(typed, u'_') : typed;
+}
+
+// The replacement for one match.
+QString substitute(const QString& replacement, const QRegularExpressionMatch& match)
+{
+  if (!replacement.contains(u'\\'))
+    return replacement;
+  QString out;
+  out.reserve(replacement.size());
+  for (qsizetype i = 0; i < replacement.size(); ++i) {
+    const QChar c = replacement[i];
+    if (c == u'\\' && i + 1 < replacement.size()) {
+      const QChar next = replacement[i + 1];
+      if (next == u'\\') {
+        out += u'\\';
+        ++i;
+        continue;
+      }
+      if (next >= u'0' && next <= u'9') {
+        out += match.captured(next.unicode() - u'0');
+        ++i;
+        continue;
+      }
+    }
+    out += c;
+  }
+  return out;
+}
+
+QString tooManySteps()
+{
+  return QStringLiteral("the regular expression needs too many steps on this name");
+}
+
+} // namespace
+
+QString PatternCheck::message() const
+{
+  if (ok)
+    return {};
+  return QStringLiteral("%1 at position %2").arg(error).arg(position);
+}
+
+PatternCheck checkPattern(const QString& typedPattern, bool tagsExpanded)
+{
+  const QRegularExpression re(patternToCheck(typedPattern, tagsExpanded), patternOptions);
+  if (re.isValid())
+    return {};
+  PatternCheck check;
+  check.ok = false;
+  check.error = re.errorString();
+  const qsizetype offset = qBound(qsizetype(0), re.patternErrorOffset(), typedPattern.size());
+  check.position = text::Len(typedPattern.left(offset)) + 1;
+  return check;
+}
+
+PatternCheck replacePatternCheck(const RenameSettings& s)
+{
+  if (!s.replaceRegexPref)
+    return {};
+  return checkPattern(s.oldTextPref, ckForAttributes(s.oldTextPref) || ckForAttributes(s.newTextPref));
+}
+
+PatternCheck removePatternCheck(const RenameSettings& s)
+{
+  if (!s.removeRegexPref)
+    return {};
+  return checkPattern(s.removeFieldPref, ckForAttributes(s.removeFieldPref));
+}
+
+QString escapeForPattern(const QString& value)
+{
+  return QRegularExpression::escape(value);
+}
+
+QString escapeForReplacement(const QString& value)
+{
+  QString escaped = value;
+  return escaped.replace(u'\\', QStringLiteral("\\\\"));
+}
+
+const QRegularExpression& PatternReplacer::compiled(const QString& pattern)
+{
+  auto it = m_compiled.find(pattern);
+  if (it == m_compiled.end()) {
+    // Patterns that hold a tag come in as many forms as the tag has values; keep the cache small.
+    if (m_compiled.size() >= 256)
+      m_compiled.clear();
+    QRegularExpression re(limitedPattern(pattern), patternOptions);
+    re.optimize();
+    ++m_compilations;
+    it = m_compiled.insert(pattern, re);
+  }
+  return it.value();
+}
+
+PatternOutcome PatternReplacer::replace(const QString& name, const QString& pattern,
+                                        const QString& replacement, qint64 row)
+{
+  if (row < 0 || row > 2)
+    return {name, {}};
+  const QRegularExpression& re = compiled(pattern);
+  if (!re.isValid()) {
+    // Only a tag's value in an odd place (after a lone backslash, say) gets here: the front ends
+    // refuse a pattern that does not compile before any pass runs.
+    return {
+        name,
+        QStringLiteral("the regular expression does not compile for this name: %1").arg(re.errorString())};
+  }
+
+  if (row == 0) {
+    const QRegularExpressionMatch match = re.match(name);
+    if (!match.isValid())
+      return {name, tooManySteps()};
+    if (!match.hasMatch())
+      return {name, {}};
+    return {name.left(match.capturedStart()) + substitute(replacement, match) + name.mid(match.capturedEnd()),
+            {}};
+  }
+
+  QString result;
+  qsizetype copiedUpTo = 0;
+  QRegularExpressionMatch last;
+  QRegularExpressionMatchIterator matches = re.globalMatch(name);
+  while (matches.hasNext()) {
+    const QRegularExpressionMatch match = matches.next();
+    last = match;
+    if (row == 2) {
+      result += QStringView(name).mid(copiedUpTo, match.capturedStart() - copiedUpTo);
+      result += substitute(replacement, match);
+      copiedUpTo = match.capturedEnd();
+    }
+  }
+  // The iterator stops on an error as at the end, but is no longer valid after one. It is not
+  // valid either after an empty match at the end of the name, where it looks for the next match
+  // beyond the end: no error, as nothing can follow there.
+  const bool endedOnEmptyMatchAtEnd =
+      last.hasMatch() && last.capturedLength() == 0 && last.capturedEnd() == name.size();
+  if (!matches.isValid() && !endedOnEmptyMatchAtEnd)
+    return {name, tooManySteps()};
+  if (row == 1) {
+    if (!last.hasMatch())
+      return {name, {}};
+    return {name.left(last.capturedStart()) + substitute(replacement, last) + name.mid(last.capturedEnd()),
+            {}};
+  }
+  result += QStringView(name).mid(copiedUpTo);
+  return {result, {}};
+}
+
+} // namespace qf
