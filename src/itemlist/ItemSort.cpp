@@ -81,7 +81,12 @@ QString sortKey(const FolderItem& item, SortField field)
 
 QCollator naturalOrder()
 {
-  QCollator collator(QLocale::system());
+  // The C locale collates by code units, with neither numbers nor case: there, English, which is
+  // the Unicode default order with nothing added, stands in.
+  QLocale locale = QLocale::system();
+  if (locale.language() == QLocale::C)
+    locale = QLocale(QLocale::English);
+  QCollator collator(locale);
   collator.setNumericMode(true);
   collator.setCaseSensitivity(Qt::CaseInsensitive);
   return collator;
