@@ -105,7 +105,10 @@ struct NaturalCase {
   QStringList descending;
 };
 
-std::ostream& operator<<(std::ostream& out, const NaturalCase& c) { return out << c.label; }
+std::ostream& operator<<(std::ostream& out, const NaturalCase& c)
+{
+  return out << c.label;
+}
 
 class NaturalSort : public ::testing::TestWithParam<NaturalCase> {};
 
@@ -132,10 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NaturalCase{"beyond64Bits",
                                   {"x18446744073709551616", "x9", "x100000000000000000000000000000",
                                    "x18446744073709551615", "x018446744073709551616"},
-                                  {"x9", "x18446744073709551615", "x18446744073709551616", "x018446744073709551616",
-                                   "x100000000000000000000000000000"},
-                                  {"x100000000000000000000000000000", "x18446744073709551616", "x018446744073709551616",
-                                   "x18446744073709551615", "x9"}},
+                                  {"x9", "x18446744073709551615", "x18446744073709551616",
+                                   "x018446744073709551616", "x100000000000000000000000000000"},
+                                  {"x100000000000000000000000000000", "x18446744073709551616",
+                                   "x018446744073709551616", "x18446744073709551615", "x9"}},
                       NaturalCase{"photos",
                                   {"IMG_10.jpg", "IMG_9.jpg", "img_9.JPG", "IMG_1.jpg"},
                                   {"IMG_1.jpg", "IMG_9.jpg", "img_9.JPG", "IMG_10.jpg"},
