@@ -64,29 +64,24 @@ TEST_P(CliPreview, printsExactlyThePreviewRows)
 INSTANTIATE_TEST_SUITE_P(
     Tabs, CliPreview,
     ::testing::Values(
-        PreviewCase{"replace",
-                    {"--set", "oldTextPref=a", "--set", "newTextPref=Z ", "ab.txt", "Cd.txt"},
+        PreviewCase{"replace", {"--set", "oldTextPref=a", "--set", "newTextPref=Z ", "ab.txt", "Cd.txt"},
                     "Z b.txt\nCd.txt\n"},
-        PreviewCase{
-            "replaceFromDefaultTab",
-            {"--set", "defaultTab=0", "--set", "oldTextPref=.TXT", "--set", "newTextPref=.md", "ab.txt"},
-            "ab.md\n"},
+        PreviewCase{"replaceFromDefaultTab",
+                    {"--set", "defaultTab=0", "--set", "oldTextPref=.TXT", "--set", "newTextPref=.md", "ab.txt"},
+                    "ab.md\n"},
         PreviewCase{"prefixSuffix",
                     {"--tab", "1", "--set", "addBeforePref=new ", "--set", "addAfterPref=-1", "ab.txt", "F"},
                     "new ab-1.txt\nnew F-1\n"},
         PreviewCase{"suffixWithoutExtension",
                     {"--tab=1", "--set=addAfterPref=_x", "--set", "suffixUseExtensionPref=FALSE", "ab.txt"},
                     "ab.txt_x\n"},
-        PreviewCase{
-            "remove", {"--tab", "2", "--set", "removeFieldPref=B", "ab.txt", "Cd.txt"}, "a.txt\nCd.txt\n"},
+        PreviewCase{"remove", {"--tab", "2", "--set", "removeFieldPref=B", "ab.txt", "Cd.txt"}, "a.txt\nCd.txt\n"},
         PreviewCase{"stripByPosition",
                     {"--tab", "3", "--set", "stripStartPref=2", "--set", "stripLengthPref=1", "ab.txt"},
                     "a.txt\n"},
-        PreviewCase{"stripCharacters",
-                    {"--tab", "3", "--set", "stripFieldPref=ac", "ab.txt", "Cd.txt"},
+        PreviewCase{"stripCharacters", {"--tab", "3", "--set", "stripFieldPref=ac", "ab.txt", "Cd.txt"},
                     "b.txt\nd.txt\n"},
-        PreviewCase{"changeCase",
-                    {"--tab", "4", "--set", "nameCasePref=3", "--set", "extensionCasePref=3", "ab.txt"},
+        PreviewCase{"changeCase", {"--tab", "4", "--set", "nameCasePref=3", "--set", "extensionCasePref=3", "ab.txt"},
                     "AB.TXT\n"},
         PreviewCase{"numberWithEmptyDefaults", {"--tab", "5", "ab.txt", "Cd.txt"}, "ab0.txt\nCd0.txt\n"},
         PreviewCase{"number",
@@ -97,11 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--tab", "5", "--set", "startNumPref=1", "--set", "incrementNumPref=1", "--sort", "size",
                      "--descending", "ab.txt", "big.txt"},
                     "big1.txt\nab2.txt\n"},
-        PreviewCase{"sortedByName",
-                    {"--tab", "1", "--set", "addBeforePref=-", "--sort", "name", "F", "Cd.txt", "ab.txt"},
+        PreviewCase{"sortedByName", {"--tab", "1", "--set", "addBeforePref=-", "--sort", "name", "F", "Cd.txt", "ab.txt"},
                     "-ab.txt\n-Cd.txt\n-F\n"},
-        PreviewCase{"scope2ListsNoFolder",
-                    {"--tab", "1", "--scope", "2", "--set", "addBeforePref=p", "F", "ab.txt"},
+        PreviewCase{"scope2ListsNoFolder", {"--tab", "1", "--scope", "2", "--set", "addBeforePref=p", "F", "ab.txt"},
                     "pab.txt\n"},
         PreviewCase{"failedGuardListsNothing", {"ab.txt", "Cd.txt"}, ""},
         PreviewCase{"replaceRegex",
@@ -116,8 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--tab", "1", "--set", "addBeforePref=-", "--sort", "natural", "big.txt", "F", "Cd.txt",
                      "ab.txt"},
                     "-ab.txt\n-big.txt\n-Cd.txt\n-F\n"},
-        PreviewCase{
-            "dashDashEndsOptions", {"--tab", "1", "--set", "addBeforePref=x", "--", "ab.txt"}, "xab.txt\n"}),
+        PreviewCase{"dashDashEndsOptions", {"--tab", "1", "--set", "addBeforePref=x", "--", "ab.txt"}, "xab.txt\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cli, duplicateNamesWarnOnStandardError)
@@ -200,22 +192,18 @@ TEST(Cli, patternNeedingTooManyStepsIsARefusal)
 {
   const QString pathological = QString(60, u'a') + u'!';
   TempTree tree({pathological, QStringLiteral("aaa")});
-  const QStringList args = {"--set", "replaceRegexPref=true", "--set",      "oldTextPref=(a+)+$",
-                            "--set", "newTextPref=x",         pathological, "aaa"};
+  const QStringList args = {"--set", "replaceRegexPref=true", "--set", "oldTextPref=(a+)+$",
+                            "--set", "newTextPref=x",          pathological, "aaa"};
+  const QString reason = QStringLiteral("\"%1\": the regular expression needs too many steps on this name\n")
+                             .arg(tree.abs(pathological));
   Outcome o = runIn(tree, args);
   EXPECT_EQ(o.code, 0);
   EXPECT_EQ(o.out, QStringLiteral("x\n"));
-  EXPECT_EQ(o.err, QStringLiteral(
-                       "quillfern-cli: no new name for \"%1\": the regular expression needs too many steps "
-                       "on this name\n")
-                       .arg(tree.abs(pathological)));
+  EXPECT_EQ(o.err, QStringLiteral("quillfern-cli: no new name for ") + reason);
 
   o = runIn(tree, QStringList{"--apply"} + args);
   EXPECT_EQ(o.code, 1);
-  EXPECT_EQ(o.err,
-            QStringLiteral("quillfern-cli: cannot rename \"%1\": the regular expression needs too many steps "
-                           "on this name\n")
-                .arg(tree.abs(pathological)));
+  EXPECT_EQ(o.err, QStringLiteral("quillfern-cli: cannot rename ") + reason);
   EXPECT_EQ(tree.listing(), QStringList({pathological, "x"}));
 }
 
@@ -274,34 +262,34 @@ TEST_P(CliUsageError, exitsWith2AndRenamesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, CliUsageError,
-    ::testing::Values(
-        UsageCase{"unknownOption", {"--bogus", "a.txt"}, "--bogus"},
-        UsageCase{"shortOption", {"-x", "a.txt"}, "-x"},
-        UsageCase{"unknownField", {"--set", "colourPref=red", "a.txt"}, "colourPref"},
-        UsageCase{"setWithoutEquals", {"--set", "addBeforePref", "a.txt"}, "FIELD=VALUE"},
-        UsageCase{"missingValue", {"a.txt", "--set"}, "--set"},
-        UsageCase{"missingTabValue", {"a.txt", "--tab"}, "--tab"},
-        UsageCase{"tabOutOfRange", {"--tab", "6", "a.txt"}, "--tab"},
-        UsageCase{"tabNotANumber", {"--tab", "one", "a.txt"}, "--tab"},
-        UsageCase{"scopeOutOfRange", {"--scope", "3", "a.txt"}, "--scope"},
-        UsageCase{"unknownSortKey", {"--sort", "colour", "a.txt"}, "colour"},
-        UsageCase{"popupTextIsNoSortKey", {"--sort", "Name (natural)", "a.txt"}, "natural"},
-        UsageCase{"replacePatternDoesNotCompile",
-                  {"--tab", "0", "--set", "replaceRegexPref=true", "--set", "oldTextPref=a(", "a.txt"},
-                  "missing closing parenthesis at position 3"},
-        UsageCase{"removePatternDoesNotCompile",
-                  {"--tab", "2", "--set", "removeRegexPref=true", "--set", "removeFieldPref=*", "a.txt"},
-                  "quantifier does not follow a repeatable item at position 1"},
-        UsageCase{"descendingWithoutSort", {"--descending", "a.txt"}, "--sort"},
-        UsageCase{"flagWithValue", {"--apply=yes", "a.txt"}, "--apply"},
-        UsageCase{"missingPath", {"a.txt", "missing.txt"}, "missing.txt"},
-        UsageCase{"noPaths", {}, "no files"},
-        UsageCase{"unreadableSettings", {"--settings", "nowhere", "a.txt"}, "nowhere"},
-        UsageCase{"settingsIsAFolder", {"--settings", "dir", "a.txt"}, "dir"},
-        UsageCase{"foreignSettings", {"--settings", "foreign", "a.txt"}, "not a Quillfern"},
-        UsageCase{"emptySettings", {"--settings", "empty", "a.txt"}, "not a Quillfern"},
-        UsageCase{"defaultTabOutOfRange", {"--set", "defaultTab=9", "a.txt"}, "defaultTab"},
-        UsageCase{"scopeFieldOutOfRange", {"--set", "renameOptionsPref=-1", "a.txt"}, "renameOptionsPref"}),
+    ::testing::Values(UsageCase{"unknownOption", {"--bogus", "a.txt"}, "--bogus"},
+                      UsageCase{"shortOption", {"-x", "a.txt"}, "-x"},
+                      UsageCase{"unknownField", {"--set", "colourPref=red", "a.txt"}, "colourPref"},
+                      UsageCase{"setWithoutEquals", {"--set", "addBeforePref", "a.txt"}, "FIELD=VALUE"},
+                      UsageCase{"missingValue", {"a.txt", "--set"}, "--set"},
+                      UsageCase{"missingTabValue", {"a.txt", "--tab"}, "--tab"},
+                      UsageCase{"tabOutOfRange", {"--tab", "6", "a.txt"}, "--tab"},
+                      UsageCase{"tabNotANumber", {"--tab", "one", "a.txt"}, "--tab"},
+                      UsageCase{"scopeOutOfRange", {"--scope", "3", "a.txt"}, "--scope"},
+                      UsageCase{"unknownSortKey", {"--sort", "colour", "a.txt"}, "colour"},
+                      UsageCase{"popupTextIsNoSortKey", {"--sort", "Name (natural)", "a.txt"}, "natural"},
+                      UsageCase{"replacePatternDoesNotCompile",
+                                {"--tab", "0", "--set", "replaceRegexPref=true", "--set", "oldTextPref=a(", "a.txt"},
+                                "missing closing parenthesis at position 3"},
+                      UsageCase{"removePatternDoesNotCompile",
+                                {"--tab", "2", "--set", "removeRegexPref=true", "--set", "removeFieldPref=*", "a.txt"},
+                                "quantifier does not follow a repeatable item at position 1"},
+                      UsageCase{"descendingWithoutSort", {"--descending", "a.txt"}, "--sort"},
+                      UsageCase{"flagWithValue", {"--apply=yes", "a.txt"}, "--apply"},
+                      UsageCase{"missingPath", {"a.txt", "missing.txt"}, "missing.txt"},
+                      UsageCase{"noPaths", {}, "no files"},
+                      UsageCase{"unreadableSettings", {"--settings", "nowhere", "a.txt"}, "nowhere"},
+                      UsageCase{"settingsIsAFolder", {"--settings", "dir", "a.txt"}, "dir"},
+                      UsageCase{"foreignSettings", {"--settings", "foreign", "a.txt"}, "not a Quillfern"},
+                      UsageCase{"emptySettings", {"--settings", "empty", "a.txt"}, "not a Quillfern"},
+                      UsageCase{"defaultTabOutOfRange", {"--set", "defaultTab=9", "a.txt"}, "defaultTab"},
+                      UsageCase{"scopeFieldOutOfRange", {"--set", "renameOptionsPref=-1", "a.txt"},
+                                "renameOptionsPref"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cli, helpAndVersion)
