@@ -108,15 +108,15 @@ QHBoxLayout* boxRow(std::initializer_list<QWidget*> left, std::initializer_list<
 }
 
 // Action button above "Quit" in the right-hand column, the first being the default button.
-void addButtons(QGridLayout* grid, QPushButton* action, QPushButton* quit)
+void addButtons(QGridLayout* grid, QPushButton* action, QPushButton* quit, int quitRow = 1)
 {
   action->setDefault(true);
   grid->addWidget(action, 0, 2);
-  grid->addWidget(quit, 1, 2);
+  grid->addWidget(quit, quitRow, 2);
 }
 
-// The "Regular expression" box, off until the user ticks it, and the line that tells why the
-// search text does not compile; both sit next to the occurrence popup.
+// The "Regular expression" box, off until the user ticks it, and the line under the search text
+// that tells why it does not compile (its row takes no room while it is hidden).
 QCheckBox* regexBox(QWidget* parent, const char* name)
 {
   auto* box = checkBox(parent, name, QStringLiteral("Regular expression"));
@@ -134,16 +134,6 @@ QLabel* patternError(QWidget* parent, const char* name)
   message->setPalette(palette);
   message->hide();
   return message;
-}
-
-QHBoxLayout* optionsRow(QWidget* popup, QWidget* box)
-{
-  auto* row = new QHBoxLayout;
-  row->setSpacing(16);
-  row->addWidget(popup);
-  row->addWidget(box);
-  row->addStretch(1);
-  return row;
 }
 
 QString occurrenceRow(const char* verb, const char* which)
@@ -196,17 +186,18 @@ QWidget* OperationTabs::buildReplaceTab()
   replaceButton = pushButton(page, "replaceButton", QStringLiteral("Replace"));
   cancelReplaceButton = pushButton(page, "cancelReplaceButton", QStringLiteral("Quit"));
 
-  grid->addWidget(label(page, QStringLiteral("Text to replace:"), oldText), 0, 0);
-  grid->addWidget(oldText, 0, 1);
-  grid->addWidget(label(page, QStringLiteral("Replacement text:"), newText), 1, 0);
-  grid->addWidget(newText, 1, 1);
   replaceRegexCk = regexBox(page, "replaceRegexCk");
   replacePatternError = patternError(page, "replacePatternError");
-  grid->addLayout(optionsRow(replaceOptions, replaceRegexCk), 2, 1);
-  grid->addLayout(boxRow({stripLeadingCkBox, stripTrailingCkBox}), 3, 0, 1, 3);
-  grid->addWidget(replacePatternError, 4, 1, 1, 2, Qt::AlignTop);
-  addButtons(grid, replaceButton, cancelReplaceButton);
-  grid->setRowStretch(4, 1);
+
+  grid->addWidget(label(page, QStringLiteral("Text to replace:"), oldText), 0, 0);
+  grid->addWidget(oldText, 0, 1);
+  grid->addWidget(replacePatternError, 1, 1, 1, 2);
+  grid->addWidget(label(page, QStringLiteral("Replacement text:"), newText), 2, 0);
+  grid->addWidget(newText, 2, 1);
+  grid->addWidget(replaceOptions, 3, 1, Qt::AlignLeft);
+  grid->addLayout(boxRow({stripLeadingCkBox, stripTrailingCkBox}, {replaceRegexCk}), 4, 0, 1, 3);
+  addButtons(grid, replaceButton, cancelReplaceButton, 2);
+  grid->setRowStretch(5, 1);
   setTabOrder(replaceOptions, replaceRegexCk);
   setTabOrder(replaceRegexCk, stripLeadingCkBox);
   return page;
@@ -251,16 +242,17 @@ QWidget* OperationTabs::buildRemoveTab()
   removeButton = pushButton(page, "removeButton", QStringLiteral("Remove"));
   cancelRemoveButton = pushButton(page, "cancelRemoveButton", QStringLiteral("Quit"));
 
-  grid->addWidget(label(page, QStringLiteral("Text to remove:"), removeField), 0, 0);
-  grid->addWidget(removeField, 0, 1);
   removeRegexCk = regexBox(page, "removeRegexCk");
   removePatternError = patternError(page, "removePatternError");
-  grid->addLayout(optionsRow(removeOptions, removeRegexCk), 1, 1);
-  grid->addWidget(removePatternError, 2, 1, 1, 2, Qt::AlignTop);
-  grid->addLayout(boxRow({removeLeadingCkBox, removeTrailingCkBox}), 3, 0, 1, 3);
-  addButtons(grid, removeButton, cancelRemoveButton);
-  grid->setRowMinimumHeight(2, 4);
-  grid->setRowStretch(4, 1);
+
+  grid->addWidget(label(page, QStringLiteral("Text to remove:"), removeField), 0, 0);
+  grid->addWidget(removeField, 0, 1);
+  grid->addWidget(removePatternError, 1, 1, 1, 2);
+  grid->addWidget(removeOptions, 2, 1, Qt::AlignLeft);
+  grid->addLayout(boxRow({removeLeadingCkBox, removeTrailingCkBox}, {removeRegexCk}), 4, 0, 1, 3);
+  addButtons(grid, removeButton, cancelRemoveButton, 2);
+  grid->setRowMinimumHeight(3, 4);
+  grid->setRowStretch(5, 1);
   setTabOrder(removeOptions, removeRegexCk);
   setTabOrder(removeRegexCk, removeLeadingCkBox);
   return page;
