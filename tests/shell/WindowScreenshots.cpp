@@ -38,7 +38,8 @@ int main(int argc, char** argv)
     return 2;
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   QTemporaryDir photos;
-  const QStringList names = {"IMG_0041.JPG", "IMG_0042.JPG", "DSC00017.jpg", "holiday (2).jpg", "IMG_1107.jpeg"};
+  const QStringList names = {"IMG_0041.JPG", "IMG_0042.JPG", "DSC00017.jpg", "holiday (2).jpg",
+                             "IMG_1107.jpeg"};
 
   qf::App app;
   app.versionCheck = [](qf::preferenceClass&) { return false; };
