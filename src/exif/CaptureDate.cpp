@@ -2,14 +2,23 @@
 
 #include <exiv2/exiv2.hpp>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 
 namespace qf {
 
 namespace {
+
+// Where a photo keeps its metadata: a JPEG's Exif segment (at most 64 KiB) follows the image's first
+// bytes, and TIFF-like formats put their first directories near the start. The rest of a large file
+// is read only when the date is not in its head.
+constexpr qint64 headSize = 128 * 1024;
 
 // The library reports what it finds odd in a file on standard error; a damaged photo is an
 // ordinary thing to meet here and must not write on the command line's standard error.
@@ -22,12 +31,37 @@ void muteLibraryMessages()
   (void)muted;
 }
 
-bool isRegularFile(const QByteArray& nativePath)
+struct Head {
+  QByteArray bytes;
+  bool wholeFile = false;
+};
+
+// The first bytes of a regular file, with one open and one read. Not followed: a link is an item
+// of its own, as everywhere in the file layer; and neither a pipe nor a device is read.
+std::optional<Head> readHead(const QByteArray& nativePath)
 {
-  // Not followed: a link is an item of its own, as everywhere in the file layer. A pipe or a
-  // device would block the read.
+  const int fd = ::open(nativePath.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return std::nullopt;
   struct stat sb {};
-  return ::lstat(nativePath.constData(), &sb) == 0 && S_ISREG(sb.st_mode);
+  std::optional<Head> head;
+  if (::fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode)) {
+    const qint64 wanted = std::min<qint64>(sb.st_size, headSize);
+    QByteArray bytes(wanted, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < wanted) {
+      const ssize_t n = ::read(fd, bytes.data() + got, size_t(wanted - got));
+      if (n < 0 && errno == EINTR)
+        continue;
+      if (n <= 0)
+        break;
+      got += n;
+    }
+    bytes.truncate(got);
+    head = Head{bytes, got == sb.st_size};
+  }
+  ::close(fd);
+  return head;
 }
 
 std::optional<int> number(std::string_view text, size_t at, size_t digits)
@@ -40,6 +74,28 @@ std::optional<int> number(std::string_view text, size_t at, size_t digits)
     value = value * 10 + (c - '0');
   }
   return value;
+}
+
+// The date in what the library could read of the image's metadata. A file damaged after its Exif
+// block still gives the date read before the damage.
+std::optional<CaptureDate> dateIn(Exiv2::Image& image)
+{
+  try {
+    image.readMetadata();
+  } catch (const std::exception&) {
+    // Keep whatever was read before the library stopped.
+  }
+  const Exiv2::ExifData& exif = image.exifData();
+  static const std::array<Exiv2::ExifKey, 2> keys = {Exiv2::ExifKey("Exif.Photo.DateTimeOriginal"),
+                                                     Exiv2::ExifKey("Exif.Photo.DateTimeDigitized")};
+  for (const Exiv2::ExifKey& key : keys) {
+    const auto it = exif.findKey(key);
+    if (it == exif.end())
+      continue;
+    if (const std::optional<CaptureDate> taken = parseExifDateTime(it->toString()))
+      return taken;
+  }
+  return std::nullopt;
 }
 
 } // namespace
@@ -65,31 +121,35 @@ std::optional<CaptureDate> parseExifDateTime(std::string_view text)
 
 std::optional<CaptureDate> readCaptureDate(const QByteArray& nativePath)
 {
-  if (!isRegularFile(nativePath))
+  // Opening the file by name and letting the library find its format costs a dozen system calls;
+  // the head in memory costs four, and holds the date of nearly every photo.
+  const std::optional<Head> head = readHead(nativePath);
+  if (!head || head->bytes.isEmpty())
     return std::nullopt;
   muteLibraryMessages();
   try {
-    // A plain file, whatever the path looks like: the factory's open by name would take a path
-    // such as "http:/…" as an address to fetch.
-    Exiv2::BasicIo::AutoPtr io(
-        new Exiv2::FileIo(std::string(nativePath.constData(), size_t(nativePath.size()))));
-    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(io);
-    if (!image.get())
-      return std::nullopt;
-    image->readMetadata();
-    const Exiv2::ExifData& exif = image->exifData();
-    static const std::array<Exiv2::ExifKey, 2> keys = {Exiv2::ExifKey("Exif.Photo.DateTimeOriginal"),
-                                                       Exiv2::ExifKey("Exif.Photo.DateTimeDigitized")};
-    for (const Exiv2::ExifKey& key : keys) {
-      const auto it = exif.findKey(key);
-      if (it == exif.end())
-        continue;
-      if (const std::optional<CaptureDate> taken = parseExifDateTime(it->toString()))
+    auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(head->bytes.constData()),
+                                           long(head->bytes.size()));
+    if (image.get()) {
+      if (const std::optional<CaptureDate> taken = dateIn(*image))
         return taken;
     }
   } catch (const std::exception&) {
-    // Not a format the library reads, or a damaged file (the library's errors derive from
-    // std::exception, and so do the standard ones its checks may end in): no capture date.
+    // Not a format the library knows by its first bytes (its errors derive from std::exception).
+  }
+  if (head->wholeFile)
+    return std::nullopt;
+  try {
+    // A large file whose date is not in its head: the library reads what it needs of the file. A
+    // plain file, whatever the path looks like: the factory's open by name would take a path
+    // such as "http:/…" as an address to fetch.
+    Exiv2::BasicIo::AutoPtr io(
+        new Exiv2::FileIo(std::string(nativePath.constData(), size_t(nativePath.size()))));
+    auto image = Exiv2::ImageFactory::open(io);
+    if (image.get())
+      return dateIn(*image);
+  } catch (const std::exception&) {
+    // Not a format the library reads, or a damaged file: no capture date.
   }
   return std::nullopt;
 }

@@ -3,6 +3,8 @@
 #include "platform/Text.h"
 #include "rename/Tags.h"
 
+#include <optional>
+
 namespace qf {
 
 namespace {
@@ -106,6 +108,9 @@ QString escapeForReplacement(const QString& value)
 
 const QRegularExpression& PatternReplacer::compiled(const QString& pattern)
 {
+  // Item after item asks for the same pattern: no hashing for that.
+  if (m_last && m_lastPattern == pattern)
+    return *m_last;
   auto it = m_compiled.find(pattern);
   if (it == m_compiled.end()) {
     // Patterns that hold a tag come in as many forms as the tag has values; keep the cache small.
@@ -116,7 +121,9 @@ const QRegularExpression& PatternReplacer::compiled(const QString& pattern)
     ++m_compilations;
     it = m_compiled.insert(pattern, re);
   }
-  return it.value();
+  m_lastPattern = pattern;
+  m_last = &it.value();
+  return *m_last;
 }
 
 PatternOutcome PatternReplacer::replace(const QString& name, const QString& pattern,
@@ -143,32 +150,38 @@ PatternOutcome PatternReplacer::replace(const QString& name, const QString& patt
             {}};
   }
 
+  // Rows 1 and 2 go through the matches left to right, row 1 keeping the last.
   QString result;
   qsizetype copiedUpTo = 0;
-  QRegularExpressionMatch last;
+  std::optional<QRegularExpressionMatch> last;
+  qsizetype lastStart = -1;
+  qsizetype lastEnd = -1;
   QRegularExpressionMatchIterator matches = re.globalMatch(name);
   while (matches.hasNext()) {
-    const QRegularExpressionMatch match = matches.next();
-    last = match;
+    QRegularExpressionMatch match = matches.next();
+    lastStart = match.capturedStart();
+    lastEnd = match.capturedEnd();
     if (row == 2) {
-      result += QStringView(name).mid(copiedUpTo, match.capturedStart() - copiedUpTo);
+      result += QStringView(name).mid(copiedUpTo, lastStart - copiedUpTo);
       result += substitute(replacement, match);
-      copiedUpTo = match.capturedEnd();
+      copiedUpTo = lastEnd;
+    } else {
+      last = std::move(match);
     }
   }
   // The iterator stops on an error as at the end, but is no longer valid after one. It is not
   // valid either after an empty match at the end of the name, where it looks for the next match
   // beyond the end: no error, as nothing can follow there.
-  const bool endedOnEmptyMatchAtEnd =
-      last.hasMatch() && last.capturedLength() == 0 && last.capturedEnd() == name.size();
+  const bool endedOnEmptyMatchAtEnd = lastStart == name.size() && lastEnd == name.size();
   if (!matches.isValid() && !endedOnEmptyMatchAtEnd)
     return {name, tooManySteps()};
   if (row == 1) {
-    if (!last.hasMatch())
+    if (!last)
       return {name, {}};
-    return {name.left(last.capturedStart()) + substitute(replacement, last) + name.mid(last.capturedEnd()),
-            {}};
+    return {name.left(last->capturedStart()) + substitute(replacement, *last) + name.mid(last->capturedEnd()), {}};
   }
+  if (lastStart < 0)
+    return {name, {}};
   result += QStringView(name).mid(copiedUpTo);
   return {result, {}};
 }

@@ -62,6 +62,8 @@ private:
   const QRegularExpression& compiled(const QString& pattern);
 
   QHash<QString, QRegularExpression> m_compiled;
+  QString m_lastPattern;
+  const QRegularExpression* m_last = nullptr; // into m_compiled, for m_lastPattern
   int m_compilations = 0;
 };
 

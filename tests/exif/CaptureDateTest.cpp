@@ -138,6 +138,37 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"empty", [](const QByteArray&) { return QByteArray(); }}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// A comment segment of the given size (at most 65,533 bytes of text).
+QByteArray commentSegment(int size)
+{
+  QByteArray segment("\xff\xfe", 2);
+  segment.append(char((size + 2) >> 8));
+  segment.append(char((size + 2) & 0xff));
+  segment.append(QByteArray(size, 'c'));
+  return segment;
+}
+
+// Photos larger than the part read first: the date near the start, and the date far from it
+// (behind 180 KiB of comments), where the rest of the file is read.
+TEST(CaptureDate, largePhotos)
+{
+  TempTree tree;
+  ASSERT_TRUE(qf::testing::writePhoto(tree.abs("small.jpg"), PhotoFormat::Jpeg, "2021:07:04 18:30:15"));
+  const QByteArray photo = tree.read("small.jpg");
+  const QByteArray comments = commentSegment(60000) + commentSegment(60000) + commentSegment(60000);
+  // The photo's own segments, then comments, then the rest: the date comes first.
+  const qsizetype afterExif = photo.indexOf("\xff\xdb"); // the first quantization table
+  ASSERT_GT(afterExif, 0);
+  tree.add("dateFirst.jpg", photo.left(afterExif) + comments + photo.mid(afterExif));
+  // Comments right after the start of image: the date comes after them.
+  tree.add("dateLate.jpg", photo.left(2) + comments + photo.mid(2));
+  tree.add("noDate.jpg", qf::testing::plainPhoto(PhotoFormat::Jpeg).left(2) + comments +
+                             qf::testing::plainPhoto(PhotoFormat::Jpeg).mid(2));
+  EXPECT_EQ(shown(readCaptureDate(nativePath(tree, "dateFirst.jpg"))), "2021-07-04 18:30:15");
+  EXPECT_EQ(shown(readCaptureDate(nativePath(tree, "dateLate.jpg"))), "2021-07-04 18:30:15");
+  EXPECT_EQ(shown(readCaptureDate(nativePath(tree, "noDate.jpg"))), "none");
+}
+
 // Items that are no regular files are not opened at all: a pipe would block the read.
 TEST(CaptureDate, onlyRegularFilesAreRead)
 {
