@@ -56,8 +56,8 @@ private:
   QStringList m_paths;
 };
 
-void previewReplaceAll(benchmark::State& state, const QString& replacement, const QString& search = " (DRAFT)",
-                       bool regex = false)
+void previewReplaceAll(benchmark::State& state, const QString& replacement,
+                       const QString& search = " (DRAFT)", bool regex = false)
 {
   RenameSettings s;
   s.oldTextPref = search;

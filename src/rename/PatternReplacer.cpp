@@ -178,7 +178,8 @@ PatternOutcome PatternReplacer::replace(const QString& name, const QString& patt
   if (row == 1) {
     if (!last)
       return {name, {}};
-    return {name.left(last->capturedStart()) + substitute(replacement, *last) + name.mid(last->capturedEnd()), {}};
+    return {name.left(last->capturedStart()) + substitute(replacement, *last) + name.mid(last->capturedEnd()),
+            {}};
   }
   if (lastStart < 0)
     return {name, {}};
