@@ -1,5 +1,8 @@
 #include "exif/CaptureDate.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <exiv2/exiv2.hpp>
 
 #include <fcntl.h>
@@ -140,12 +143,12 @@ std::optional<CaptureDate> readCaptureDate(const QByteArray& nativePath)
   if (head->wholeFile)
     return std::nullopt;
   try {
-    // A large file whose date is not in its head: the library reads what it needs of the file. A
-    // plain file, whatever the path looks like: the factory's open by name would take a path
-    // such as "http:/…" as an address to fetch.
-    Exiv2::BasicIo::AutoPtr io(
-        new Exiv2::FileIo(std::string(nativePath.constData(), size_t(nativePath.size()))));
-    auto image = Exiv2::ImageFactory::open(io);
+    // A large file whose date is not in its head: the library reads what it needs of the file,
+    // found by an absolute path, which the library cannot take for an address to fetch.
+    std::string path(nativePath.constData(), size_t(nativePath.size()));
+    if (!nativePath.startsWith('/'))
+      path = QFile::encodeName(QDir::currentPath()).toStdString() + '/' + path;
+    auto image = Exiv2::ImageFactory::open(path, false);
     if (image.get())
       return dateIn(*image);
   } catch (const std::exception&) {

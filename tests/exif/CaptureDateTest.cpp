@@ -167,6 +167,16 @@ TEST(CaptureDate, largePhotos)
   EXPECT_EQ(shown(readCaptureDate(nativePath(tree, "dateFirst.jpg"))), "2021-07-04 18:30:15");
   EXPECT_EQ(shown(readCaptureDate(nativePath(tree, "dateLate.jpg"))), "2021-07-04 18:30:15");
   EXPECT_EQ(shown(readCaptureDate(nativePath(tree, "noDate.jpg"))), "none");
+
+  // A relative path that looks like an address is a file name all the same, also where the rest
+  // of the file is read.
+  QDir(tree.root()).mkpath(QStringLiteral("http:/example.org"));
+  tree.add("http:/example.org/late.jpg", tree.read("dateLate.jpg"));
+  const QByteArray previous = QFile::encodeName(QDir::currentPath());
+  ASSERT_EQ(::chdir(QFile::encodeName(tree.root()).constData()), 0);
+  const std::string taken = shown(readCaptureDate("http://example.org/late.jpg"));
+  ASSERT_EQ(::chdir(previous.constData()), 0);
+  EXPECT_EQ(taken, "2021-07-04 18:30:15");
 }
 
 // Items that are no regular files are not opened at all: a pipe would block the read.
@@ -182,19 +192,6 @@ TEST(CaptureDate, onlyRegularFilesAreRead)
   EXPECT_EQ(shown(readCaptureDate(nativePath(tree, "link.jpg"))), "none");
   EXPECT_EQ(shown(readCaptureDate(nativePath(tree, "missing.jpg"))), "none");
   EXPECT_EQ(shown(readCaptureDate(nativePath(tree, "photo.jpg"))), "2021-07-04 18:30:15");
-}
-
-// A path that looks like an address is a file name all the same.
-TEST(CaptureDate, pathLikeAnAddressIsAFile)
-{
-  TempTree tree({"http:/example.org/"});
-  ASSERT_TRUE(
-      qf::testing::writePhoto(tree.abs("http:/example.org/p.jpg"), PhotoFormat::Jpeg, "2021:07:04 18:30:15"));
-  const QByteArray previous = QFile::encodeName(QDir::currentPath());
-  ASSERT_EQ(::chdir(QFile::encodeName(tree.root()).constData()), 0);
-  const std::string taken = shown(readCaptureDate("http://example.org/p.jpg"));
-  ASSERT_EQ(::chdir(previous.constData()), 0);
-  EXPECT_EQ(taken, "2021-07-04 18:30:15");
 }
 
 struct TextCase {
