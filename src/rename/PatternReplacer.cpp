@@ -56,7 +56,7 @@ QString substitute(const QString& replacement, const QRegularExpressionMatch& ma
 
 QString tooManySteps()
 {
-  return QStringLiteral("the regular expression needs too many steps on this name");
+  return QStringLiteral("the regular expression needs too many steps");
 }
 
 } // namespace
@@ -135,9 +135,8 @@ PatternOutcome PatternReplacer::replace(const QString& name, const QString& patt
   if (!re.isValid()) {
     // Only a tag's value in an odd place (after a lone backslash, say) gets here: the front ends
     // refuse a pattern that does not compile before any pass runs.
-    return {
-        name,
-        QStringLiteral("the regular expression does not compile for this name: %1").arg(re.errorString())};
+    return {name, QStringLiteral("the regular expression does not compile with the tags' values: %1")
+                      .arg(re.errorString())};
   }
 
   if (row == 0) {

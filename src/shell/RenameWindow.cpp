@@ -91,7 +91,10 @@ RenameWindow::~RenameWindow() = default;
 PassHooks RenameWindow::previewHooks()
 {
   PassHooks hooks = yieldingHooks();
-  hooks.refused = [this](const FolderItem&, const QString&) { ++m_previewRefusals; };
+  hooks.refused = [this](const FolderItem&, const QString& reason) {
+    ++m_previewRefusals;
+    m_previewRefusal = reason;
+  };
   return hooks;
 }
 
@@ -542,12 +545,9 @@ void RenameWindow::showPatternCheck(int tab, QLineEdit* field, QLabel* message, 
   field->setAccessibleDescription(error);
   QString shown = error;
   if (check.ok && m_previewRefusals > 0 && m_previewRefusalsTab == tab && m_tabs->currentIndex() == tab)
-    shown =
-        m_previewRefusals == 1
-            ? QStringLiteral("One name is left as it is: the regular expression needs too many steps on it.")
-            : QStringLiteral(
-                  "%1 names are left as they are: the regular expression needs too many steps on them.")
-                  .arg(m_previewRefusals);
+    shown = m_previewRefusals == 1 ? QStringLiteral("One name is left as it is: %1.").arg(m_previewRefusal)
+                                   : QStringLiteral("%1 names are left as they are: %2.")
+                                         .arg(QString::number(m_previewRefusals), m_previewRefusal);
   message->setText(shown);
   message->setVisible(!shown.isEmpty());
   if (!isApplying())

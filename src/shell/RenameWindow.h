@@ -163,6 +163,7 @@ private:
   bool m_settingsSaved = false;
   // Names the last preview could not compute a new name for, and the tab it was made for.
   int m_previewRefusals = 0;
+  QString m_previewRefusal; // the last one's reason
   int m_previewRefusalsTab = -1;
   std::vector<std::function<void()>> m_deferredChanges;
 };

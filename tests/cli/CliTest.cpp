@@ -194,7 +194,7 @@ TEST(Cli, patternNeedingTooManyStepsIsARefusal)
   TempTree tree({pathological, QStringLiteral("aaa")});
   const QStringList args = {"--set", "replaceRegexPref=true", "--set", "oldTextPref=(a+)+$",
                             "--set", "newTextPref=x",          pathological, "aaa"};
-  const QString reason = QStringLiteral("\"%1\": the regular expression needs too many steps on this name\n")
+  const QString reason = QStringLiteral("\"%1\": the regular expression needs too many steps\n")
                              .arg(tree.abs(pathological));
   Outcome o = runIn(tree, args);
   EXPECT_EQ(o.code, 0);

@@ -719,9 +719,15 @@ void RenameWindowTest::patternNeedingTooManySteps()
   QCOMPARE(h.previewRows(), QStringList({"x"}));
   QVERIFY(!t.replacePatternError->isHidden());
   QCOMPARE(t.replacePatternError->text(),
-           QStringLiteral("One name is left as it is: the regular expression needs too many steps on it."));
+           QStringLiteral("One name is left as it is: the regular expression needs too many steps."));
   QVERIFY(t.replaceButton->isEnabled());
   QCOMPARE(t.oldText->toolTip(), QString());
+
+  h.app->openDocument(files.item(pathological)); // listed twice
+  h.window()->previewUpdateRequired();
+  h.tick();
+  QCOMPARE(t.replacePatternError->text(),
+           QStringLiteral("2 names are left as they are: the regular expression needs too many steps."));
 
   t.replaceButton->click();
   QCOMPARE(files.listing(), QStringList({pathological, "x"}));
