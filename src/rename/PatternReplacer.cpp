@@ -15,9 +15,10 @@ constexpr QRegularExpression::PatternOptions patternOptions =
 // The engine's own limit, set at the start of the pattern: it applies to every match of it and
 // can only lower the limit Qt's matching runs with. The user's own start-of-pattern settings may
 // follow it.
-QString limitedPattern(const QString& pattern)
+const QString& limitPrefix()
 {
-  return QStringLiteral("(*LIMIT_MATCH=%1)").arg(PatternReplacer::matchLimit) + pattern;
+  static const QString prefix = QStringLiteral("(*LIMIT_MATCH=%1)").arg(PatternReplacer::matchLimit);
+  return prefix;
 }
 
 // Tags stand in with a word character per character of the tag: literal text, like every value,
@@ -68,17 +69,23 @@ QString PatternCheck::message() const
   return QStringLiteral("%1 at position %2").arg(error).arg(position);
 }
 
-PatternCheck checkPattern(const QString& typedPattern, bool tagsExpanded)
+// What a compiled pattern says of the text as typed, which starts `prefix` characters into it.
+PatternCheck checkOf(const QRegularExpression& re, const QString& typedPattern, qsizetype prefix)
 {
-  const QRegularExpression re(patternToCheck(typedPattern, tagsExpanded), patternOptions);
   if (re.isValid())
     return {};
   PatternCheck check;
   check.ok = false;
   check.error = re.errorString();
-  const qsizetype offset = qBound(qsizetype(0), re.patternErrorOffset(), typedPattern.size());
+  const qsizetype offset = qBound(qsizetype(0), re.patternErrorOffset() - prefix, typedPattern.size());
   check.position = text::Len(typedPattern.left(offset)) + 1;
   return check;
+}
+
+PatternCheck checkPattern(const QString& typedPattern, bool tagsExpanded)
+{
+  return checkOf(QRegularExpression(patternToCheck(typedPattern, tagsExpanded), patternOptions), typedPattern,
+                 0);
 }
 
 PatternCheck replacePatternCheck(const RenameSettings& s)
@@ -116,7 +123,7 @@ const QRegularExpression& PatternReplacer::compiled(const QString& pattern)
     // Patterns that hold a tag come in as many forms as the tag has values; keep the cache small.
     if (m_compiled.size() >= 256)
       m_compiled.clear();
-    QRegularExpression re(limitedPattern(pattern), patternOptions);
+    QRegularExpression re(limitPrefix() + pattern, patternOptions);
     re.optimize();
     ++m_compilations;
     it = m_compiled.insert(pattern, re);
@@ -124,6 +131,14 @@ const QRegularExpression& PatternReplacer::compiled(const QString& pattern)
   m_lastPattern = pattern;
   m_last = &it.value();
   return *m_last;
+}
+
+PatternCheck PatternReplacer::check(const QString& typedPattern, bool tagsExpanded)
+{
+  // Without tags the pattern checked is the one the items are matched with: compiled once for both.
+  if (tagsExpanded)
+    return checkPattern(typedPattern, true);
+  return checkOf(compiled(typedPattern), typedPattern, limitPrefix().size());
 }
 
 PatternOutcome PatternReplacer::replace(const QString& name, const QString& pattern,

@@ -43,6 +43,9 @@ struct PatternOutcome {
 // compiled once per pass however many items it meets (a pattern holding tags, once per value).
 class PatternReplacer {
 public:
+  // checkPattern, compiling the pattern for the replacements to come where it can.
+  PatternCheck check(const QString& typedPattern, bool tagsExpanded);
+
   // The first (row 0), last (row 1) or every (row 2) match of pattern in name replaced by
   // replacement, in which \0 stands for the match, \1 to \9 for its groups (empty when a group
   // took no part) and \\ for one backslash; any other backslash is itself. Matches are found left

@@ -111,8 +111,8 @@ static Renamer::Operation occurrenceOperation(const QString& find, const QString
 {
   Renamer::Operation op;
   op.tagsInUse = ckForAttributes(find) || (replacement && ckForAttributes(*replacement));
-  op.guardPassed = (!guarded || !find.isEmpty()) && (!regex || checkPattern(find, op.tagsInUse).ok);
   auto patterns = std::make_shared<PatternReplacer>();
+  op.guardPassed = (!guarded || !find.isEmpty()) && (!regex || patterns->check(find, op.tagsInUse).ok);
   op.newName = [&find, replacement, &row, &leading, &trailing, &regex, &hooks,
                 patterns](const FolderItem& item, const QString& name, bool tags) -> std::optional<QString> {
     QString f = find;

@@ -94,11 +94,14 @@ TEST(Regex, matchLimitRefusesTheName)
 TEST(Regex, eachPatternCompiledOnce)
 {
   PatternReplacer replacer;
+  EXPECT_TRUE(replacer.check(R"(\d+)", false).ok);
+  EXPECT_EQ(replacer.check("a(", false).message(), "missing closing parenthesis at position 3");
+  EXPECT_EQ(replacer.compilations(), 2);
   for (int i = 0; i < 100; ++i)
     replacer.replace(QStringLiteral("name %1").arg(i), R"(\d+)", "#", 2);
-  EXPECT_EQ(replacer.compilations(), 1);
-  replacer.replace("x", "y", "", 0);
   EXPECT_EQ(replacer.compilations(), 2);
+  replacer.replace("x", "y", "", 0);
+  EXPECT_EQ(replacer.compilations(), 3);
 }
 
 struct CheckCase {
