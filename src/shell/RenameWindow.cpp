@@ -6,6 +6,7 @@
 #include "itemlist/PreviewDispatch.h"
 #include "itemlist/Reorder.h"
 #include "rename/NumberRules.h"
+#include "rename/PatternReplacer.h"
 #include "rename/StripCharacters.h"
 #include "settings/Preferences.h"
 #include "shell/App.h"
@@ -64,7 +65,7 @@ constexpr int minimumContentHeight = 430;
 
 RenameWindow::RenameWindow(App& app, QWidget* parent)
     : QMainWindow(parent), m_app(app), m_renamer(m_settings, yieldingHooks()),
-      m_previewRenamer(m_settings, yieldingHooks())
+      m_previewRenamer(m_settings, previewHooks())
 {
   setObjectName(QStringLiteral("RenameWindow"));
   setWindowTitle(QStringLiteral("Quillfern"));
@@ -87,6 +88,17 @@ RenameWindow::RenameWindow(App& app, QWidget* parent)
 
 RenameWindow::~RenameWindow() = default;
 
+// The preview counts the names a regular expression could not be applied to, to say so by its field.
+PassHooks RenameWindow::previewHooks()
+{
+  PassHooks hooks = yieldingHooks();
+  hooks.refused = [this](const FolderItem&, const QString& reason) {
+    ++m_previewRefusals;
+    m_previewRefusal = reason;
+  };
+  return hooks;
+}
+
 preferenceClass& RenameWindow::preferences() const
 {
   return m_app.thePreferences;
@@ -108,8 +120,8 @@ void RenameWindow::buildLowerHalf(QWidget* pane)
   m_sortFieldSelection = new QComboBox(pane);
   m_sortFieldSelection->setObjectName(QStringLiteral("sortFieldSelection"));
   m_sortFieldSelection->addItems({QStringLiteral("Name"), QStringLiteral("Created"),
-                                  QStringLiteral("Modified"), QStringLiteral("Size"),
-                                  QStringLiteral("Type")});
+                                  QStringLiteral("Modified"), QStringLiteral("Size"), QStringLiteral("Type"),
+                                  QStringLiteral("Name (natural)")});
   m_sortFieldSelection->setCurrentIndex(0);
   m_sortFieldSelection->setEnabled(false);
 
@@ -273,6 +285,8 @@ RenameSettings RenameWindow::controlsState() const
   s.startOverPref = t.startOverCk->isChecked();
   s.numberLeadingSpacesPref = t.numberLeadingSpacesCk->isChecked();
   s.numberTrailingSpacesPref = t.numberTrailingSpacesCk->isChecked();
+  s.replaceRegexPref = t.replaceRegexCk->isChecked();
+  s.removeRegexPref = t.removeRegexCk->isChecked();
   return s;
 }
 
@@ -330,6 +344,8 @@ void RenameWindow::connectControls()
       {t.startOverCk, &S::startOverPref},
       {t.numberLeadingSpacesCk, &S::numberLeadingSpacesPref},
       {t.numberTrailingSpacesCk, &S::numberTrailingSpacesPref},
+      {t.replaceRegexCk, &S::replaceRegexPref},
+      {t.removeRegexCk, &S::removeRegexPref},
   };
   for (const auto& [box, setting] : boxes)
     connect(box, &QCheckBox::toggled, this, [this, setting = setting](bool ticked) {
@@ -361,6 +377,12 @@ void RenameWindow::connectControls()
           [this] { caseRowChanged(m_tabs->nameCase, &RenameSettings::nameCasePref); });
   connect(t.extensionCase, &QComboBox::currentIndexChanged, this,
           [this] { caseRowChanged(m_tabs->extensionCase, &RenameSettings::extensionCasePref); });
+
+  // After the settings above are written: what the pattern fields show follows them.
+  for (QLineEdit* field : {t.oldText, t.newText, t.removeField})
+    connect(field, &QLineEdit::textChanged, this, &RenameWindow::updatePatternChecks);
+  for (QCheckBox* box : {t.replaceRegexCk, t.removeRegexCk})
+    connect(box, &QCheckBox::toggled, this, &RenameWindow::updatePatternChecks);
 
   connect(m_tabs, &QTabWidget::currentChanged, this, &RenameWindow::tabChanged);
   connect(m_folderPopup, &QComboBox::currentIndexChanged, this, &RenameWindow::folderPopupChanged);
@@ -431,6 +453,8 @@ void RenameWindow::applySettings(const RenameSettings& r)
   t.startOverCk->setChecked(r.startOverPref);
   t.numberLeadingSpacesCk->setChecked(r.numberLeadingSpacesPref);
   t.numberTrailingSpacesCk->setChecked(r.numberTrailingSpacesPref);
+  t.replaceRegexCk->setChecked(r.replaceRegexPref);
+  t.removeRegexCk->setChecked(r.removeRegexPref);
 
   const int tab = r.defaultTab >= 0 && r.defaultTab < t.count() ? int(r.defaultTab) : 0;
   if (tab != t.currentIndex())
@@ -504,6 +528,33 @@ void RenameWindow::caseRowChanged(QComboBox* popup, qint64 RenameSettings::*sett
   previewUpdateRequired();
 }
 
+void RenameWindow::updatePatternChecks()
+{
+  const OperationTabs& t = *m_tabs;
+  showPatternCheck(ReplaceTab, t.oldText, t.replacePatternError, replacePatternCheck(m_settings));
+  showPatternCheck(RemoveTab, t.removeField, t.removePatternError, removePatternCheck(m_settings));
+}
+
+// A pattern that does not compile: its error beside the field, as the field's tooltip and for
+// screen readers, and the tab's button disabled until it compiles (the pass itself lists and
+// renames nothing meanwhile). A pattern that compiled but was refused on some names in the last
+// preview of its tab is mentioned beside the field as well.
+void RenameWindow::showPatternCheck(int tab, QLineEdit* field, QLabel* message, const PatternCheck& check)
+{
+  const QString error = check.message();
+  field->setToolTip(error);
+  field->setAccessibleDescription(error);
+  QString shown = error;
+  if (check.ok && m_previewRefusals > 0 && m_previewRefusalsTab == tab && m_tabs->currentIndex() == tab)
+    shown = m_previewRefusals == 1 ? QStringLiteral("One name is left as it is: %1.").arg(m_previewRefusal)
+                                   : QStringLiteral("%1 names are left as they are: %2.")
+                                         .arg(QString::number(m_previewRefusals), m_previewRefusal);
+  message->setText(shown);
+  message->setVisible(!shown.isEmpty());
+  if (!isApplying())
+    m_tabs->actionButton(tab)->setEnabled(check.ok);
+}
+
 void RenameWindow::setActiveField(QLineEdit* field)
 {
   if (m_activeField == field)
@@ -549,8 +600,11 @@ void RenameWindow::doUpdatePreview()
   updatePreview = false;
   m_previewRunning = true;
   m_previewBusy->show();
+  m_previewRefusals = 0;
+  m_previewRefusalsTab = m_tabs->currentIndex();
   runPreviewPass(m_previewRenamer, m_app.itsFinderParams, m_tabs->currentIndex(), m_previewModel);
   m_previewModel->publish();
+  updatePatternChecks();
   // The published rows stay as they are until this refresh ends, so the check may yield too.
   m_duplicatesWarning->setVisible(
       containsDuplicates(m_previewModel->rows(), [] { QCoreApplication::processEvents(); }));
@@ -637,6 +691,7 @@ void RenameWindow::actionButtonPressed(int tab)
     m_tabs->actionButton(i)->setEnabled(true);
   quit->setEnabled(true);
   --m_applyDepth;
+  updatePatternChecks();
 
   if (!isApplying()) {
     std::vector<std::function<void()>> pending;

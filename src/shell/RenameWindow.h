@@ -21,6 +21,8 @@ class QTabWidget;
 
 namespace qf {
 
+struct PatternCheck;
+
 class App;
 class BusyIndicator;
 class ItemListModel;
@@ -106,6 +108,10 @@ private:
   void connectTextField(QLineEdit* field, QString RenameSettings::*setting, bool tagField);
   void applySettings(const RenameSettings& record);
   void setActiveField(QLineEdit* field);
+  PassHooks previewHooks();
+  // What the Replace and Remove fields show of their patterns, and their buttons' enabled state.
+  void updatePatternChecks();
+  void showPatternCheck(int tab, QLineEdit* field, QLabel* message, const PatternCheck& check);
 
   void tabChanged(int index);
   void focusTab(int index);
@@ -155,6 +161,10 @@ private:
   int m_applyDepth = 0;
   bool m_previewRunning = false;
   bool m_settingsSaved = false;
+  // Names the last preview could not compute a new name for, and the tab it was made for.
+  int m_previewRefusals = 0;
+  QString m_previewRefusal; // the last one's reason
+  int m_previewRefusalsTab = -1;
   std::vector<std::function<void()>> m_deferredChanges;
 };
 
