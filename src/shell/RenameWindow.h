@@ -103,7 +103,6 @@ private:
   void buildLowerHalf(QWidget* pane);
   void layoutPane(int width, int height);
   void connectControls();
-  void connectTextField(QLineEdit* field, QString RenameSettings::*setting, bool tagField);
   void applySettings(const RenameSettings& record);
   void setActiveField(QLineEdit* field);
 
@@ -111,8 +110,6 @@ private:
   void focusTab(int index);
   void updateTextLabel();
   void folderPopupChanged(int row);
-  void numberFieldChanged(QLineEdit* changed, QLineEdit* other);
-  void caseRowChanged(QComboBox* popup, qint64 RenameSettings::*setting);
 
   void actionButtonPressed(int tab);
   void clearItemsButtonPressed();
