@@ -570,7 +570,8 @@ OperationPage::OperationPage(const OperationForm& form, FormUse use) : m_form(&f
     if (!line.box) {
       line.box = new QHBoxLayout;
       line.box->setSpacing(c.kind == K::CheckBox ? 16 : 8);
-      const int lastColumn = c.line < sideColumnLines ? sideColumn - 1 : sideColumn;
+      const bool besideButtons = window && c.line < sideColumnLines;
+      const int lastColumn = besideButtons ? sideColumn - 1 : sideColumn;
       if (c.captionAt == CaptionAt::LabelColumn) {
         m_grid->addWidget(caption, c.line, 0);
         caption = nullptr;

@@ -115,7 +115,8 @@ public:
   template <typename T> T* control(const char* name) const { return qobject_cast<T*>(control(name)); }
   QWidget* firstControl() const;
 
-  // The window's buttons stand in the column to the right of the first lines.
+  // The main window's buttons stand in the column to the right of the first lines; in the dialog
+  // those lines run to the right edge.
   static constexpr int sideColumn = 2;
   static constexpr int sideColumnLines = 2;
 

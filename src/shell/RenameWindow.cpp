@@ -150,6 +150,7 @@ void RenameWindow::buildLowerHalf(QWidget* pane)
   m_itemModel = new ItemListModel(m_app.itsFinderParams, this);
   m_itemModel->setObjectName(QStringLiteral("fileListModel"));
   m_fileList->setModel(m_itemModel);
+  m_fileList->setEmptyHint(QStringLiteral("Drop files and folders here, or choose File > Add Files…"));
 
   m_previewList = new ItemListView(pane);
   m_previewList->setObjectName(QStringLiteral("previewList"));

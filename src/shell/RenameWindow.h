@@ -56,6 +56,8 @@ public:
   QLineEdit* activeField() const { return m_activeField; }
   // Puts a tag into activeField in place of its selection, the caret after it; an edit of the field.
   void insertTag(const QString& tag);
+  // Appends the local files and folders among urls to the item list, as a drop onto either list does.
+  void addItems(const QList<QUrl>& urls) { urlsDropped(urls); }
   // Presets the Strip Characters tab with the characters other systems refuse in names.
   void stripMacCharacters();
 
