@@ -190,7 +190,10 @@ std::optional<Fields> expand(const Shorthand& s, const QString& value, qint64 ta
         {ChangeCaseTab, {"caseLeadingSpacesPref", "caseTrailingSpacesPref"}},
         {NumberTab, {"numberLeadingSpacesPref", "numberTrailingSpacesPref"}},
     };
-    const auto& [leading, trailing] = spaceFields.at(tab);
+    const auto it = spaceFields.find(tab);
+    if (it == spaceFields.end())
+      return std::nullopt;
+    const auto& [leading, trailing] = it->second;
     return Fields{{&field(leading), no}, {&field(trailing), no}};
   }
   if (name == u"--no-extension") {

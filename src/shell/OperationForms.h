@@ -4,12 +4,16 @@
 // are built from this table; each window adds what is its own (the main window its buttons and its
 // live settings, the dialog the record's defaults).
 //
-// Adding a seventh operation touches, after its settings fields exist (src/settings):
-//   src/itemlist/Operations.h, .cpp    its OperationTab value, caption, --tab name and pass
-//   src/rename/Renamer.h, a new src/rename/<Operation>.cpp    the pass itself
-//   src/shell/OperationForms.cpp       its tab: controls, settings fields, buttons, Task menu item
-//   tests/rename/<Operation>Test.cpp, and rows in the tables of the window, preferences, menu and
-//   command-line tests (and --help's list of tabs in src/cli/CliRun.cpp, with docs/cli.md)
+// Adding a seventh operation touches:
+//   src/settings/RenameSettings.h, .cpp  its settings fields (and where the file keeps them)
+//   src/rename/Renamer.h and a new src/rename/<Operation>.cpp  its pass
+//   src/itemlist/Operations.h, .cpp  its OperationTab value, caption, --tab name and the pass it runs
+//   src/shell/OperationForms.cpp  its form: controls, their fields, its buttons, its Task menu item
+//   tests/rename/<Operation>Test.cpp, and rows in the tables of the window, preferences, menu,
+//   dispatch and command-line tests
+//   what the command line says of its tabs: --help (src/cli/CliRun.cpp), docs/cli.md, the bash
+//   completion (packaging/quillfern-cli.bash); src/cli/ShortOptions.cpp where a shorthand such as
+//   --keep-spaces or --no-extension means something on the new tab
 #pragma once
 
 #include "itemlist/Operations.h"

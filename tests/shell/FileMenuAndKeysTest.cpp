@@ -3,7 +3,9 @@
 // focused push button, and the menus' access keys.
 #include "WindowHarness.h"
 
+#include "settings/Preferences.h"
 #include "shell/MenuBar.h"
+#include "shell/PreferencesWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -186,6 +188,24 @@ private slots:
     QCOMPARE(files.exists(QStringLiteral("a-1.txt")), !renamed);
     QCOMPARE(!h.app->itsFinderParams.empty(), listed);
     QCOMPARE(h.window()->isVisible(), open);
+  }
+
+  // The preferences dialog keeps the same rule: Return on a focused "Cancel" cancels.
+  void returnOnFocusedCancelCancelsThePreferences()
+  {
+    preferenceClass record;
+    record.constructor();
+    record.settings.useMostRecent = false;
+    const RenameSettings before = record.settings;
+    PreferencesWindow dialog(record);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.findChild<QLineEdit*>(QStringLiteral("oldTextDefault"))->setText(QStringLiteral("changed"));
+    auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("PrefCancelButton"));
+    cancel->setFocus();
+    QTest::keyClick(cancel, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(record.settings == before);
   }
 
   void altKeysOpenTheirMenus_data()
