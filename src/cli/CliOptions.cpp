@@ -1,12 +1,22 @@
 #include "cli/CliOptions.h"
 
 #include "cli/ShortOptions.h"
+#include "itemlist/Operations.h"
 
 #include <algorithm>
 
 namespace qf::cli {
 
 namespace {
+
+// The operations' names as --tab takes them, for messages: "replace, prefix-suffix, …".
+QString operationNames()
+{
+  QStringList names;
+  for (const OperationInfo& operation : operations)
+    names << QString::fromLatin1(operation.cliName.data(), qsizetype(operation.cliName.size()));
+  return names.join(QLatin1String(", "));
+}
 
 std::optional<qint64> smallNumber(const QString& text, qint64 highest)
 {
@@ -167,16 +177,19 @@ CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
         return fail(outside);
       o.sets.emplace_back(f, value->mid(split + 1));
     } else if (name == u"--tab") {
-      o.tab = smallNumber(*value, 5);
+      o.tab = smallNumber(*value, lastOperationTab);
       if (!o.tab && !value->isEmpty() && !value->front().isDigit()) {
         o.tab = tabFromName(*value);
         if (!o.tab)
-          return fail(QStringLiteral("--tab must be a number from 0 to 5 or an operation's name (replace, "
-                                     "prefix-suffix, remove, strip, case, number), got \"%1\"")
-                          .arg(*value));
+          return fail(
+              QStringLiteral("--tab must be a number from 0 to %1 or an operation's name (%2), got \"%3\"")
+                  .arg(lastOperationTab)
+                  .arg(operationNames(), *value));
       }
       if (!o.tab)
-        return fail(QStringLiteral("--tab must be a number from 0 to 5, got \"%1\"").arg(*value));
+        return fail(QStringLiteral("--tab must be a number from 0 to %1, got \"%2\"")
+                        .arg(lastOperationTab)
+                        .arg(*value));
     } else if (name == u"--scope") {
       o.scope = smallNumber(*value, 2);
       if (!o.scope)

@@ -321,8 +321,10 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
   try {
     settings = startingSettings(o);
     tab = o.tab.value_or(settings.defaultTab);
-    if (tab < 0 || tab > 5)
-      throw UsageFailure{QStringLiteral("the settings' defaultTab is %1; give --tab 0 to 5").arg(tab)};
+    if (!findOperation(tab))
+      throw UsageFailure{QStringLiteral("the settings' defaultTab is %1; give --tab 0 to %2")
+                             .arg(tab)
+                             .arg(lastOperationTab)};
     if (o.scope)
       settings.renameOptionsPref = *o.scope;
     if (settings.renameOptionsPref < 0 || settings.renameOptionsPref > 2)

@@ -1,6 +1,6 @@
 #include "cli/ShortOptions.h"
 
-#include "itemlist/PreviewDispatch.h"
+#include "itemlist/Operations.h"
 #include "rename/ChangeCase.h"
 #include "rename/NumberRules.h"
 #include "settings/Preferences.h"
@@ -15,23 +15,10 @@ namespace qf::cli {
 
 namespace {
 
-struct TabName {
-  qint64 tab;
-  const char* name;    // as --tab takes it
-  const char* caption; // as the window shows it, for messages
-};
-
-constexpr TabName tabNames[] = {
-    {ReplaceTab, "replace", "Replace"},     {PrefixSuffixTab, "prefix-suffix", "Prefix/Suffix"},
-    {RemoveTab, "remove", "Remove"},        {StripTab, "strip", "Strip Characters"},
-    {ChangeCaseTab, "case", "Change Case"}, {NumberTab, "number", "Number"},
-};
-
 QString caption(qint64 tab)
 {
-  for (const TabName& t : tabNames)
-    if (t.tab == tab)
-      return QString::fromLatin1(t.caption);
+  if (const OperationInfo* operation = findOperation(tab))
+    return operation->captionText();
   return QString::number(tab);
 }
 
@@ -203,7 +190,10 @@ std::optional<Fields> expand(const Shorthand& s, const QString& value, qint64 ta
         {ChangeCaseTab, {"caseLeadingSpacesPref", "caseTrailingSpacesPref"}},
         {NumberTab, {"numberLeadingSpacesPref", "numberTrailingSpacesPref"}},
     };
-    const auto& [leading, trailing] = spaceFields.at(tab);
+    const auto it = spaceFields.find(tab);
+    if (it == spaceFields.end())
+      return std::nullopt;
+    const auto& [leading, trailing] = it->second;
     return Fields{{&field(leading), no}, {&field(trailing), no}};
   }
   if (name == u"--no-extension") {
@@ -352,9 +342,9 @@ QString ShortOptions::finish(FieldSets& sets, std::optional<qint64>& tab, std::o
 
 std::optional<qint64> tabFromName(const QString& name)
 {
-  for (const TabName& t : tabNames)
-    if (name == QLatin1String(t.name))
-      return t.tab;
+  for (const OperationInfo& operation : operations)
+    if (name == QLatin1String(operation.cliName.data(), qsizetype(operation.cliName.size())))
+      return operation.tab;
   return std::nullopt;
 }
 
@@ -362,7 +352,7 @@ QString popupRangeError(const SettingsField& f, const QString& value)
 {
   // The highest row of each popup; every popup starts at row 0.
   static const std::map<std::string_view, qint64> highestRow = {
-      {"defaultTab", NumberTab},
+      {"defaultTab", lastOperationTab},
       {"renameOptionsPref", 2},
       {"replaceOptionPref", 2},
       {"removeOptionPref", 2},

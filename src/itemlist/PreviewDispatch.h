@@ -2,23 +2,14 @@
 // window and the command line both go through here, so they cannot disagree.
 #pragma once
 
+#include "itemlist/Operations.h"
 #include "platform/FolderItem.h"
 #include "rename/Renamer.h"
 #include "rename/RowSink.h"
 
 namespace qf {
 
-// Tab values of the operation tabs.
-enum OperationTab : qint64 {
-  ReplaceTab = 0,
-  PrefixSuffixTab = 1,
-  RemoveTab = 2,
-  StripTab = 3,
-  ChangeCaseTab = 4,
-  NumberTab = 5,
-};
-
-// The tab's pass in preview mode into list. A tab value outside 0 to 5 runs nothing.
+// The tab's pass in preview mode into list. A tab value that names no tab runs nothing.
 void runPreviewPass(Renamer& renamer, ItemList& items, qint64 tab, RowSink* list);
 // What the tab's action button runs: the pass in apply mode. Does nothing for an empty item list.
 void runApplyPass(Renamer& renamer, ItemList& items, qint64 tab);

@@ -4,9 +4,11 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace qf {
 
@@ -46,7 +48,35 @@ void ItemListView::setModel(QAbstractItemModel* model)
   if (model) {
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &ItemListView::rememberCurrentRow);
     connect(model, &QAbstractItemModel::modelReset, this, &ItemListView::restoreCurrentRow);
+    connect(model, &QAbstractItemModel::modelReset, this, &ItemListView::updateEmptyHint);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &ItemListView::updateEmptyHint);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &ItemListView::updateEmptyHint);
   }
+  updateEmptyHint();
+}
+
+void ItemListView::setEmptyHint(const QString& text)
+{
+  if (!m_emptyHint) {
+    m_emptyHint = new QLabel(viewport());
+    m_emptyHint->setObjectName(QStringLiteral("emptyListHint"));
+    m_emptyHint->setAlignment(Qt::AlignCenter);
+    m_emptyHint->setWordWrap(true);
+    // Drops and clicks go to the list under it.
+    m_emptyHint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_emptyHint->setForegroundRole(QPalette::PlaceholderText);
+    auto* layout = new QVBoxLayout(viewport());
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->addWidget(m_emptyHint);
+  }
+  m_emptyHint->setText(text);
+  updateEmptyHint();
+}
+
+void ItemListView::updateEmptyHint()
+{
+  if (m_emptyHint)
+    m_emptyHint->setVisible(!model() || model()->rowCount() == 0);
 }
 
 void ItemListView::rememberCurrentRow()

@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QUrl>
 
+class QLabel;
 class QMimeData;
 
 namespace qf {
@@ -28,6 +29,9 @@ public:
 
   void setModel(QAbstractItemModel* model) override;
 
+  // A short text in the middle of the list while it has no rows (objectName "emptyListHint").
+  void setEmptyHint(const QString& text);
+
 signals:
   void rowPressed(int row);
   void urlsDropped(const QList<QUrl>& urls);
@@ -48,7 +52,9 @@ private:
   bool acceptsDrop(const QMimeData* data) const;
   void rememberCurrentRow();
   void restoreCurrentRow();
+  void updateEmptyHint();
 
+  QLabel* m_emptyHint = nullptr;
   int m_pressedRow = -1;
   bool m_mouseHeld = false;
   bool m_dragging = false;

@@ -3,6 +3,7 @@
 #include "rename/Tags.h"
 #include "shell/AboutWindow.h"
 #include "shell/App.h"
+#include "shell/OperationForms.h"
 #include "shell/PreferencesWindow.h"
 #include "shell/RenameWindow.h"
 
@@ -28,8 +29,9 @@ QLineEdit* focusedTextField()
 
 } // namespace
 
-MenuBar::MenuBar(RenameWindow& window, UrlOpener openUrl)
-    : QMenuBar(&window), m_window(window), m_openUrl(std::move(openUrl))
+MenuBar::MenuBar(RenameWindow& window, UrlOpener openUrl, ItemChooser chooseItems)
+    : QMenuBar(&window), m_window(window), m_openUrl(std::move(openUrl)),
+      m_chooseItems(std::move(chooseItems))
 {
   setObjectName(QStringLiteral("MenuBar1"));
   buildFileMenu();
@@ -70,6 +72,11 @@ void MenuBar::buildFileMenu()
 {
   QMenu* menu = addMenu(QStringLiteral("&File"));
   menu->setObjectName(QStringLiteral("FileMenu"));
+  connect(addItem(menu, QStringLiteral("FileAddFiles"), QStringLiteral("Add Files…"), command(Qt::Key_O)),
+          &QAction::triggered, this, &MenuBar::FileAddFiles);
+  connect(addItem(menu, QStringLiteral("FileAddFolders"), QStringLiteral("Add Folders…")),
+          &QAction::triggered, this, &MenuBar::FileAddFolders);
+  addSeparator(menu, QStringLiteral("FileSeparator"));
   QAction* quit = addItem(menu, QStringLiteral("FileQuit"), QStringLiteral("Quit"), command(Qt::Key_Q));
   quit->setMenuRole(QAction::QuitRole);
   connect(quit, &QAction::triggered, &m_window.app(), &App::quit);
@@ -113,16 +120,12 @@ void MenuBar::buildEditMenu()
 
 void MenuBar::buildTaskMenu()
 {
-  QMenu* menu = addMenu(QStringLiteral("Task"));
+  QMenu* menu = addMenu(QStringLiteral("&Task"));
   menu->setObjectName(QStringLiteral("TaskMenu"));
-  const std::pair<const char*, const char*> tabs[] = {
-      {"TaskReplace", "Replace"},        {"TaskPrefixSuffix", "Prefix/Suffix"},
-      {"TaskRemove", "Remove"},          {"TaskStripCharacters", "Strip Characters"},
-      {"TaskChangeCase", "Change Case"}, {"TaskNumber", "Number"},
-  };
-  for (int tab = 0; tab < int(std::size(tabs)); ++tab) {
-    QAction* action = addItem(menu, QString::fromLatin1(tabs[tab].first),
-                              QString::fromLatin1(tabs[tab].second), command(Qt::Key_1 + tab));
+  for (const OperationForm& form : operationForms()) {
+    const int tab = int(form.tab);
+    QAction* action =
+        addItem(menu, QString::fromLatin1(form.taskItem), form.caption(), command(Qt::Key_1 + tab));
     connect(action, &QAction::triggered, this, [this, tab] { m_window.showTab(tab); });
   }
   addSeparator(menu, QStringLiteral("UntitledSeparator0"));
@@ -133,7 +136,7 @@ void MenuBar::buildTaskMenu()
 
 void MenuBar::buildFileAttributesMenu()
 {
-  m_fileAttributesMenu = addMenu(QStringLiteral("Insert File Attribute"));
+  m_fileAttributesMenu = addMenu(QStringLiteral("&Insert File Attribute"));
   m_fileAttributesMenu->setObjectName(QStringLiteral("FileAttributesMenu"));
 
   // One item per tag, as the vocabulary lists them, with the separators it names.
@@ -187,6 +190,18 @@ void MenuBar::updateFileAttributesMenu()
   m_fileAttributesMenu->menuAction()->setEnabled(enabled);
   for (QAction* action : m_fileAttributesMenu->actions())
     action->setEnabled(enabled);
+}
+
+void MenuBar::FileAddFiles()
+{
+  if (const QList<QUrl> urls = m_chooseItems(&m_window, ChooseItems::Files); !urls.isEmpty())
+    m_window.addItems(urls);
+}
+
+void MenuBar::FileAddFolders()
+{
+  if (const QList<QUrl> urls = m_chooseItems(&m_window, ChooseItems::Folders); !urls.isEmpty())
+    m_window.addItems(urls);
 }
 
 void MenuBar::EditPreferences()

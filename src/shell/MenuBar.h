@@ -1,7 +1,9 @@
 // The application's menu bar, MenuBar1: File, Edit, Task and Insert File Attribute. Its commands
 // act on the main window; every item's objectName is its name (FileQuit, EditUndo, TaskNumber …).
+// Every menu has an access key (Alt+F, Alt+E, Alt+T, Alt+I).
 #pragma once
 
+#include "shell/ItemChooser.h"
 #include "shell/UrlOpener.h"
 
 #include <QMenuBar>
@@ -19,11 +21,14 @@ class MenuBar : public QMenuBar {
   Q_OBJECT
 
 public:
-  explicit MenuBar(RenameWindow& window, UrlOpener openUrl = systemUrlOpener());
+  explicit MenuBar(RenameWindow& window, UrlOpener openUrl = systemUrlOpener(),
+                   ItemChooser chooseItems = systemItemChooser());
 
   QAction* item(const QString& name) const;
 
   // The command handlers.
+  void FileAddFiles();
+  void FileAddFolders();
   void EditPreferences();
   void AppleAboutQuillfern();
 
@@ -43,6 +48,7 @@ private:
 
   RenameWindow& m_window;
   UrlOpener m_openUrl;
+  ItemChooser m_chooseItems;
   QMenu* m_editMenu = nullptr;
   QMenu* m_fileAttributesMenu = nullptr;
   std::vector<QMetaObject::Connection> m_fieldConnections;

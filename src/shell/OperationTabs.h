@@ -1,8 +1,12 @@
-// The six-tab panel of the main window with every control of the operations, their captions,
-// rows and initial states. Behaviour is wired by RenameWindow; this class only builds and lays out.
+// The operation tabs of the main window: every page as its form describes it (shell/OperationForms.h),
+// with the window's own action and "Quit" buttons beside it. Behaviour is wired by RenameWindow.
 #pragma once
 
+#include "shell/OperationForms.h"
+
 #include <QTabWidget>
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -17,6 +21,10 @@ class OperationTabs : public QTabWidget {
 public:
   explicit OperationTabs(QWidget* parent = nullptr);
 
+  const OperationPages& pages() const { return *m_pages; }
+
+  // Named handles on the controls, for the window's own rules and for tests; a new operation
+  // needs none.
   // Replace
   QLineEdit* oldText = nullptr;
   QLineEdit* newText = nullptr;
@@ -80,12 +88,9 @@ public:
   QPushButton* quitButton(int tab) const;
 
 private:
-  QWidget* buildReplaceTab();
-  QWidget* buildPrefixSuffixTab();
-  QWidget* buildRemoveTab();
-  QWidget* buildStripTab();
-  QWidget* buildChangeCaseTab();
-  QWidget* buildNumberTab();
+  std::optional<OperationPages> m_pages;
+  std::vector<QPushButton*> m_actionButtons;
+  std::vector<QPushButton*> m_quitButtons;
 };
 
 } // namespace qf

@@ -3,13 +3,15 @@
 // record in memory; the record reaches the file when the main window closes.
 #pragma once
 
+#include "shell/OperationForms.h"
+
 #include <QDialog>
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class QTabWidget;
 
 namespace qf {
@@ -29,19 +31,10 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  QWidget* buildReplaceTab();
-  QWidget* buildPrefixSuffixTab();
-  QWidget* buildRemoveTab();
-  QWidget* buildStripTab();
-  QWidget* buildChangeCaseTab();
-  QWidget* buildNumberTab();
-
   void openingStep();
   void useRecentCheckbox_Action();
   void functionTab_Change();
   void folderPopupDefault_Change();
-  void caseMenu_Change(QComboBox* menu);
-  void numberField_TextChange(QLineEdit* changed, QLineEdit* other);
   void PrefOKButton_Action();
 
   preferenceClass& m_preferences;
@@ -54,48 +47,7 @@ private:
   QComboBox* m_folderPopupDefault = nullptr;
   QCheckBox* m_check4UpdatesCheckbox = nullptr;
 
-  // Replace
-  QLineEdit* m_oldTextDefault = nullptr;
-  QLineEdit* m_newTextDefault = nullptr;
-  QComboBox* m_replaceOptionsDefault = nullptr;
-  QCheckBox* m_replaceLeadingCkBoxDefault = nullptr;
-  QCheckBox* m_replaceTrailingCkBoxDefault = nullptr;
-  QCheckBox* m_replaceRegexCkDefault = nullptr;
-  // Prefix/Suffix
-  QLineEdit* m_addBeforeFieldDefault = nullptr;
-  QLineEdit* m_addAfterFieldDefault = nullptr;
-  QCheckBox* m_suffixUseExtensionCkDefault = nullptr;
-  QCheckBox* m_prefixLeadingCkBoxDefault = nullptr;
-  QCheckBox* m_prefixTrailingCkBoxDefault = nullptr;
-  // Remove
-  QLineEdit* m_removeFieldDefault = nullptr;
-  QComboBox* m_removeOptionsDefault = nullptr;
-  QCheckBox* m_removeLeadingCkBoxDefault = nullptr;
-  QCheckBox* m_removeTrailingCkBoxDefault = nullptr;
-  QCheckBox* m_removeRegexCkDefault = nullptr;
-  // Strip Characters
-  QLineEdit* m_stripFieldDefault = nullptr;
-  QLineEdit* m_stripNumberOfCharsDefault = nullptr;
-  QLineEdit* m_stripStartPosnDefault = nullptr;
-  QCheckBox* m_stripUseExtensionCkDefault = nullptr;
-  QCheckBox* m_stripLeadingCkBoxDefault = nullptr;
-  QCheckBox* m_stripTrailingCkBoxDefault = nullptr;
-  // Change Case
-  QComboBox* m_nameCaseDefault = nullptr;
-  QComboBox* m_extensionCaseDefault = nullptr;
-  QCheckBox* m_caseLeadingSpacesDefault = nullptr;
-  QCheckBox* m_caseTrailingSpacesDefault = nullptr;
-  // Number
-  QLineEdit* m_startNumFieldDefault = nullptr;
-  QLineEdit* m_incrementNumFieldDefault = nullptr;
-  QLineEdit* m_preceedFieldDefault = nullptr;
-  QComboBox* m_digitsMenuDefault = nullptr;
-  QComboBox* m_placementMenuDefault = nullptr;
-  QComboBox* m_removeFirstMenuDefault = nullptr;
-  QCheckBox* m_numberUseExtensionsCkDefault = nullptr;
-  QCheckBox* m_startOverCkDefault = nullptr;
-  QCheckBox* m_numberLeadingSpacesCkDefault = nullptr;
-  QCheckBox* m_numberTrailingSpacesCkDefault = nullptr;
+  std::optional<OperationPages> m_pages;
 };
 
 } // namespace qf

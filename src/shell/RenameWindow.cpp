@@ -2,11 +2,11 @@
 
 #include "batch/Batch.h"
 #include "itemlist/Duplicates.h"
+#include "rename/PatternReplacer.h"
 #include "itemlist/ItemSort.h"
 #include "itemlist/PreviewDispatch.h"
 #include "itemlist/Reorder.h"
 #include "rename/NumberRules.h"
-#include "rename/PatternReplacer.h"
 #include "rename/StripCharacters.h"
 #include "settings/Preferences.h"
 #include "shell/App.h"
@@ -18,6 +18,7 @@
 #include "shell/Pictures.h"
 #include "shell/PreviewModel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -43,12 +44,6 @@ PassHooks yieldingHooks()
   PassHooks hooks;
   hooks.yield = [] { QCoreApplication::processEvents(); };
   return hooks;
-}
-
-bool isModifierOnly(int key)
-{
-  return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
-         key == Qt::Key_AltGr || key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
 }
 
 // A stored row that names no row of the popup selects its first row.
@@ -77,8 +72,11 @@ RenameWindow::RenameWindow(App& app, QWidget* parent)
 
   m_tabs = new OperationTabs(pane);
   buildLowerHalf(pane);
-  m_tagFields = {m_tabs->oldText,     m_tabs->newText,    m_tabs->addBeforeField, m_tabs->addAfterField,
-                 m_tabs->removeField, m_tabs->stripField, m_tabs->preceedField};
+  // Every free-text field of the tabs may hold tags.
+  for (const OperationPage& page : m_tabs->pages().pages())
+    for (std::size_t i = 0; i < page.controls().size(); ++i)
+      if (page.form().controls[i].kind == ControlKind::Text)
+        m_tagFields.push_back(qobject_cast<QLineEdit*>(page.controls()[i]));
   m_settings = controlsState();
   connectControls();
   pane->installEventFilter(this);
@@ -87,17 +85,6 @@ RenameWindow::RenameWindow(App& app, QWidget* parent)
 }
 
 RenameWindow::~RenameWindow() = default;
-
-// The preview counts the names a regular expression could not be applied to, to say so by its field.
-PassHooks RenameWindow::previewHooks()
-{
-  PassHooks hooks = yieldingHooks();
-  hooks.refused = [this](const FolderItem&, const QString& reason) {
-    ++m_previewRefusals;
-    m_previewRefusal = reason;
-  };
-  return hooks;
-}
 
 preferenceClass& RenameWindow::preferences() const
 {
@@ -120,8 +107,8 @@ void RenameWindow::buildLowerHalf(QWidget* pane)
   m_sortFieldSelection = new QComboBox(pane);
   m_sortFieldSelection->setObjectName(QStringLiteral("sortFieldSelection"));
   m_sortFieldSelection->addItems({QStringLiteral("Name"), QStringLiteral("Created"),
-                                  QStringLiteral("Modified"), QStringLiteral("Size"), QStringLiteral("Type"),
-                                  QStringLiteral("Name (natural)")});
+                                  QStringLiteral("Modified"), QStringLiteral("Size"),
+                                  QStringLiteral("Type"), QStringLiteral("Name (natural)")});
   m_sortFieldSelection->setCurrentIndex(0);
   m_sortFieldSelection->setEnabled(false);
 
@@ -164,6 +151,7 @@ void RenameWindow::buildLowerHalf(QWidget* pane)
   m_itemModel = new ItemListModel(m_app.itsFinderParams, this);
   m_itemModel->setObjectName(QStringLiteral("fileListModel"));
   m_fileList->setModel(m_itemModel);
+  m_fileList->setEmptyHint(QStringLiteral("Drop files and folders here, or choose File > Add Files…"));
 
   m_previewList = new ItemListView(pane);
   m_previewList->setObjectName(QStringLiteral("previewList"));
@@ -251,138 +239,28 @@ RenameSettings RenameWindow::controlsState() const
   s.defaultTab = t.currentIndex();
   s.useMostRecent = m_settings.useMostRecent;
   s.renameOptionsPref = m_folderPopup->currentIndex();
-  s.oldTextPref = t.oldText->text();
-  s.newTextPref = t.newText->text();
-  s.replaceOptionPref = t.replaceOptions->currentIndex();
-  s.replaceLeadingPref = t.stripLeadingCkBox->isChecked();
-  s.replaceTrailingPref = t.stripTrailingCkBox->isChecked();
-  s.addBeforePref = t.addBeforeField->text();
-  s.addAfterPref = t.addAfterField->text();
-  s.suffixUseExtensionPref = t.suffixUseExtensionCk->isChecked();
-  s.prefixLeadingPref = t.prefixLeadingCkBox->isChecked();
-  s.prefixTrailingPref = t.prefixTrailingCkBox->isChecked();
-  s.removeFieldPref = t.removeField->text();
-  s.removeOptionPref = t.removeOptions->currentIndex();
-  s.removeLeadingPref = t.removeLeadingCkBox->isChecked();
-  s.removeTrailingPref = t.removeTrailingCkBox->isChecked();
-  s.stripFieldPref = t.stripField->text();
-  s.stripLengthPref = t.stripNumberOfChars->text();
-  s.stripStartPref = t.stripStartPosn->text();
-  s.stripKeepExtensionsPref = t.stripUseExtensionCk->isChecked();
-  s.stripLeadingSpacesPref = t.stripLeadingSpaces->isChecked();
-  s.stripTrailingSpacesPref = t.stripTrailingSpaces->isChecked();
-  s.nameCasePref = t.nameCase->currentIndex();
-  s.extensionCasePref = t.extensionCase->currentIndex();
-  s.caseLeadingSpacesPref = t.caseLeadingSpaces->isChecked();
-  s.caseTrailingSpacesPref = t.caseTrailingSpaces->isChecked();
-  s.startNumPref = t.startNumField->text();
-  s.incrementNumPref = t.incrementNumField->text();
-  s.preceedFieldPref = t.preceedField->text();
-  s.digitsMenuPref = t.digitsMenu->currentIndex();
-  s.placementPref = t.placementMenu->currentIndex();
-  s.removeNumbersFirstPref = t.removeFirstMenu->currentIndex();
-  s.numberUseExtensionsPref = t.numberUseExtensionsCk->isChecked();
-  s.startOverPref = t.startOverCk->isChecked();
-  s.numberLeadingSpacesPref = t.numberLeadingSpacesCk->isChecked();
-  s.numberTrailingSpacesPref = t.numberTrailingSpacesCk->isChecked();
-  s.replaceRegexPref = t.replaceRegexCk->isChecked();
-  s.removeRegexPref = t.removeRegexCk->isChecked();
+  t.pages().take(s);
   return s;
-}
-
-void RenameWindow::connectTextField(QLineEdit* field, QString RenameSettings::*setting, bool tagField)
-{
-  connect(field, &QLineEdit::textChanged, this, [this, setting](const QString& text) {
-    m_settings.*setting = text;
-    previewUpdateRequired();
-  });
-  if (tagField)
-    field->installEventFilter(this);
 }
 
 void RenameWindow::connectControls()
 {
   OperationTabs& t = *m_tabs;
-  using S = RenameSettings;
-
-  connectTextField(t.oldText, &S::oldTextPref, true);
-  connectTextField(t.newText, &S::newTextPref, true);
-  connectTextField(t.addBeforeField, &S::addBeforePref, true);
-  connectTextField(t.addAfterField, &S::addAfterPref, true);
-  connectTextField(t.removeField, &S::removeFieldPref, true);
-  connectTextField(t.stripField, &S::stripFieldPref, true);
-  connectTextField(t.stripNumberOfChars, &S::stripLengthPref, false);
-  connectTextField(t.stripStartPosn, &S::stripStartPref, false);
-  connectTextField(t.preceedField, &S::preceedFieldPref, true);
-  // The key rule of Strip Characters: typing into one way of stripping empties the other.
-  t.stripNumberOfChars->installEventFilter(this);
-  t.stripStartPosn->installEventFilter(this);
-
-  connect(t.startNumField, &QLineEdit::textChanged, this, [this](const QString& text) {
-    m_settings.startNumPref = text;
-    numberFieldChanged(m_tabs->startNumField, m_tabs->incrementNumField);
-  });
-  connect(t.incrementNumField, &QLineEdit::textChanged, this, [this](const QString& text) {
-    m_settings.incrementNumPref = text;
-    numberFieldChanged(m_tabs->incrementNumField, m_tabs->startNumField);
-  });
-
-  const std::pair<QCheckBox*, bool S::*> boxes[] = {
-      {t.stripLeadingCkBox, &S::replaceLeadingPref},
-      {t.stripTrailingCkBox, &S::replaceTrailingPref},
-      {t.suffixUseExtensionCk, &S::suffixUseExtensionPref},
-      {t.prefixLeadingCkBox, &S::prefixLeadingPref},
-      {t.prefixTrailingCkBox, &S::prefixTrailingPref},
-      {t.removeLeadingCkBox, &S::removeLeadingPref},
-      {t.removeTrailingCkBox, &S::removeTrailingPref},
-      {t.stripUseExtensionCk, &S::stripKeepExtensionsPref},
-      {t.stripLeadingSpaces, &S::stripLeadingSpacesPref},
-      {t.stripTrailingSpaces, &S::stripTrailingSpacesPref},
-      {t.caseLeadingSpaces, &S::caseLeadingSpacesPref},
-      {t.caseTrailingSpaces, &S::caseTrailingSpacesPref},
-      {t.numberUseExtensionsCk, &S::numberUseExtensionsPref},
-      {t.startOverCk, &S::startOverPref},
-      {t.numberLeadingSpacesCk, &S::numberLeadingSpacesPref},
-      {t.numberTrailingSpacesCk, &S::numberTrailingSpacesPref},
-      {t.replaceRegexCk, &S::replaceRegexPref},
-      {t.removeRegexCk, &S::removeRegexPref},
-  };
-  for (const auto& [box, setting] : boxes)
-    connect(box, &QCheckBox::toggled, this, [this, setting = setting](bool ticked) {
-      m_settings.*setting = ticked;
-      previewUpdateRequired();
-    });
-
-  const std::pair<QComboBox*, qint64 S::*> popups[] = {
-      {t.replaceOptions, &S::replaceOptionPref},
-      {t.removeOptions, &S::removeOptionPref},
-      {t.digitsMenu, &S::digitsMenuPref},
-  };
-  for (const auto& [popup, setting] : popups)
-    connect(popup, &QComboBox::currentIndexChanged, this, [this, setting = setting](int row) {
-      m_settings.*setting = row;
-      previewUpdateRequired();
-    });
-  connect(t.placementMenu, &QComboBox::currentIndexChanged, this, [this](int row) {
-    m_settings.placementPref = row;
-    updateTextLabel();
+  // Every control writes its setting the moment it changes, and marks the preview.
+  t.pages().onChange(this, [this](const ControlForm& form, QWidget* control) {
+    takeSetting(form, control, m_settings);
     previewUpdateRequired();
   });
-  connect(t.removeFirstMenu, &QComboBox::currentIndexChanged, this, [this](int row) {
-    m_settings.removeNumbersFirstPref = row;
-    updateTextLabel();
-    previewUpdateRequired();
-  });
-  connect(t.nameCase, &QComboBox::currentIndexChanged, this,
-          [this] { caseRowChanged(m_tabs->nameCase, &RenameSettings::nameCasePref); });
-  connect(t.extensionCase, &QComboBox::currentIndexChanged, this,
-          [this] { caseRowChanged(m_tabs->extensionCase, &RenameSettings::extensionCasePref); });
-
   // After the settings above are written: what the pattern fields show follows them.
   for (QLineEdit* field : {t.oldText, t.newText, t.removeField})
     connect(field, &QLineEdit::textChanged, this, &RenameWindow::updatePatternChecks);
   for (QCheckBox* box : {t.replaceRegexCk, t.removeRegexCk})
     connect(box, &QCheckBox::toggled, this, &RenameWindow::updatePatternChecks);
+  for (QLineEdit* field : m_tagFields)
+    field->installEventFilter(this);
+  // The caption beside the joining text follows the numbering's mode and placement.
+  for (QComboBox* popup : {t.placementMenu, t.removeFirstMenu})
+    connect(popup, &QComboBox::currentIndexChanged, this, &RenameWindow::updateTextLabel);
 
   connect(m_tabs, &QTabWidget::currentChanged, this, &RenameWindow::tabChanged);
   connect(m_folderPopup, &QComboBox::currentIndexChanged, this, &RenameWindow::folderPopupChanged);
@@ -419,42 +297,7 @@ void RenameWindow::applySettings(const RenameSettings& r)
   OperationTabs& t = *m_tabs;
   m_settings.useMostRecent = r.useMostRecent;
   m_folderPopup->setCurrentIndex(validRow(m_folderPopup, r.renameOptionsPref));
-  t.oldText->setText(r.oldTextPref);
-  t.newText->setText(r.newTextPref);
-  t.replaceOptions->setCurrentIndex(validRow(t.replaceOptions, r.replaceOptionPref));
-  t.stripLeadingCkBox->setChecked(r.replaceLeadingPref);
-  t.stripTrailingCkBox->setChecked(r.replaceTrailingPref);
-  t.addBeforeField->setText(r.addBeforePref);
-  t.addAfterField->setText(r.addAfterPref);
-  t.suffixUseExtensionCk->setChecked(r.suffixUseExtensionPref);
-  t.prefixLeadingCkBox->setChecked(r.prefixLeadingPref);
-  t.prefixTrailingCkBox->setChecked(r.prefixTrailingPref);
-  t.removeField->setText(r.removeFieldPref);
-  t.removeOptions->setCurrentIndex(validRow(t.removeOptions, r.removeOptionPref));
-  t.removeLeadingCkBox->setChecked(r.removeLeadingPref);
-  t.removeTrailingCkBox->setChecked(r.removeTrailingPref);
-  t.stripField->setText(r.stripFieldPref);
-  t.stripNumberOfChars->setText(r.stripLengthPref);
-  t.stripStartPosn->setText(r.stripStartPref);
-  t.stripUseExtensionCk->setChecked(r.stripKeepExtensionsPref);
-  t.stripLeadingSpaces->setChecked(r.stripLeadingSpacesPref);
-  t.stripTrailingSpaces->setChecked(r.stripTrailingSpacesPref);
-  t.nameCase->setCurrentIndex(validRow(t.nameCase, r.nameCasePref));
-  t.extensionCase->setCurrentIndex(validRow(t.extensionCase, r.extensionCasePref));
-  t.caseLeadingSpaces->setChecked(r.caseLeadingSpacesPref);
-  t.caseTrailingSpaces->setChecked(r.caseTrailingSpacesPref);
-  t.startNumField->setText(r.startNumPref);
-  t.incrementNumField->setText(r.incrementNumPref);
-  t.preceedField->setText(r.preceedFieldPref);
-  t.digitsMenu->setCurrentIndex(validRow(t.digitsMenu, r.digitsMenuPref));
-  t.placementMenu->setCurrentIndex(validRow(t.placementMenu, r.placementPref));
-  t.removeFirstMenu->setCurrentIndex(validRow(t.removeFirstMenu, r.removeNumbersFirstPref));
-  t.numberUseExtensionsCk->setChecked(r.numberUseExtensionsPref);
-  t.startOverCk->setChecked(r.startOverPref);
-  t.numberLeadingSpacesCk->setChecked(r.numberLeadingSpacesPref);
-  t.numberTrailingSpacesCk->setChecked(r.numberTrailingSpacesPref);
-  t.replaceRegexCk->setChecked(r.replaceRegexPref);
-  t.removeRegexCk->setChecked(r.removeRegexPref);
+  t.pages().show(r);
 
   const int tab = r.defaultTab >= 0 && r.defaultTab < t.count() ? int(r.defaultTab) : 0;
   if (tab != t.currentIndex())
@@ -473,15 +316,10 @@ void RenameWindow::showTab(int index)
 // target at once (the focus event itself may come later, when the window is activated).
 void RenameWindow::focusTab(int index)
 {
-  OperationTabs& t = *m_tabs;
-  QWidget* const first[] = {t.oldText,    t.addBeforeField, t.removeField,
-                            t.stripField, t.nameCase,       t.startNumField};
-  if (index < 0 || index >= 6)
+  if (index < 0 || index >= m_tabs->count())
     return;
-  first[index]->setFocus(Qt::OtherFocusReason);
-  if (index == 5)
-    t.startNumField->selectAll();
-  if (auto* field = qobject_cast<QLineEdit*>(first[index]);
+  m_tabs->pages().focusFirstControl(index, Qt::OtherFocusReason);
+  if (auto* field = qobject_cast<QLineEdit*>(m_tabs->pages()[index].firstControl());
       field && std::find(m_tagFields.begin(), m_tagFields.end(), field) != m_tagFields.end())
     setActiveField(field);
 }
@@ -490,7 +328,7 @@ void RenameWindow::tabChanged(int index)
 {
   m_settings.defaultTab = index;
   focusTab(index);
-  if (index == 5)
+  if (index == NumberTab)
     updateTextLabel();
   previewUpdateRequired();
 }
@@ -504,28 +342,50 @@ void RenameWindow::updateTextLabel()
 void RenameWindow::folderPopupChanged(int row)
 {
   m_settings.renameOptionsPref = row;
-  if (m_tabs->currentIndex() == 5)
+  if (m_tabs->currentIndex() == NumberTab)
     m_tabs->startOverCk->setEnabled(row > 0);
   previewUpdateRequired();
 }
 
-void RenameWindow::numberFieldChanged(QLineEdit* changed, QLineEdit* other)
+void RenameWindow::setActiveField(QLineEdit* field)
 {
-  QComboBox* digits = m_tabs->digitsMenu;
-  if (const auto row = autoDigitsRow(changed->text(), other->text(), digits->currentIndex()))
-    digits->setCurrentIndex(validRow(digits, *row));
-  previewUpdateRequired();
+  if (m_activeField == field)
+    return;
+  m_activeField = field;
+  emit activeFieldChanged();
 }
 
-// The separator row never stays selected: choosing it selects "No change".
-void RenameWindow::caseRowChanged(QComboBox* popup, qint64 RenameSettings::*setting)
+void RenameWindow::insertTag(const QString& tag)
 {
-  if (popup->currentIndex() == 1) {
-    popup->setCurrentIndex(0);
+  QLineEdit* field = m_activeField;
+  if (!field)
     return;
-  }
-  m_settings.*setting = popup->currentIndex();
-  previewUpdateRequired();
+  // insert() replaces the selection (or inserts at the caret), leaves the caret after the tag and
+  // is an edit of the field like typing, undo included.
+  field->insert(tag);
+}
+
+void RenameWindow::stripMacCharacters()
+{
+  OperationTabs& t = *m_tabs;
+  showTab(StripTab);
+  t.stripField->setText(qf::stripMacCharacters.toString());
+  t.stripNumberOfChars->clear();
+  t.stripStartPosn->clear();
+  t.stripUseExtensionCk->setChecked(true);
+  t.stripLeadingSpaces->setChecked(true);
+  t.stripTrailingSpaces->setChecked(true);
+}
+
+// The preview counts the names a regular expression could not be applied to, to say so by its field.
+PassHooks RenameWindow::previewHooks()
+{
+  PassHooks hooks = yieldingHooks();
+  hooks.refused = [this](const FolderItem&, const QString& reason) {
+    ++m_previewRefusals;
+    m_previewRefusal = reason;
+  };
+  return hooks;
 }
 
 void RenameWindow::updatePatternChecks()
@@ -553,36 +413,6 @@ void RenameWindow::showPatternCheck(int tab, QLineEdit* field, QLabel* message, 
   message->setVisible(!shown.isEmpty());
   if (!isApplying())
     m_tabs->actionButton(tab)->setEnabled(check.ok);
-}
-
-void RenameWindow::setActiveField(QLineEdit* field)
-{
-  if (m_activeField == field)
-    return;
-  m_activeField = field;
-  emit activeFieldChanged();
-}
-
-void RenameWindow::insertTag(const QString& tag)
-{
-  QLineEdit* field = m_activeField;
-  if (!field)
-    return;
-  // insert() replaces the selection (or inserts at the caret), leaves the caret after the tag and
-  // is an edit of the field like typing, undo included.
-  field->insert(tag);
-}
-
-void RenameWindow::stripMacCharacters()
-{
-  OperationTabs& t = *m_tabs;
-  showTab(3);
-  t.stripField->setText(qf::stripMacCharacters.toString());
-  t.stripNumberOfChars->clear();
-  t.stripStartPosn->clear();
-  t.stripUseExtensionCk->setChecked(true);
-  t.stripLeadingSpaces->setChecked(true);
-  t.stripTrailingSpaces->setChecked(true);
 }
 
 void RenameWindow::doUpdatePreview()
@@ -769,14 +599,18 @@ void RenameWindow::closeEvent(QCloseEvent* event)
   event->accept();
 }
 
-// Return presses the tab's action button, Escape its "Quit" button, wherever the focus is.
+// Return presses the push button that has the focus, or else the tab's action button; Escape
+// presses the tab's "Quit" button, wherever the focus is.
 void RenameWindow::keyPressEvent(QKeyEvent* event)
 {
   const int tab = m_tabs->currentIndex();
   QPushButton* button = nullptr;
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-    button = m_tabs->actionButton(tab);
-  else if (event->key() == Qt::Key_Escape)
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (!button || !isAncestorOf(button))
+      button = m_tabs->actionButton(tab);
+  }
+  if (event->key() == Qt::Key_Escape)
     button = m_tabs->quitButton(tab);
   if (button && event->modifiers() == Qt::NoModifier) {
     if (button->isEnabled())
@@ -798,20 +632,6 @@ bool RenameWindow::eventFilter(QObject* watched, QEvent* event)
     auto* field = qobject_cast<QLineEdit*>(watched);
     if (field && std::find(m_tagFields.begin(), m_tagFields.end(), field) != m_tagFields.end())
       setActiveField(field);
-    return false;
-  }
-  if (event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (isModifierOnly(key->key()))
-      return false;
-    const OperationTabs& t = *m_tabs;
-    if (watched == t.stripField) {
-      t.stripNumberOfChars->clear();
-      t.stripStartPosn->clear();
-    } else if ((watched == t.stripNumberOfChars || watched == t.stripStartPosn) &&
-               key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
-      t.stripField->clear();
-    }
   }
   return false;
 }

@@ -58,6 +58,8 @@ public:
   QLineEdit* activeField() const { return m_activeField; }
   // Puts a tag into activeField in place of its selection, the caret after it; an edit of the field.
   void insertTag(const QString& tag);
+  // Appends the local files and folders among urls to the item list, as a drop onto either list does.
+  void addItems(const QList<QUrl>& urls) { urlsDropped(urls); }
   // Presets the Strip Characters tab with the characters other systems refuse in names.
   void stripMacCharacters();
 
@@ -105,7 +107,6 @@ private:
   void buildLowerHalf(QWidget* pane);
   void layoutPane(int width, int height);
   void connectControls();
-  void connectTextField(QLineEdit* field, QString RenameSettings::*setting, bool tagField);
   void applySettings(const RenameSettings& record);
   void setActiveField(QLineEdit* field);
   PassHooks previewHooks();
@@ -117,8 +118,6 @@ private:
   void focusTab(int index);
   void updateTextLabel();
   void folderPopupChanged(int row);
-  void numberFieldChanged(QLineEdit* changed, QLineEdit* other);
-  void caseRowChanged(QComboBox* popup, qint64 RenameSettings::*setting);
 
   void actionButtonPressed(int tab);
   void clearItemsButtonPressed();

@@ -1,10 +1,14 @@
-// Draws the preferences dialog, the about box and the update window into PNG files for the
-// documentation: dialog-screenshots <folder> [all]. The pictures in docs/screenshots come from
+// Draws the preferences dialog, the about box, the update window and the main window as a first run
+// opens it (the empty list with its hint) into PNG files for the documentation:
+// dialog-screenshots <folder> [all]. The pictures in docs/screenshots come from
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$(mktemp -d) dialog-screenshots docs/screenshots
-// With "all", every tab of the preferences dialog is drawn as well, to look for clipped text.
+// With "all", every tab of the preferences dialog and of the main window is drawn as well, to look
+// for clipped text.
 #include "settings/Preferences.h"
 #include "shell/AboutWindow.h"
+#include "shell/App.h"
 #include "shell/PreferencesWindow.h"
+#include "shell/RenameWindow.h"
 #include "shell/UpdateAvailableWindow.h"
 #include "update/VersionDocument.h"
 
@@ -70,5 +74,20 @@ int main(int argc, char** argv)
             "a fix for folders whose names end in a space.")));
     ok = save(update, folder.filePath(QStringLiteral("update-available.png"))) && ok;
   }
+
+  {
+    // Last: closing the main window may end the program.
+    qf::App main;
+    ok = main.start() && ok;
+    qf::RenameWindow& window = *main.mainWindow();
+    for (int tab = 1; everyTab && tab < qf::operationCount; ++tab) {
+      window.showTab(tab);
+      QTest::qWait(100);
+      ok = window.grab().save(folder.filePath(QStringLiteral("main-window-tab%1.png").arg(tab))) && ok;
+    }
+    window.showTab(0);
+    ok = save(window, folder.filePath(QStringLiteral("empty-window.png"))) && ok;
+  }
+
   return ok ? 0 : 1;
 }

@@ -37,7 +37,11 @@ QKeySequence cmd(int key)
 }
 
 const std::pair<const char*, std::vector<Item>> layout[] = {
-    {"&File", {{"FileQuit", "Quit", cmd(Qt::Key_Q)}}},
+    {"&File",
+     {{"FileAddFiles", "Add Files…", cmd(Qt::Key_O)},
+      {"FileAddFolders", "Add Folders…", {}},
+      {"FileSeparator", "-", {}},
+      {"FileQuit", "Quit", cmd(Qt::Key_Q)}}},
     {"&Edit",
      {{"EditUndo", "&Undo", cmd(Qt::Key_Z)},
       {"UntitledMenu0", "-", {}},
@@ -49,7 +53,7 @@ const std::pair<const char*, std::vector<Item>> layout[] = {
       {"UntitledSeparator", "-", {}},
       {"EditPreferences", "Preferences...", cmd(Qt::Key_Comma)},
       {"AppleAboutQuillfern", "About Quillfern...", {}}}},
-    {"Task",
+    {"&Task",
      {{"TaskReplace", "Replace", cmd(Qt::Key_1)},
       {"TaskPrefixSuffix", "Prefix/Suffix", cmd(Qt::Key_2)},
       {"TaskRemove", "Remove", cmd(Qt::Key_3)},
@@ -58,7 +62,7 @@ const std::pair<const char*, std::vector<Item>> layout[] = {
       {"TaskNumber", "Number", cmd(Qt::Key_6)},
       {"UntitledSeparator0", "-", {}},
       {"TaskStripMacCharacters", "Strip Macintosh-Only Characters", {}}}},
-    {"Insert File Attribute",
+    {"&Insert File Attribute",
      {{"FileAttributesFileSizebytes", "File Size (bytes)", {}},
       {"FileAttributesFileSizekilobytes", "File Size (kilobytes)", {}},
       {"FileAttributesFileSizemegabytes", "File Size (megabytes)", {}},

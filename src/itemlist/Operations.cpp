@@ -1,0 +1,55 @@
+#include "itemlist/Operations.h"
+
+namespace qf {
+
+namespace {
+
+void runStrip(Renamer& renamer, ItemList& items, bool preview, RowSink* list)
+{
+  // An empty character field means the positional strip.
+  if (renamer.settings().stripFieldPref.isEmpty())
+    renamer.doStripChars(items, preview, list);
+  else
+    renamer.doStrip(items, preview, list);
+}
+
+void runNumber(Renamer& renamer, ItemList& items, bool preview, RowSink* list)
+{
+  // Every top-level run counts from the start field, however often the preview is refreshed.
+  const RenameSettings& s = renamer.settings();
+  renamer.resetGlobalNumber();
+  renamer.doNumber(items, s.startOverPref, s.removeNumbersFirstPref, preview, list);
+}
+
+} // namespace
+
+constexpr std::array<OperationInfo, operationCount> operations = {{
+    {ReplaceTab, "Replace", "replace",
+     [](Renamer& r, ItemList& items, bool preview, RowSink* list) { r.doReplace(items, preview, list); }},
+    {PrefixSuffixTab, "Prefix/Suffix", "prefix-suffix",
+     [](Renamer& r, ItemList& items, bool preview, RowSink* list) {
+       r.doPrefix_Suffix(items, preview, list);
+     }},
+    {RemoveTab, "Remove", "remove",
+     [](Renamer& r, ItemList& items, bool preview, RowSink* list) { r.doRemove(items, preview, list); }},
+    {StripTab, "Strip Characters", "strip", runStrip},
+    {ChangeCaseTab, "Change Case", "case",
+     [](Renamer& r, ItemList& items, bool preview, RowSink* list) { r.doChangeCase(items, preview, list); }},
+    {NumberTab, "Number", "number", runNumber},
+}};
+
+static_assert(
+    [] {
+      for (int t = 0; t < operationCount; ++t)
+        if (operations[t].tab != t || !operations[t].run)
+          return false;
+      return true;
+    }(),
+    "every tab has its operation, in the order of the tabs");
+
+const OperationInfo* findOperation(qint64 tab)
+{
+  return tab >= 0 && tab < operationCount ? &operations[std::size_t(tab)] : nullptr;
+}
+
+} // namespace qf

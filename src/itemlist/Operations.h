@@ -1,0 +1,47 @@
+// The six operations as the core knows them: the value of each tab, its caption, the name the
+// command line gives it and the pass it runs. The shell describes each tab's controls in
+// shell/OperationForms.h, keyed by the same values; the preview, the action buttons and the
+// command line dispatch through this table.
+#pragma once
+
+#include "platform/FolderItem.h"
+#include "rename/Renamer.h"
+#include "rename/RowSink.h"
+
+#include <QString>
+
+#include <array>
+#include <string_view>
+
+namespace qf {
+
+// Tab values of the operation tabs: the tab's index, the record's defaultTab, --tab N.
+enum OperationTab : qint64 {
+  ReplaceTab = 0,
+  PrefixSuffixTab = 1,
+  RemoveTab = 2,
+  StripTab = 3,
+  ChangeCaseTab = 4,
+  NumberTab = 5,
+};
+
+inline constexpr qint64 lastOperationTab = NumberTab;
+inline constexpr int operationCount = int(lastOperationTab) + 1;
+
+struct OperationInfo {
+  OperationTab tab;
+  std::string_view caption; // the tab's caption: the Task menu's item, the "Default tab:" popup's row
+  std::string_view cliName; // as --tab takes it
+  // The pass: in preview mode its rows go into list, in apply mode it renames.
+  void (*run)(Renamer& renamer, ItemList& items, bool preview, RowSink* list);
+
+  QString captionText() const { return QString::fromLatin1(caption.data(), qsizetype(caption.size())); }
+};
+
+// In the order of the tabs: operations[t].tab == t.
+extern const std::array<OperationInfo, operationCount> operations;
+
+// The operation of a tab value, or nullptr for a value that names no tab.
+const OperationInfo* findOperation(qint64 tab);
+
+} // namespace qf
