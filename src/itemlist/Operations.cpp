@@ -38,10 +38,12 @@ constexpr std::array<OperationInfo, operationCount> operations = {{
     {NumberTab, "Number", "number", runNumber},
 }};
 
+// Whether a row's pass is set cannot be asked at compile time in every build (the sanitizers make a
+// lambda's address a run-time value); a row left out shows as a tab out of order.
 static_assert(
     [] {
       for (int t = 0; t < operationCount; ++t)
-        if (operations[t].tab != t || !operations[t].run)
+        if (operations[t].tab != t)
           return false;
       return true;
     }(),
