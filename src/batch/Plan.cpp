@@ -50,7 +50,27 @@ private:
 
 namespace {
 
-void list(PlanFolder& folder)
+// Lets pending events run every so many steps of one long loop.
+class Pacer {
+public:
+  explicit Pacer(const std::function<void()>& yield) : m_yield(yield) {}
+  void step()
+  {
+    if (m_yield && ++m_steps % 1024 == 0)
+      m_yield();
+  }
+  void now()
+  {
+    if (m_yield)
+      m_yield();
+  }
+
+private:
+  const std::function<void()>& m_yield;
+  quint64 m_steps = 0;
+};
+
+void list(PlanFolder& folder, Pacer& pacer)
 {
   int fd = -1;
   std::vector<fs::Entry> entries = fs::entryNames(folder.path, &fd);
@@ -61,8 +81,10 @@ void list(PlanFolder& folder)
     folder.device = id->device;
   folder.nameLimit = fs::nameLimit(fd, folder.path);
   fs::closeFolder(fd);
+  pacer.now();
   folder.listing.reserve(qsizetype(entries.size()));
   for (fs::Entry& e : entries) {
+    pacer.step();
     const bool isFolder = e.kindKnown ? e.isFolder
                                       : [&] {
                                           const auto st = fs::statusOf(native::joined(folder.path, e.name));
@@ -78,9 +100,9 @@ void refuse(PlannedRename& r, RenameError error)
   r.refusal = renameFailure(error, r.newName);
 }
 
-void judgeFolder(Plan& plan, PlanFolder& folder)
+void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer)
 {
-  list(folder);
+  list(folder, pacer);
   QHash<QByteArray, qsizetype> sources; // old name -> the rename that moves it away
   QHash<QByteArray, qsizetype> claims;  // new name -> the rename that gets it
   sources.reserve(qsizetype(folder.renames.size()));
@@ -88,6 +110,7 @@ void judgeFolder(Plan& plan, PlanFolder& folder)
 
   // Each rename on its own, then the first claim of a name wins.
   for (const qsizetype index : folder.renames) {
+    pacer.step();
     PlannedRename& r = plan.renames[size_t(index)];
     const auto listed = folder.listing.constFind(r.oldName);
     if (listed != folder.listing.cend()) {
@@ -130,6 +153,7 @@ void judgeFolder(Plan& plan, PlanFolder& folder)
     return holder == sources.cend() || plan.renames[size_t(holder.value())].verdict != Verdict::Rename;
   };
   for (const qsizetype index : folder.renames) {
+    pacer.step();
     PlannedRename& r = plan.renames[size_t(index)];
     if (r.verdict == Verdict::Rename && holderStays(r.newBytes)) {
       refuse(r, RenameError::Exists);
@@ -137,6 +161,7 @@ void judgeFolder(Plan& plan, PlanFolder& folder)
     }
   }
   while (!stuck.empty()) {
+    pacer.step();
     const QByteArray kept = plan.renames[size_t(stuck.back())].oldName;
     stuck.pop_back();
     const auto wanting = claims.constFind(kept);
@@ -169,14 +194,24 @@ PlanBuilder::~PlanBuilder() = default;
 
 void PlanBuilder::add(const ItemRef& item, const QString& newName)
 {
+  entry(*item, newName).item = item;
+}
+
+void PlanBuilder::add(const FolderItem& item, const QString& newName)
+{
+  entry(item, newName);
+}
+
+PlannedRename& PlanBuilder::entry(const FolderItem& item, const QString& newName)
+{
   PlannedRename r;
-  r.item = item;
-  r.folder = m_folders->of(native::parentOf(item->nativePath()));
-  r.oldName = item->nativeName();
+  r.folder = m_folders->of(native::parentOf(item.nativePath()));
+  r.oldName = item.nativeName();
   r.newName = newName;
   r.newBytes = newName.toUtf8();
   m_plan.folders[size_t(r.folder)].renames.push_back(qsizetype(m_plan.renames.size()));
   m_plan.renames.push_back(std::move(r));
+  return m_plan.renames.back();
 }
 
 Plan collectPlan(Renamer& renamer, ItemList& items, qint64 tab)
@@ -199,8 +234,16 @@ Plan collectPlan(const RenameSettings& settings, ItemList& items, qint64 tab, st
 
 void judge(Plan& plan)
 {
-  for (PlanFolder& folder : plan.folders)
-    judgeFolder(plan, folder);
+  judge(plan, {});
+}
+
+void judge(Plan& plan, const std::function<void()>& yield)
+{
+  Pacer pacer(yield);
+  for (PlanFolder& folder : plan.folders) {
+    judgeFolder(plan, folder, pacer);
+    pacer.now();
+  }
 }
 
 } // namespace qf::batch

@@ -1,9 +1,6 @@
 #include "shell/RenameWindow.h"
 
-#include "batch/Batch.h"
-#include "itemlist/Duplicates.h"
 #include "itemlist/ItemSort.h"
-#include "itemlist/PreviewDispatch.h"
 #include "itemlist/Reorder.h"
 #include "rename/NumberRules.h"
 #include "rename/StripCharacters.h"
@@ -16,6 +13,7 @@
 #include "shell/PictureButton.h"
 #include "shell/Pictures.h"
 #include "shell/PreviewModel.h"
+#include "shell/RenameHistory.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -29,6 +27,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStatusBar>
 
 #include <algorithm>
 
@@ -78,6 +77,7 @@ RenameWindow::RenameWindow(App& app, QWidget* parent)
   buildLowerHalf(pane);
   m_tagFields = {m_tabs->oldText,     m_tabs->newText,    m_tabs->addBeforeField, m_tabs->addAfterField,
                  m_tabs->removeField, m_tabs->stripField, m_tabs->preceedField};
+  buildStatusBar();
   m_settings = controlsState();
   connectControls();
   pane->installEventFilter(this);
@@ -222,9 +222,10 @@ void RenameWindow::layoutPane(int width, int height)
 
 void RenameWindow::placeAtStart()
 {
-  const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-  setMinimumSize(contentWidth, minimumContentHeight + menuHeight);
-  resize(contentWidth, contentHeight + menuHeight);
+  const int barsHeight =
+      (menuWidget() ? menuWidget()->sizeHint().height() : 0) + statusBar()->sizeHint().height();
+  setMinimumSize(contentWidth, minimumContentHeight + barsHeight);
+  resize(contentWidth, contentHeight + barsHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame(QPoint(), size());
     frame.moveCenter(screen->availableGeometry().center());
@@ -534,30 +535,6 @@ void RenameWindow::stripMacCharacters()
   t.stripTrailingSpaces->setChecked(true);
 }
 
-void RenameWindow::doUpdatePreview()
-{
-  // Never two refreshes at once: one asked for while another runs (a sort during its yield)
-  // leaves the mark, and a later tick computes the preview again.
-  if (m_previewRunning) {
-    updatePreview = true;
-    return;
-  }
-  // While items are being renamed the preview keeps what it showed before the button was pressed:
-  // a preview of half-renamed items would show names the rename will not give. Marks stay for later.
-  if (isApplying())
-    return;
-  updatePreview = false;
-  m_previewRunning = true;
-  m_previewBusy->show();
-  runPreviewPass(m_previewRenamer, m_app.itsFinderParams, m_tabs->currentIndex(), m_previewModel);
-  m_previewModel->publish();
-  // The published rows stay as they are until this refresh ends, so the check may yield too.
-  m_duplicatesWarning->setVisible(
-      containsDuplicates(m_previewModel->rows(), [] { QCoreApplication::processEvents(); }));
-  m_previewBusy->hide();
-  m_previewRunning = false;
-}
-
 void RenameWindow::rebuildItemView()
 {
   // A rebuild now would cancel a row the user is pressing or dragging; the next tick catches up.
@@ -608,42 +585,6 @@ void RenameWindow::sortByPopup(bool descending)
     m_app.doUpdateFilelist();
     doUpdatePreview();
   });
-}
-
-void RenameWindow::actionButtonPressed(int tab)
-{
-  if (m_app.itsFinderParams.empty() || isApplying())
-    return;
-  QPushButton* quit = m_tabs->quitButton(tab);
-  ++m_applyDepth;
-  m_renameBusy->show();
-  // Every action button waits for this pass: a second pass over the same list would rename the
-  // items again, in an order nobody chose.
-  for (int i = 0; i < m_tabs->count(); ++i)
-    m_tabs->actionButton(i)->setEnabled(false);
-  quit->setEnabled(false);
-
-  // Planned and checked whole, journaled, then renamed: the list shows the items' new names.
-  batch::Plan plan = batch::collectPlan(m_renamer, m_app.itsFinderParams, tab);
-  batch::RunHooks hooks;
-  hooks.progress = [](qsizetype done, qsizetype) {
-    if (done % 10 == 0)
-      QCoreApplication::processEvents();
-  };
-  batch::runBatch(plan, batch::JournalStore(), hooks, &m_app.itsFinderParams);
-
-  m_renameBusy->hide();
-  for (int i = 0; i < m_tabs->count(); ++i)
-    m_tabs->actionButton(i)->setEnabled(true);
-  quit->setEnabled(true);
-  --m_applyDepth;
-
-  if (!isApplying()) {
-    std::vector<std::function<void()>> pending;
-    pending.swap(m_deferredChanges);
-    for (const auto& change : pending)
-      change();
-  }
 }
 
 void RenameWindow::changeItemList(std::function<void()> change)
@@ -710,6 +651,7 @@ void RenameWindow::saveSettings()
 
 void RenameWindow::closeEvent(QCloseEvent* event)
 {
+  m_closing = true;
   saveSettings();
   event->accept();
 }
@@ -737,6 +679,10 @@ bool RenameWindow::eventFilter(QObject* watched, QEvent* event)
   if (watched == centralWidget() && event->type() == QEvent::Resize) {
     const QSize size = static_cast<QResizeEvent*>(event)->size();
     layoutPane(size.width(), size.height());
+    return false;
+  }
+  if (watched == m_previewList && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    showPreviewRowReason();
     return false;
   }
   if (event->type() == QEvent::FocusIn) {

@@ -287,7 +287,8 @@ void ItemListFlowTest::dragRowToTopRenumbers()
   QCOMPARE(h.itemRows(), QStringList({"a.txt", "b.txt", "c.txt"}));
 }
 
-// A preview row stands for the item of the same index only while every item before it has a row.
+// Every listed item has a preview row (a hidden one its own name, dimmed), so a preview row stands
+// for the item of the same index.
 void ItemListFlowTest::dragInPreviewMovesItemAtThatIndex()
 {
   TempTree tree({QStringLiteral(".hidden"), QStringLiteral("a.txt"), QStringLiteral("b.txt")});
@@ -295,7 +296,7 @@ void ItemListFlowTest::dragInPreviewMovesItemAtThatIndex()
   h.window()->showTab(2);
   WindowHarness::dropFiles(h.fileList(), absolute(tree, {".hidden", "a.txt", "b.txt"}));
   h.tick();
-  QCOMPARE(h.previewRows(), QStringList({"a.txt", "b.txt"}));
+  QCOMPARE(h.previewRows(), QStringList({".hidden", "a.txt", "b.txt"}));
   WindowHarness::dragRow(h.previewList(), 0, 1, false);
   h.tick();
   QCOMPARE(h.itemRows(), QStringList({"a.txt", ".hidden", "b.txt"}));
