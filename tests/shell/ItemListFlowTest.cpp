@@ -115,8 +115,10 @@ void ItemListFlowTest::openRequestDoesNotMarkThePreview()
 {
   TempTree tree({QStringLiteral("x.txt")});
   WindowHarness h;
+  h.window()->showTab(2); // Remove with nothing to remove: a recomputed preview would list x.txt
   h.tick();
   QVERIFY(!h.window()->updatePreview);
+  QSignalSpy previewResets(h.previewList()->model(), &QAbstractItemModel::modelReset);
   QFileOpenEvent open(tree.abs(QStringLiteral("x.txt")));
   QCoreApplication::sendEvent(qApp, &open);
   QCOMPARE(h.app->itsFinderParams.size(), size_t(1));
@@ -124,7 +126,8 @@ void ItemListFlowTest::openRequestDoesNotMarkThePreview()
   h.tabs().removeField->setText(QString()); // unchanged settings: still nothing marked
   h.tick();
   QCOMPARE(h.itemRows(), QStringList({"x.txt"}));
-  QCOMPARE(h.previewRows(), QStringList()); // the empty-list ticks left the preview empty
+  QCOMPARE(previewResets.count(), 0);
+  QCOMPARE(h.previewRows(), QStringList()); // what the empty-list ticks left
 }
 
 void ItemListFlowTest::typingChangesPreviewAtNextTickOnly()
