@@ -44,7 +44,8 @@ void PreviewPlan::addSkippedRow(const FolderItem* item, RenameError reason)
   if (item) {
     s.name = item->displayName();
     // A folder whose own new name is empty still has its contents renamed under scopes 1 and 2.
-    s.isFolder = reason == RenameError::ContentsOnly || (reason == RenameError::EmptyName && item->isDirectory());
+    s.isFolder =
+        reason == RenameError::ContentsOnly || (reason == RenameError::EmptyName && item->isDirectory());
   }
   m_rows.push_back(-1 - qsizetype(m_skipped.size()));
   m_skipped.push_back(std::move(s));
@@ -101,7 +102,8 @@ qsizetype PreviewPlan::refusedRows() const
 
 bool PreviewPlan::listsFolders() const
 {
-  return std::any_of(m_plan.renames.begin(), m_plan.renames.end(), [](const PlannedRename& r) { return r.isFolder; }) ||
+  return std::any_of(m_plan.renames.begin(), m_plan.renames.end(),
+                     [](const PlannedRename& r) { return r.isFolder; }) ||
          std::any_of(m_skipped.begin(), m_skipped.end(), [](const Skipped& s) { return s.isFolder; });
 }
 

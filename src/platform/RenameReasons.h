@@ -8,26 +8,26 @@ namespace qf {
 
 enum class RenameError {
   None,
-  InvalidName,     // empty, ".", "..", holds "/" or NUL
-  Exists,          // an item of that name is already in the folder
-  TooLong,         // the file system's name length limit
-  Permission,      // no right to change the folder, or the item is locked
-  Vanished,        // the item (or its folder) is no longer there
-  UndecodableName, // the current name is not valid UTF-8: renaming it would mangle it
-  NotSupported,    // the file system offers no atomic no-replace rename for this item
+  InvalidName,        // empty, ".", "..", holds "/" or NUL
+  Exists,             // an item of that name is already in the folder
+  TooLong,            // the file system's name length limit
+  Permission,         // no right to change the folder, or the item is locked
+  Vanished,           // the item (or its folder) is no longer there
+  UndecodableName,    // the current name is not valid UTF-8: renaming it would mangle it
+  NotSupported,       // the file system offers no atomic no-replace rename for this item
   FolderNotSupported, // the same, for a folder (the link fallback cannot move one)
-  ReadOnly,        // the disk is read-only
-  DiskRefusesName, // the file system cannot store the name (its encoding rules)
+  ReadOnly,           // the disk is read-only
+  DiskRefusesName,    // the file system cannot store the name (its encoding rules)
   InUse,
   DiskFull,
-  Other,           // any other system error: its own message is the reason
+  Other, // any other system error: its own message is the reason
   // Found while a batch is planned or undone.
-  TakenInBatch,    // an earlier rename of the same batch in the same folder gets that name
-  ListedTwice,     // the item is renamed by an earlier row of the same batch
-  NotListed,       // names starting with a dot are not renamed
-  EmptyName,       // the operation left nothing of the name
-  Changed,         // since the batch, the item was renamed, moved or deleted
-  ContentsOnly,    // a folder under the scope that renames folders' contents but not the folders
+  TakenInBatch, // an earlier rename of the same batch in the same folder gets that name
+  ListedTwice,  // the item is renamed by an earlier row of the same batch
+  NotListed,    // names starting with a dot are not renamed
+  EmptyName,    // the operation left nothing of the name
+  Changed,      // since the batch, the item was renamed, moved or deleted
+  ContentsOnly, // a folder under the scope that renames folders' contents but not the folders
 };
 
 struct RenameResult {

@@ -37,7 +37,7 @@ void Renamer::doNumber(ItemList& items, bool startOver, qint64 mode, bool previe
     const bool hidden = !item || !item->isVisible();
     if (hidden || (folderScope() == 2 && item->isDirectory())) {
       if (preview && list)
-        list->addSkippedRow(item.get(), !item   ? RenameError::Vanished
+        list->addSkippedRow(item.get(), !item    ? RenameError::Vanished
                                         : hidden ? RenameError::NotListed
                                                  : RenameError::ContentsOnly);
       continue;

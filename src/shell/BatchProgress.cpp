@@ -20,7 +20,8 @@ BatchProgress::BatchProgress(QWidget* window, texts::BatchKind kind, int delayMs
   dialog->setLabelText(texts::progressChecking());
   auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
   cancel->setObjectName(QStringLiteral("cancelRenameButton"));
-  cancel->setAccessibleDescription(QStringLiteral("Stops before the next rename; what was renamed can be undone"));
+  cancel->setAccessibleDescription(
+      QStringLiteral("Stops before the next rename; what was renamed can be undone"));
   dialog->setCancelButton(cancel);
   dialog->setAutoClose(false);
   dialog->setAutoReset(false);

@@ -30,8 +30,8 @@ BatchReportDialog::BatchReportDialog(texts::BatchKind kind, const batch::BatchRe
   m_items->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   m_items->setPlainText(texts::reportItems(report));
   m_items->setAccessibleName(QStringLiteral("Items not renamed"));
-  m_items->setAccessibleDescription(
-      QStringLiteral("For each folder, every item that was not renamed: its name, the name it was to get and why"));
+  m_items->setAccessibleDescription(QStringLiteral(
+      "For each folder, every item that was not renamed: its name, the name it was to get and why"));
   m_items->setVisible(!report.refused.empty());
   summary->setBuddy(m_items);
 

@@ -25,7 +25,8 @@ QString countLine(qsizetype refusedRows, bool insideMatters, const std::optional
 {
   QStringList parts;
   if (refusedRows > 0)
-    parts << QStringLiteral("%1 cannot be renamed: point at a marked row to see why.").arg(items(refusedRows));
+    parts
+        << QStringLiteral("%1 cannot be renamed: point at a marked row to see why.").arg(items(refusedRows));
   if (insideMatters) {
     if (!inside)
       parts << QStringLiteral("Inside the listed folders: counting\u2026");
@@ -52,10 +53,13 @@ QString menuItem(const char* verb, const std::optional<batch::HistoryEntry>& bat
 QString renamedCount(BatchKind kind, qsizetype n)
 {
   switch (kind) {
-  case BatchKind::Undo: return QStringLiteral("%1 renamed back.").arg(items(n));
-  case BatchKind::Redo: return QStringLiteral("%1 renamed again.").arg(items(n));
+  case BatchKind::Undo:
+    return QStringLiteral("%1 renamed back.").arg(items(n));
+  case BatchKind::Redo:
+    return QStringLiteral("%1 renamed again.").arg(items(n));
   case BatchKind::Apply:
-  case BatchKind::Finish: break;
+  case BatchKind::Finish:
+    break;
   }
   return QStringLiteral("%1 renamed.").arg(items(n));
 }
@@ -89,21 +93,27 @@ QString batchNote(BatchKind kind, const batch::BatchReport& report)
     return QStringLiteral("Nothing was renamed.");
   if (report.nothingToDo) {
     switch (kind) {
-    case BatchKind::Undo: return QStringLiteral("There is no rename to undo.");
-    case BatchKind::Redo: return QStringLiteral("There is no rename to redo.");
-    case BatchKind::Finish: return QStringLiteral("There is no interrupted rename to finish.");
-    case BatchKind::Apply: break;
+    case BatchKind::Undo:
+      return QStringLiteral("There is no rename to undo.");
+    case BatchKind::Redo:
+      return QStringLiteral("There is no rename to redo.");
+    case BatchKind::Finish:
+      return QStringLiteral("There is no interrupted rename to finish.");
+    case BatchKind::Apply:
+      break;
     }
   }
   const qsizetype refused = qsizetype(report.refused.size());
   if (report.cancelled)
     return report.renamed == 0 ? QStringLiteral("Cancelled: nothing was renamed.")
-                               : QStringLiteral("Cancelled after %1 of %2.").arg(number(report.renamed), items(report.planned));
+                               : QStringLiteral("Cancelled after %1 of %2.")
+                                     .arg(number(report.renamed), items(report.planned));
   if (report.renamed == 0 && refused == 0 && kind == BatchKind::Apply)
     return QStringLiteral("Nothing was renamed: every item keeps its name.");
   QString note = renamedCount(kind, report.renamed);
   if (refused > 0)
-    note += QStringLiteral(" %1 %2 not.").arg(items(refused), refused == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+    note += QStringLiteral(" %1 %2 not.")
+                .arg(items(refused), refused == 1 ? QStringLiteral("was") : QStringLiteral("were"));
   if (kind == BatchKind::Finish)
     note = QStringLiteral("The interrupted rename is finished: ") + note;
   return note;
@@ -139,7 +149,8 @@ QString reportItems(const batch::BatchReport& report)
     auto [it, added] = byFolder.try_emplace(o.folder);
     if (added)
       order.push_back(o.folder);
-    it->second << QStringLiteral("    %1 \u2192 %2: %3").arg(native::decodeName(o.from), o.newName, reasonText(o.result));
+    it->second << QStringLiteral("    %1 \u2192 %2: %3")
+                      .arg(native::decodeName(o.from), o.newName, reasonText(o.result));
   }
   QStringList lines;
   for (const QByteArray& folder : order) {
@@ -156,9 +167,10 @@ QString interruptedQuestion(qsizetype n)
 
 QString interruptedExplanation()
 {
-  return QStringLiteral("Quillfern stopped before it had renamed them all. \u201CUndo What Was Done\u201D puts "
-                        "back the names it changed; \u201CFinish Renaming\u201D renames the rest; "
-                        "\u201CNot Now\u201D leaves every item as it is (Edit > Undo Rename can still undo it).");
+  return QStringLiteral(
+      "Quillfern stopped before it had renamed them all. \u201CUndo What Was Done\u201D puts "
+      "back the names it changed; \u201CFinish Renaming\u201D renames the rest; "
+      "\u201CNot Now\u201D leaves every item as it is (Edit > Undo Rename can still undo it).");
 }
 
 QString undoWhatWasDone()

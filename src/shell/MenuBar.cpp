@@ -98,7 +98,8 @@ void MenuBar::buildEditMenu()
   connect(addItem(menu, QStringLiteral("EditUndo"), QStringLiteral("&Undo"), command(Qt::Key_Z)),
           &QAction::triggered, this, onFocusedField(&QLineEdit::undo));
   // Enabled only where "Undo" is not (no text field has the focus), so the shortcuts never clash.
-  m_undoRename = addItem(menu, QStringLiteral("EditUndoRename"), texts::undoRenameItem({}), command(Qt::Key_Z));
+  m_undoRename =
+      addItem(menu, QStringLiteral("EditUndoRename"), texts::undoRenameItem({}), command(Qt::Key_Z));
   m_undoRename->setStatusTip(QStringLiteral("Puts back the names the most recent rename changed"));
   connect(m_undoRename, &QAction::triggered, &m_window, &RenameWindow::undoRename);
   m_redoRename = addItem(menu, QStringLiteral("EditRedoRename"), texts::redoRenameItem({}),

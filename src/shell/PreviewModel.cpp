@@ -18,7 +18,8 @@ QString unchangedReason()
 
 } // namespace
 
-PreviewModel::PreviewModel(QObject* parent) : QAbstractListModel(parent), m_plan(std::make_unique<batch::PreviewPlan>())
+PreviewModel::PreviewModel(QObject* parent)
+    : QAbstractListModel(parent), m_plan(std::make_unique<batch::PreviewPlan>())
 {
 }
 
@@ -37,9 +38,12 @@ PreviewModel::RowKind PreviewModel::kind(int row) const
   if (!r)
     return m_plan->skipped(row) == RenameError::None ? RowKind::Rename : RowKind::Skipped;
   switch (r->verdict) {
-  case batch::Verdict::Rename: return RowKind::Rename;
-  case batch::Verdict::Unchanged: return RowKind::Unchanged;
-  case batch::Verdict::Refused: return RowKind::Refused;
+  case batch::Verdict::Rename:
+    return RowKind::Rename;
+  case batch::Verdict::Unchanged:
+    return RowKind::Unchanged;
+  case batch::Verdict::Refused:
+    return RowKind::Refused;
   }
   return RowKind::Rename;
 }
@@ -75,10 +79,13 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const
   case Qt::ForegroundRole: {
     const QPalette palette = QGuiApplication::palette();
     switch (kind(row)) {
-    case RowKind::Refused: return Pictures::refusedColour(palette.color(QPalette::Base));
+    case RowKind::Refused:
+      return Pictures::refusedColour(palette.color(QPalette::Base));
     case RowKind::Unchanged:
-    case RowKind::Skipped: return palette.color(QPalette::Disabled, QPalette::Text);
-    case RowKind::Rename: return {};
+    case RowKind::Skipped:
+      return palette.color(QPalette::Disabled, QPalette::Text);
+    case RowKind::Rename:
+      return {};
     }
     return {};
   }

@@ -17,7 +17,8 @@ bool same(const std::optional<batch::HistoryEntry>& a, const std::optional<batch
 
 } // namespace
 
-RenameHistory::RenameHistory(batch::JournalStore store, QObject* parent) : QObject(parent), m_store(std::move(store))
+RenameHistory::RenameHistory(batch::JournalStore store, QObject* parent)
+    : QObject(parent), m_store(std::move(store))
 {
 }
 
@@ -28,8 +29,10 @@ QStringList RenameHistory::signature() const
   const QFileInfoList files =
       QDir(m_store.folder()).entryInfoList({QStringLiteral("batch-*.journal")}, QDir::Files, QDir::Name);
   for (const QFileInfo& f : files)
-    parts << QStringLiteral("%1 %2 %3").arg(f.fileName()).arg(f.size()).arg(
-                 f.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch());
+    parts << QStringLiteral("%1 %2 %3")
+                 .arg(f.fileName())
+                 .arg(f.size())
+                 .arg(f.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch());
   return parts;
 }
 

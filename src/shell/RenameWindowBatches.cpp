@@ -167,7 +167,8 @@ void RenameWindow::showPreviewRowReason()
   const QModelIndex current = m_previewList->currentIndex();
   const QString reason = current.isValid() ? m_previewModel->rowReason(current.row()) : QString();
   if (m_previewList->hasFocus() && !reason.isEmpty())
-    statusBar()->showMessage(QStringLiteral("%1: %2").arg(m_previewModel->plan().text(current.row()), reason));
+    statusBar()->showMessage(
+        QStringLiteral("%1: %2").arg(m_previewModel->plan().text(current.row()), reason));
   else
     statusBar()->clearMessage();
 }
@@ -263,7 +264,8 @@ void RenameWindow::batchFinished(texts::BatchKind kind, const batch::BatchReport
 
   m_batchNote->setText(texts::batchNote(kind, report));
   m_batchNote->show();
-  const bool complete = report.error.isEmpty() && report.refused.empty() && !(report.cancelled && report.renamed > 0);
+  const bool complete =
+      report.error.isEmpty() && report.refused.empty() && !(report.cancelled && report.renamed > 0);
   if (complete || m_closing || !isVisible())
     return;
   auto* dialog = new BatchReportDialog(kind, report, kind != texts::BatchKind::Undo, this);

@@ -89,15 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "abc",
                 {"x.txt|dimmed", "abc|the new name would be empty", "y.txt|dimmed"},
                 {"x.txt", "y.txt"}},
-        RowCase{"takenOnDisk",
-                {"a.txt", "b.txt"},
-                {"a.txt"},
-                ReplaceTab,
-                0,
-                "a",
-                {"b.txt|refused"},
-                {"b.txt"}},
-        RowCase{"guardStopsThePass", {"a", "b"}, {"a", "b"}, ReplaceTab, 0, "", {}, {}}, // nothing to replace: no rows
+        RowCase{
+            "takenOnDisk", {"a.txt", "b.txt"}, {"a.txt"}, ReplaceTab, 0, "a", {"b.txt|refused"}, {"b.txt"}},
+        RowCase{"guardStopsThePass", {"a", "b"}, {"a", "b"}, ReplaceTab, 0, "", {}, {}}, // nothing to
+                                                                                         // replace: no rows
         RowCase{"folderUnderScope2",
                 {"F/", "F/in.txt", "f.txt"},
                 {"F", "f.txt"},
@@ -134,7 +129,8 @@ TEST(PreviewPlan, agreesWithTheApplyPlanOnEveryTab)
       const PlannedRename& shown = preview.plan().renames[i];
       EXPECT_EQ(shown.oldName, plan.renames[i].oldName) << "tab " << tab;
       EXPECT_EQ(shown.newName, plan.renames[i].newName) << "tab " << tab;
-      EXPECT_EQ(shown.verdict, plan.renames[i].verdict) << "tab " << tab << " " << shown.newName.toStdString();
+      EXPECT_EQ(shown.verdict, plan.renames[i].verdict)
+          << "tab " << tab << " " << shown.newName.toStdString();
     }
     EXPECT_EQ(preview.rowCount(), qsizetype(listed.size())) << "tab " << tab;
   }

@@ -203,7 +203,8 @@ void BatchWindowTest::rowsLineUpWithTheItemList()
   QCOMPARE(h.itemRows(), QStringList({"x abc.txt", ".hidden", "abc", ".hidden", "y.txt"}));
   QCOMPARE(h.previewRows(), QStringList({"x .txt", ".hidden", "abc", ".hidden", "y.txt"}));
   QCOMPARE(kind(h, 1), PreviewModel::RowKind::Skipped);
-  QCOMPARE(cell(h, 1, Qt::ToolTipRole).toString(), QStringLiteral("names starting with a dot are not renamed"));
+  QCOMPARE(cell(h, 1, Qt::ToolTipRole).toString(),
+           QStringLiteral("names starting with a dot are not renamed"));
   QCOMPARE(cell(h, 1, Qt::AccessibleDescriptionRole).toString(),
            QStringLiteral("names starting with a dot are not renamed"));
   QCOMPARE(kind(h, 2), PreviewModel::RowKind::Skipped);
@@ -468,14 +469,17 @@ void BatchWindowTest::countInsideFoldersWithoutBlocking()
   QCOMPARE(cell(h, 0, Qt::ToolTipRole).toString(),
            QStringLiteral("the folder keeps its name: only its contents are renamed"));
   QCOMPARE(countLine(h), QStringLiteral("Inside the listed folders: counting\u2026"));
-  QTRY_COMPARE(countLine(h),
-               QStringLiteral("Inside the listed folders: 2 items will be renamed, 1 item cannot be renamed."));
+  // The count runs when the window next handles its events, after the tick.
+  QCoreApplication::processEvents();
+  QCOMPARE(countLine(h),
+           QStringLiteral("Inside the listed folders: 2 items will be renamed, 1 item cannot be renamed."));
   // The contents are renamed as the line said; nothing was renamed before the button.
   QCOMPARE(tree.listing(), QStringList({"F/", "F/a.txt", "F/ab.txt", "F/cb.txt", "F/db.txt"}));
   h.tabs().oldText->setText(QStringLiteral("."));
   h.tabs().newText->setText(QStringLiteral("_new."));
   h.tick();
-  QTRY_COMPARE(countLine(h), QStringLiteral("Inside the listed folders: 4 items will be renamed."));
+  QCoreApplication::processEvents();
+  QCOMPARE(countLine(h), QStringLiteral("Inside the listed folders: 4 items will be renamed."));
   QTest::mouseClick(h.tabs().replaceButton, Qt::LeftButton);
   QCOMPARE(tree.listing(),
            QStringList({"F/", "F/a_new.txt", "F/ab_new.txt", "F/cb_new.txt", "F/db_new.txt"}));
