@@ -39,7 +39,7 @@ _comp_quillfern_cli()
             return
             ;;
         --sort)
-            COMPREPLY=($(compgen -W 'name created modified size type' -- "$cur"))
+            COMPREPLY=($(compgen -W 'name natural created modified size type' -- "$cur"))
             return
             ;;
         --case-name)

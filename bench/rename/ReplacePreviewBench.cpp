@@ -56,12 +56,14 @@ private:
   QStringList m_paths;
 };
 
-void previewReplaceAll(benchmark::State& state, const QString& replacement)
+void previewReplaceAll(benchmark::State& state, const QString& replacement,
+                       const QString& search = " (DRAFT)", bool regex = false)
 {
   RenameSettings s;
-  s.oldTextPref = QStringLiteral(" (DRAFT)");
+  s.oldTextPref = search;
   s.newTextPref = replacement;
   s.replaceOptionPref = 2;
+  s.replaceRegexPref = regex;
   ItemList items = ListedFiles::instance().items();
   Renamer renamer(s);
   StringRows rows;
@@ -91,7 +93,21 @@ void BM_ReplacePreview_DateTag(benchmark::State& state)
   previewReplaceAll(state, QStringLiteral(" &moddate-year;-&moddate-month;-&moddate-day;"));
 }
 
+// The same replacement with the box ticked: a pattern that finds what the plain text finds, and one
+// that uses a class, a repeat and a group.
+void BM_ReplacePreview_Regex(benchmark::State& state)
+{
+  previewReplaceAll(state, QStringLiteral(" final"), QStringLiteral(" \\(DRAFT\\)"), true);
+}
+
+void BM_ReplacePreview_RegexGroups(benchmark::State& state)
+{
+  previewReplaceAll(state, QStringLiteral("\\1 final"), QStringLiteral("(\\d+) \\(draft\\)"), true);
+}
+
 BENCHMARK(BM_ReplacePreview_NoTag)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplacePreview_Regex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplacePreview_RegexGroups)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplacePreview_SizeTag)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplacePreview_DateTag)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <map>
+#include <memory>
 
 namespace qf::batch {
 
@@ -71,12 +72,19 @@ private:
   bool m_locked = false;
 };
 
-bool ensureFolder(const QString& folder, QString* error)
+// The journals' folder, made if need be and held for one operation; nothing when it cannot be.
+std::unique_ptr<StoreLockGuard> lockStore(const JournalStore& store, QString* error)
 {
-  if (QDir().mkpath(folder))
-    return true;
-  *error = QStringLiteral("cannot create the folder of the journal, %1").arg(folder);
-  return false;
+  if (!QDir().mkpath(store.folder())) {
+    *error = QStringLiteral("cannot create the folder of the journal, %1").arg(store.folder());
+    return nullptr;
+  }
+  auto lock = std::make_unique<StoreLockGuard>(store.folder());
+  if (!lock->locked()) {
+    *error = QStringLiteral("another rename batch is running");
+    return nullptr;
+  }
+  return lock;
 }
 
 struct Loaded {
@@ -159,7 +167,8 @@ class Runner {
 public:
   Runner(JournalRecord& record, JournalWriter& journal, const RunHooks& hooks, BatchReport& report,
          const Plan* plan = nullptr)
-      : m_r(record), m_journal(journal), m_hooks(hooks), m_report(report), m_folders(record.folders), m_plan(plan)
+      : m_r(record), m_journal(journal), m_hooks(hooks), m_report(report), m_folders(record.folders),
+        m_plan(plan)
   {
   }
 
@@ -198,7 +207,8 @@ public:
       } else {
         m_journal.failed(qsizetype(k), result.reason);
         refused(s, s.role == Step::Role::Unpark ? m_r.steps[size_t(s.partner)].from : s.from,
-                native::decodeName(s.role == Step::Role::Park ? m_r.steps[size_t(s.partner)].to : s.to), result);
+                native::decodeName(s.role == Step::Role::Park ? m_r.steps[size_t(s.partner)].to : s.to),
+                result);
       }
       if (s.isFolder || ++done % flushEvery == 0)
         m_journal.flush();
@@ -303,13 +313,9 @@ BatchReport continueBatch(const JournalStore& store, const Loaded* (*choose)(con
                           Operation operation, const RunHooks& hooks)
 {
   BatchReport report;
-  if (!ensureFolder(store.folder(), &report.error))
+  const auto lock = lockStore(store, &report.error);
+  if (!lock)
     return report;
-  StoreLockGuard lock(store.folder());
-  if (!lock.locked()) {
-    report.error = QStringLiteral("another rename batch is running");
-    return report;
-  }
   std::vector<Loaded> all = loadAll(store);
   const Loaded* chosen = choose(all);
   if (!chosen) {
@@ -320,10 +326,10 @@ BatchReport continueBatch(const JournalStore& store, const Loaded* (*choose)(con
   report.number = chosen->entry.number;
   const bool interrupted = record.state() == BatchState::Interrupted;
   // Finishing an interrupted undo goes on undoing; finishing anything else goes on forward.
-  const Direction direction = operation == Operation::Undo ||
-                                      (operation == Operation::Apply && record.lastBegun == Operation::Undo)
-                                  ? Direction::Backward
-                                  : Direction::Forward;
+  const Direction direction =
+      operation == Operation::Undo || (operation == Operation::Apply && record.lastBegun == Operation::Undo)
+          ? Direction::Backward
+          : Direction::Forward;
   if (interrupted)
     settleUnlogged(record);
   JournalWriter journal;
@@ -372,7 +378,8 @@ std::vector<JournalStore::Entry> JournalStore::list() const
     if (m.hasMatch())
       entries.push_back({m.captured(1).toLongLong(), dir.filePath(name)});
   }
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.number > b.number; });
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return a.number > b.number; });
   return entries;
 }
 
@@ -395,13 +402,9 @@ BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hook
   if (report.planned == 0)
     return report;
 
-  if (!ensureFolder(store.folder(), &report.error))
+  const auto lock = lockStore(store, &report.error);
+  if (!lock)
     return report;
-  StoreLockGuard lock(store.folder());
-  if (!lock.locked()) {
-    report.error = QStringLiteral("another rename batch is running");
-    return report;
-  }
 
   JournalRecord record;
   record.steps = orderSteps(plan);
@@ -417,8 +420,8 @@ BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hook
   qint64 number = existing.empty() ? 1 : existing.front().number + 1;
   bool created = false;
   for (int attempt = 0; attempt < 100 && !created; ++attempt, ++number)
-    created = journal.create(store.folder() + QLatin1Char('/') + journalName(number), record.folders, record.steps,
-                             record.items);
+    created = journal.create(store.folder() + QLatin1Char('/') + journalName(number), record.folders,
+                             record.steps, record.items);
   if (!created) {
     report.error = QStringLiteral("the journal of the batch cannot be written (%1), so nothing was renamed")
                        .arg(journal.error());
@@ -476,7 +479,8 @@ Pending pending(const JournalStore& store)
   return p;
 }
 
-void followMoves(ItemList& items, const std::vector<std::pair<QByteArray, QByteArray>>& moved, bool foldersMoved)
+void followMoves(ItemList& items, const std::vector<std::pair<QByteArray, QByteArray>>& moved,
+                 bool foldersMoved)
 {
   if (moved.empty())
     return;

@@ -26,7 +26,6 @@ public:
   void prune(qsizetype keep = 50) const;
 
 private:
-  friend class StoreLock;
   QString m_folder;
 };
 
@@ -39,14 +38,14 @@ struct Outcome {
 };
 
 struct BatchReport {
-  qint64 number = 0;         // the journal's number; 0 when nothing was journaled
-  qsizetype planned = 0;     // renames the batch set out to make
-  qsizetype renamed = 0;     // renames made (or undone, for an undo)
+  qint64 number = 0;     // the journal's number; 0 when nothing was journaled
+  qsizetype planned = 0; // renames the batch set out to make
+  qsizetype renamed = 0; // renames made (or undone, for an undo)
   qsizetype unchanged = 0;
   std::vector<Outcome> refused; // refused when planned, or by the disk, or skipped by an undo
-  QString error;             // the batch could not start; nothing was renamed
+  QString error;                // the batch could not start; nothing was renamed
   bool cancelled = false;
-  bool nothingToDo = false;  // no batch to undo, redo or finish
+  bool nothingToDo = false; // no batch to undo, redo or finish
   // Items moved by the operation (old path, new path), for lists that show them.
   std::vector<std::pair<QByteArray, QByteArray>> moved;
   bool foldersMoved = false;
@@ -62,7 +61,8 @@ struct RunHooks {
 
 // Judges, orders, journals and carries out a plan. Listed items are left standing for the renamed
 // items.
-BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hooks = {}, ItemList* listed = nullptr);
+BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hooks = {},
+                     ItemList* listed = nullptr);
 
 // The most recent batch that is not undone, undone (an interrupted one as far as it got).
 BatchReport undoLatest(const JournalStore& store, const RunHooks& hooks = {});
@@ -90,6 +90,7 @@ Pending pending(const JournalStore& store);
 
 // Lists of items that show what was moved: each item at a moved path, or inside a moved folder,
 // stands for the item at its new path.
-void followMoves(ItemList& items, const std::vector<std::pair<QByteArray, QByteArray>>& moved, bool foldersMoved);
+void followMoves(ItemList& items, const std::vector<std::pair<QByteArray, QByteArray>>& moved,
+                 bool foldersMoved);
 
 } // namespace qf::batch

@@ -21,12 +21,15 @@ QByteArray timeText(const QDateTime& time)
   return time.toUTC().toString(Qt::ISODate).toLatin1();
 }
 
-QByteArray roleText(Step::Role role)
+const char* roleText(Step::Role role)
 {
   switch (role) {
-  case Step::Role::Rename: return "rename";
-  case Step::Role::Park: return "park";
-  case Step::Role::Unpark: return "unpark";
+  case Step::Role::Rename:
+    return "rename";
+  case Step::Role::Park:
+    return "park";
+  case Step::Role::Unpark:
+    return "unpark";
   }
   return "rename";
 }
@@ -34,9 +37,12 @@ QByteArray roleText(Step::Role role)
 QByteArray operationText(Operation operation)
 {
   switch (operation) {
-  case Operation::Apply: return "apply";
-  case Operation::Undo: return "undo";
-  case Operation::Redo: return "redo";
+  case Operation::Apply:
+    return "apply";
+  case Operation::Undo:
+    return "undo";
+  case Operation::Redo:
+    return "redo";
   }
   return "apply";
 }
@@ -62,8 +68,8 @@ std::optional<QByteArray> decodedField(const QByteArray& field)
 
 } // namespace
 
-// A table and one pass: a batch writes a field or two for every rename.
-QByteArray encodeField(const QByteArray& bytes)
+// A table and one pass, straight into the line: a batch writes two fields for every rename.
+void appendEncoded(QByteArray& out, const QByteArray& bytes)
 {
   static const auto kept = [] {
     std::array<bool, 256> table{};
@@ -76,26 +82,53 @@ QByteArray encodeField(const QByteArray& bytes)
     return table;
   }();
   static constexpr char hex[] = "0123456789ABCDEF";
-  QByteArray out;
-  out.reserve(bytes.size() + 8);
+  // Room for the worst case, written through a pointer, then cut to what was written.
+  const qsizetype start = out.size();
+  out.resize(start + 3 * bytes.size());
+  char* p = out.data() + start;
   for (const char ch : bytes) {
     const auto c = static_cast<unsigned char>(ch);
     if (kept[c]) {
-      out.append(ch);
+      *p++ = ch;
     } else {
-      const char escaped[3] = {'%', hex[c >> 4], hex[c & 15]};
-      out.append(escaped, 3);
+      *p++ = '%';
+      *p++ = hex[c >> 4];
+      *p++ = hex[c & 15];
     }
   }
+  out.resize(p - out.data());
+}
+
+// Digits from the right: QByteArray::number would make a string per field of every step.
+void appendDecimal(QByteArray& out, quint64 n)
+{
+  char digits[24];
+  char* end = digits + sizeof digits;
+  char* p = end;
+  do {
+    *--p = char('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  out.append(p, end - p);
+}
+
+QByteArray encodeField(const QByteArray& bytes)
+{
+  QByteArray out;
+  out.reserve(bytes.size() + 8);
+  appendEncoded(out, bytes);
   return out;
 }
 
 QString stateName(BatchState state)
 {
   switch (state) {
-  case BatchState::Done: return QStringLiteral("done");
-  case BatchState::Interrupted: return QStringLiteral("interrupted");
-  case BatchState::Undone: return QStringLiteral("undone");
+  case BatchState::Done:
+    return QStringLiteral("done");
+  case BatchState::Interrupted:
+    return QStringLiteral("interrupted");
+  case BatchState::Undone:
+    return QStringLiteral("undone");
   }
   return {};
 }
@@ -148,8 +181,8 @@ JournalRecord readJournal(const QByteArray& text)
       bool okDevice = false;
       bool okInode = false;
       s.id = {f[4].toULongLong(&okDevice), f[5].toULongLong(&okInode)};
-      if (index(f[1], qsizetype(r.steps.size()) + 1) != qsizetype(r.steps.size()) || !folder || !from || !to ||
-          !okDevice || !okInode)
+      if (index(f[1], qsizetype(r.steps.size()) + 1) != qsizetype(r.steps.size()) || !folder || !from ||
+          !to || !okDevice || !okInode)
         return damaged(n, "bad step");
       if (f[2] == "rename")
         s.role = Step::Role::Rename;
@@ -261,8 +294,8 @@ JournalWriter::~JournalWriter()
   flush();
 }
 
-bool JournalWriter::create(const QString& path, const std::vector<QByteArray>& folders, const std::vector<Step>& steps,
-                           qsizetype items)
+bool JournalWriter::create(const QString& path, const std::vector<QByteArray>& folders,
+                           const std::vector<Step>& steps, qsizetype items)
 {
   m_file = std::make_unique<QFile>(path);
   if (!m_file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -275,13 +308,22 @@ bool JournalWriter::create(const QString& path, const std::vector<QByteArray>& f
   line("items " + QByteArray::number(items));
   for (size_t i = 0; i < folders.size(); ++i)
     line("folder " + QByteArray::number(qulonglong(i)) + ' ' + encodeField(folders[i]));
+  const auto appendNumber = [this](quint64 n) { appendDecimal(m_pending, n); };
   for (size_t i = 0; i < steps.size(); ++i) {
     const Step& s = steps[i];
-    QByteArray text = "step " + QByteArray::number(qulonglong(i)) + ' ' + roleText(s.role) + ' ' +
-                      QByteArray::number(s.folder) + ' ' + QByteArray::number(s.id.device) + ' ' +
-                      QByteArray::number(s.id.inode) + ' ' + encodeField(s.from) + ' ' + encodeField(s.to) +
-                      (s.isFolder ? " folder" : " item");
-    line(text);
+    m_pending.append("step ");
+    appendNumber(i);
+    m_pending.append(' ').append(roleText(s.role)).append(' ');
+    appendNumber(quint64(s.folder));
+    m_pending.append(' ');
+    appendNumber(s.id.device);
+    m_pending.append(' ');
+    appendNumber(s.id.inode);
+    m_pending.append(' ');
+    appendEncoded(m_pending, s.from);
+    m_pending.append(' ');
+    appendEncoded(m_pending, s.to);
+    m_pending.append(s.isFolder ? " folder\n" : " item\n");
     if (m_pending.size() > (1 << 20) && !flush())
       return false;
   }
@@ -319,9 +361,16 @@ void JournalWriter::begin(Operation operation)
   flush();
 }
 
+void JournalWriter::stepLine(const char* kind, qsizetype step)
+{
+  m_pending.append(kind).append(' ');
+  appendDecimal(m_pending, quint64(step));
+  m_pending.append('\n');
+}
+
 void JournalWriter::done(qsizetype step)
 {
-  line("done " + QByteArray::number(step));
+  stepLine("done", step);
 }
 
 void JournalWriter::failed(qsizetype step, const QString& reason)
@@ -331,7 +380,7 @@ void JournalWriter::failed(qsizetype step, const QString& reason)
 
 void JournalWriter::back(qsizetype step)
 {
-  line("back " + QByteArray::number(step));
+  stepLine("back", step);
 }
 
 void JournalWriter::skipped(qsizetype step, const QString& reason)

@@ -90,6 +90,7 @@ public:
 
 private:
   void line(const QByteArray& text);
+  void stepLine(const char* kind, qsizetype step);
   std::unique_ptr<QFile> m_file;
   QByteArray m_pending;
   QString m_error;

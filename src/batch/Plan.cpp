@@ -16,6 +16,16 @@ public:
       m_byCanonical.insert(plan.folders[size_t(i)].path, i);
   }
 
+  // The folder of an item's path. Consecutive items mostly share one, which is then found without
+  // copying the path.
+  qsizetype ofItem(const QByteArray& itemPath)
+  {
+    const qsizetype slash = native::lastSeparator(itemPath);
+    if (slash > 0 && m_last >= 0 && QByteArrayView(itemPath).first(slash) == QByteArrayView(m_lastPath))
+      return m_last;
+    return of(native::parentOf(itemPath));
+  }
+
   qsizetype of(const QByteArray& folder)
   {
     if (folder == m_lastPath)
@@ -85,11 +95,10 @@ void list(PlanFolder& folder, Pacer& pacer)
   folder.listing.reserve(qsizetype(entries.size()));
   for (fs::Entry& e : entries) {
     pacer.step();
-    const bool isFolder = e.kindKnown ? e.isFolder
-                                      : [&] {
-                                          const auto st = fs::statusOf(native::joined(folder.path, e.name));
-                                          return st && st->kind == fs::Kind::Folder;
-                                        }();
+    const bool isFolder = e.kindKnown ? e.isFolder : [&] {
+      const auto st = fs::statusOf(native::joined(folder.path, e.name));
+      return st && st->kind == fs::Kind::Folder;
+    }();
     folder.listing.insert(std::move(e.name), {e.inode, isFolder});
   }
 }
@@ -193,7 +202,8 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer)
 
 qsizetype Plan::count(Verdict verdict) const
 {
-  return std::count_if(renames.begin(), renames.end(), [verdict](const PlannedRename& r) { return r.verdict == verdict; });
+  return std::count_if(renames.begin(), renames.end(),
+                       [verdict](const PlannedRename& r) { return r.verdict == verdict; });
 }
 
 QByteArray Plan::oldPath(qsizetype index) const
@@ -219,7 +229,7 @@ void PlanBuilder::add(const FolderItem& item, const QString& newName)
 PlannedRename& PlanBuilder::entry(const FolderItem& item, const QString& newName)
 {
   PlannedRename r;
-  r.folder = m_folders->of(native::parentOf(item.nativePath()));
+  r.folder = m_folders->ofItem(item.nativePath());
   r.oldName = item.nativeName();
   r.newName = newName;
   r.newBytes = newName.toUtf8();

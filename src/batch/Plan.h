@@ -35,11 +35,11 @@ struct PlanFolder {
     quint64 inode = 0;
     bool isFolder = false;
   };
-  QByteArray path;      // absolute, links resolved
+  QByteArray path;                   // absolute, links resolved
   QHash<QByteArray, Listed> listing; // every name in the folder when the plan was judged
-  bool listed = false;  // false when the folder could not be read
+  bool listed = false;               // false when the folder could not be read
   quint64 device = 0;
-  qint64 nameLimit = 0; // in bytes; 0 when the file system does not say
+  qint64 nameLimit = 0;           // in bytes; 0 when the file system does not say
   std::vector<qsizetype> renames; // indices into Plan::renames, in plan order
 };
 
@@ -54,7 +54,8 @@ struct Plan {
 
 // Runs the tab's pass in apply mode over items, collecting its renames instead of making them.
 // yield lets pending events run, as the pass does while it renames.
-Plan collectPlan(const RenameSettings& settings, ItemList& items, qint64 tab, std::function<void()> yield = {});
+Plan collectPlan(const RenameSettings& settings, ItemList& items, qint64 tab,
+                 std::function<void()> yield = {});
 // The same with a renamer of the caller's (its hooks, its running number).
 Plan collectPlan(Renamer& renamer, ItemList& items, qint64 tab);
 

@@ -21,6 +21,7 @@ void PreviewPlan::clearRows()
   m_plan.folders.clear();
   m_rows.clear();
   m_skipped.clear();
+  m_refusedItem = nullptr;
   m_builder = std::make_unique<PlanBuilder>(m_plan);
 }
 
@@ -28,7 +29,7 @@ void PreviewPlan::clearRows()
 void PreviewPlan::addRow(const QString& row)
 {
   m_rows.push_back(-1 - qsizetype(m_skipped.size()));
-  m_skipped.push_back({row, RenameError::None, false});
+  m_skipped.push_back({row, {}, false});
 }
 
 void PreviewPlan::addItemRow(const FolderItem& item, const QString& row)
@@ -40,7 +41,11 @@ void PreviewPlan::addItemRow(const FolderItem& item, const QString& row)
 void PreviewPlan::addSkippedRow(const FolderItem* item, RenameError reason)
 {
   Skipped s;
-  s.reason = reason == RenameError::None ? RenameError::Other : reason;
+  if (item && item == m_refusedItem && reason == RenameError::EmptyName)
+    s.why = renameFailure(RenameError::Other, {}, m_refusal);
+  else
+    s.why = renameFailure(reason == RenameError::None ? RenameError::Other : reason);
+  m_refusedItem = nullptr;
   if (item) {
     s.name = item->displayName();
     // A folder whose own new name is empty still has its contents renamed under scopes 1 and 2.
@@ -49,6 +54,12 @@ void PreviewPlan::addSkippedRow(const FolderItem* item, RenameError reason)
   }
   m_rows.push_back(-1 - qsizetype(m_skipped.size()));
   m_skipped.push_back(std::move(s));
+}
+
+void PreviewPlan::noteRefused(const FolderItem& item, const QString& reason)
+{
+  m_refusedItem = &item;
+  m_refusal = reason;
 }
 
 void PreviewPlan::judge(const std::function<void()>& yield)
@@ -71,15 +82,16 @@ QString PreviewPlan::text(qsizetype row) const
 RenameError PreviewPlan::skipped(qsizetype row) const
 {
   const qsizetype k = m_rows[size_t(row)];
-  return k >= 0 ? RenameError::None : m_skipped[size_t(-1 - k)].reason;
+  return k >= 0 ? RenameError::None : m_skipped[size_t(-1 - k)].why.error;
 }
 
 QString PreviewPlan::reason(qsizetype row) const
 {
   if (const PlannedRename* r = rename(row))
     return r->verdict == Verdict::Refused ? reasonText(r->refusal) : QString();
-  const RenameError why = skipped(row);
-  return why == RenameError::None ? QString() : reasonText(renameFailure(why));
+  const qsizetype k = m_rows[size_t(row)];
+  const RenameResult& why = m_skipped[size_t(-1 - k)].why;
+  return why.ok() ? QString() : reasonText(why);
 }
 
 QStringList PreviewPlan::newNames() const
@@ -89,7 +101,7 @@ QStringList PreviewPlan::newNames() const
   for (const qsizetype k : m_rows) {
     if (k >= 0)
       names.append(m_plan.renames[size_t(k)].newName);
-    else if (m_skipped[size_t(-1 - k)].reason == RenameError::None)
+    else if (m_skipped[size_t(-1 - k)].why.ok())
       names.append(m_skipped[size_t(-1 - k)].name);
   }
   return names;

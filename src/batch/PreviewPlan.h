@@ -25,6 +25,9 @@ public:
   void addRow(const QString& row) override;
   void addItemRow(const FolderItem& item, const QString& row) override;
   void addSkippedRow(const FolderItem* item, RenameError reason) override;
+  // The pass could compute no new name for item (its pattern was refused on the name), for the
+  // reason given: the item's row, which follows, says so.
+  void noteRefused(const FolderItem& item, const QString& reason);
 
   // Gives the rows with a new name their verdicts, reading each folder once. yield as for judge.
   void judge(const std::function<void()>& yield = {});
@@ -52,7 +55,7 @@ public:
 private:
   struct Skipped {
     QString name;
-    RenameError reason = RenameError::None;
+    RenameResult why;
     bool isFolder = false;
   };
   Plan m_plan;
@@ -60,6 +63,8 @@ private:
   // Per row, an index into m_plan.renames, or -1 - k for m_skipped[k].
   std::vector<qsizetype> m_rows;
   std::vector<Skipped> m_skipped;
+  const FolderItem* m_refusedItem = nullptr;
+  QString m_refusal;
 };
 
 // What an apply's plan does inside the listed folders, to the items that are not listed themselves.

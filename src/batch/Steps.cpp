@@ -27,6 +27,7 @@ public:
     m_movedAway.resize(plan.folders.size());
     for (qsizetype f = 0; f < qsizetype(plan.folders.size()); ++f) {
       m_byPath.emplace(plan.folders[size_t(f)].path, f);
+      m_movedAway[size_t(f)].reserve(qsizetype(plan.folders[size_t(f)].renames.size()));
       for (const qsizetype index : plan.folders[size_t(f)].renames) {
         const PlannedRename& r = plan.renames[size_t(index)];
         if (r.verdict == Verdict::Rename)
@@ -37,6 +38,7 @@ public:
 
   std::vector<Step> run()
   {
+    m_steps.reserve(m_plan.renames.size());
     for (qsizetype i = 0; i < qsizetype(m_plan.renames.size()); ++i)
       schedule(i);
     return std::move(m_steps);
@@ -91,8 +93,8 @@ private:
       return;
     const QByteArray inside = m_plan.oldPath(index);
     const QByteArray below = inside + '/';
-    for (auto it = m_byPath.lower_bound(inside); it != m_byPath.end() && (it->first == inside || it->first.startsWith(below));
-         ++it)
+    for (auto it = m_byPath.lower_bound(inside);
+         it != m_byPath.end() && (it->first == inside || it->first.startsWith(below)); ++it)
       for (const qsizetype contained : m_plan.folders[size_t(it->second)].renames)
         schedule(contained);
   }

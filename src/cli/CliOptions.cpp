@@ -37,6 +37,17 @@ bool isFlag(const QString& name)
   return flags.contains(name);
 }
 
+// The sort popup's rows by their texts, except that the row "Name (natural)" is the key "natural".
+std::optional<SortField> sortKey(const QString& key)
+{
+  if (key.compare(u"natural", Qt::CaseInsensitive) == 0)
+    return SortField::NameNatural;
+  const std::optional<SortField> field = sortFieldFromText(key);
+  if (field == SortField::NameNatural)
+    return std::nullopt;
+  return field;
+}
+
 } // namespace
 
 CliOptions CliOptions::parse(const QStringList& args)
@@ -171,10 +182,11 @@ CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
       if (!o.scope)
         return fail(QStringLiteral("--scope must be 0, 1 or 2, got \"%1\"").arg(*value));
     } else {
-      o.sort = sortFieldFromText(*value);
+      o.sort = sortKey(*value);
       if (!o.sort)
         return fail(
-            QStringLiteral("--sort must be name, created, modified, size or type, got \"%1\"").arg(*value));
+            QStringLiteral("--sort must be name, natural, created, modified, size or type, got \"%1\"")
+                .arg(*value));
     }
   }
 

@@ -9,6 +9,7 @@
 #include "itemlist/PreviewDispatch.h"
 #include "platform/FolderItem.h"
 #include "platform/NativeName.h"
+#include "rename/PatternReplacer.h"
 #include "rename/Renamer.h"
 #include "settings/Preferences.h"
 
@@ -32,14 +33,18 @@ QString fieldNames()
 {
   QString lines;
   QString line = QStringLiteral("   ");
-  for (const SettingsField& field : settingsFields) {
+  const auto add = [&lines, &line](const SettingsField& field) {
     const QString name = QString::fromLatin1(field.name.data(), qsizetype(field.name.size()));
     if (line.size() + 1 + name.size() > 78) {
       lines += line + QLatin1Char('\n');
       line = QStringLiteral("   ");
     }
     line += QLatin1Char(' ') + name;
-  }
+  };
+  for (const SettingsField& field : settingsFields)
+    add(field);
+  for (const SettingsField& field : extraSettingsFields)
+    add(field);
   return lines + line + QLatin1Char('\n');
 }
 
@@ -231,7 +236,9 @@ QString usageText()
              "  --scope N           the folder scope: 0 rename listed items only, 1 rename\n"
              "                      items, folders and folder contents, 2 rename items and\n"
              "                      contents but not folders; default: renameOptionsPref\n"
-             "  --sort KEY          first sort the items: name, created, modified, size, type\n"
+             "  --sort KEY          first sort the items: name, created, modified, size, type,\n"
+             "                      or natural (names with numbers read as numbers: a2\n"
+             "                      before a10; letters without regard to case)\n"
              "  --descending        with --sort: the descending sort (largest key first)\n"
              "  --apply             rename on disk; without it, only preview\n"
              "  --undo              undo the most recent batch that is not undone (of the\n"
@@ -255,6 +262,12 @@ QString usageText()
              "written to a journal in $XDG_STATE_HOME/quillfern (by default\n"
              "~/.local/state/quillfern, the last 50 batches) before the first rename, so every\n"
              "batch can be undone, and finished or undone after a crash.\n"
+             "\n"
+             "With replaceRegexPref (Replace) or removeRegexPref (Remove) true, the search text\n"
+             "is a regular expression, matched without regard to case; in the replacement,\n"
+             "\\0 is the match, \\1 to \\9 its groups and \\\\ a backslash. A pattern that does\n"
+             "not compile is a usage error. A name on which the pattern needs too many steps\n"
+             "is left as it is and named on standard error.\n"
              "\n"
              "The defaults of a first run leave every text field empty, the Number tab's\n"
              "startNumPref, incrementNumPref and preceedFieldPref included; they are used as\n"
@@ -315,6 +328,14 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
     if (settings.renameOptionsPref < 0 || settings.renameOptionsPref > 2)
       throw UsageFailure{QStringLiteral("the settings' renameOptionsPref is %1; give --scope 0, 1 or 2")
                              .arg(settings.renameOptionsPref)};
+    // A pattern that does not compile would rename nothing: say why instead.
+    const PatternCheck pattern = tab == 0   ? replacePatternCheck(settings)
+                                 : tab == 2 ? removePatternCheck(settings)
+                                            : PatternCheck{};
+    if (!pattern.ok)
+      throw UsageFailure{
+          QStringLiteral("the regular expression %1 does not compile: %2")
+              .arg(quoted(tab == 0 ? settings.oldTextPref : settings.removeFieldPref), pattern.message())};
     items = itemsFromPaths(o.paths);
   } catch (const UsageFailure& failure) {
     err << programName << ": " << failure.message << '\n';
@@ -326,8 +347,18 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
     sortItems(items, *o.sort, o.descending);
 
   const QChar rowEnd = o.nullRows ? QChar(u'\0') : QChar(u'\n');
+  // A name a regular expression could not be applied to: named on standard error, left as it is.
+  qsizetype refused = 0;
+  const auto refusedName = [&err, &refused, apply = o.apply](const FolderItem& item, const QString& reason) {
+    ++refused;
+    err << programName << (apply ? ": cannot rename " : ": no new name for ") << quoted(item.path()) << ": "
+        << reason << '\n';
+  };
+
   if (!o.apply) {
-    Renamer renamer(settings);
+    PassHooks previewHooks;
+    previewHooks.refused = refusedName;
+    Renamer renamer(settings, previewHooks);
     PreviewRows rows;
     runPreviewPass(renamer, items, tab, &rows);
     for (qsizetype i = 0; i < rows.rows.size(); ++i)
@@ -346,7 +377,10 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
     return Success;
   }
 
-  batch::Plan plan = batch::collectPlan(settings, items, tab);
+  PassHooks passHooks;
+  passHooks.refused = refusedName;
+  Renamer renamer(settings, passHooks);
+  batch::Plan plan = batch::collectPlan(renamer, items, tab);
   batch::RunHooks hooks;
   hooks.recordMoves = false; // nothing here shows the items afterwards
   const batch::BatchReport report = batch::runBatch(plan, batch::JournalStore(), hooks);
@@ -357,19 +391,19 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
   }
   reportRefusals(report, "cannot rename", err);
   if (o.verbose) {
-    QSet<QByteArray> refused;
+    QSet<QByteArray> failed;
     for (const batch::Outcome& r : report.refused)
-      refused.insert(native::joined(r.folder, r.from));
+      failed.insert(native::joined(r.folder, r.from));
     for (qsizetype i = 0; i < qsizetype(plan.renames.size()); ++i) {
       const batch::PlannedRename& r = plan.renames[size_t(i)];
       const QByteArray oldPath = plan.oldPath(i);
-      if (r.verdict == batch::Verdict::Rename && !refused.contains(oldPath))
+      if (r.verdict == batch::Verdict::Rename && !failed.contains(oldPath))
         out << verboseRow(oldPath, r.newName) << rowEnd;
     }
   }
   out.flush();
   err.flush();
-  return report.refused.empty() ? Success : SomeRefused;
+  return report.refused.empty() && refused == 0 ? Success : SomeRefused;
 }
 
 } // namespace qf::cli

@@ -3,6 +3,7 @@
 #include "platform/Text.h"
 
 #include <QDateTime>
+#include <QLocale>
 
 #include <algorithm>
 #include <array>
@@ -28,12 +29,13 @@ struct Keyed {
 
 std::optional<SortField> sortFieldFromText(QStringView text)
 {
-  static const std::array<std::pair<QStringView, SortField>, 5> names = {{
+  static const std::array<std::pair<QStringView, SortField>, 6> names = {{
       {u"Name", SortField::Name},
       {u"Created", SortField::Created},
       {u"Modified", SortField::Modified},
       {u"Size", SortField::Size},
       {u"Type", SortField::Type},
+      {u"Name (natural)", SortField::NameNatural},
   }};
   for (const auto& [name, field] : names) {
     if (text.compare(name, Qt::CaseInsensitive) == 0)
@@ -71,12 +73,59 @@ QString sortKey(const FolderItem& item, SortField field)
   }
   case SortField::Type:
     return text::FoldCase(item.typeName()); // empty for a vanished item
+  case SortField::NameNatural:
+    break;
   }
   return {};
 }
 
+QCollator naturalOrder()
+{
+  // The C locale collates by code units, with neither numbers nor case: there, English, which is
+  // the Unicode default order with nothing added, stands in.
+  QLocale locale = QLocale::system();
+  if (locale.language() == QLocale::C)
+    locale = QLocale(QLocale::English);
+  QCollator collator(locale);
+  collator.setNumericMode(true);
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  return collator;
+}
+
+namespace {
+
+// The natural order: the collator's key of each name, made once per item like the text keys.
+void sortNaturally(ItemList& items, bool descending)
+{
+  const QCollator collator = naturalOrder();
+  struct NaturalKeyed {
+    QCollatorSortKey key;
+    ItemRef item;
+  };
+  std::vector<NaturalKeyed> keyed;
+  keyed.reserve(items.size());
+  for (const ItemRef& item : items)
+    keyed.push_back({collator.sortKey(item ? item->name() : QString()), item});
+
+  if (descending)
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const NaturalKeyed& a, const NaturalKeyed& b) { return b.key.compare(a.key) < 0; });
+  else
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const NaturalKeyed& a, const NaturalKeyed& b) { return a.key.compare(b.key) < 0; });
+
+  for (size_t i = 0; i < keyed.size(); ++i)
+    items[i] = std::move(keyed[i].item);
+}
+
+} // namespace
+
 void sortItems(ItemList& items, SortField field, bool descending)
 {
+  if (field == SortField::NameNatural) {
+    sortNaturally(items, descending);
+    return;
+  }
   std::vector<Keyed> keyed;
   keyed.reserve(items.size());
   for (const ItemRef& item : items)

@@ -4,6 +4,7 @@
 
 #include "platform/FolderItem.h"
 
+#include <QCollator>
 #include <QString>
 #include <QStringView>
 
@@ -11,9 +12,17 @@
 
 namespace qf {
 
-enum class SortField { Name, Created, Modified, Size, Type };
+enum class SortField {
+  Name,
+  Created,
+  Modified,
+  Size,
+  Type,
+  NameNatural, // names with runs of digits compared as numbers, in the user's locale
+};
 
-// "Name", "Created", "Modified", "Size", "Type" (the sort popup's rows), without regard to case.
+// "Name", "Created", "Modified", "Size", "Type", "Name (natural)" (the sort popup's rows), without
+// regard to case.
 std::optional<SortField> sortFieldFromText(QStringView text);
 
 // A whole number as 30 decimal digits, zeros on the left, so that texts sort like the numbers.
@@ -23,8 +32,13 @@ quint64 secondsSince1904(const QDateTime& date);
 
 // The key of one item. Names and type names are folded, so that case plays no part in the order.
 // An item that has vanished, or whose date cannot be read, gets the empty key: it comes before
-// every other item in an ascending sort and after them in a descending one.
+// every other item in an ascending sort and after them in a descending one. The natural order has
+// no text key: its keys are the collator's (naturalOrder).
 QString sortKey(const FolderItem& item, SortField field);
+
+// The collator of the "Name (natural)" row: the user's locale, digits read as numbers (of any
+// length), letters compared without regard to case.
+QCollator naturalOrder();
 
 // Ascending: smallest key first. Descending: largest key first. Either way items with equal keys
 // keep the order they had.

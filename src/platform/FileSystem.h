@@ -54,8 +54,8 @@ void closeFolder(int fd);
 // Renames within one folder without ever replacing an existing item. folderFd is the folder's
 // descriptor when the caller holds one, else -1. newName is the new name as the user sees it;
 // when empty, it is decoded from to where a refusal needs it.
-RenameResult renameInFolder(int folderFd, const QByteArray& folder, const QByteArray& from, const QByteArray& to,
-                            const QString& newName);
+RenameResult renameInFolder(int folderFd, const QByteArray& folder, const QByteArray& from,
+                            const QByteArray& to, const QString& newName);
 
 // The longest name, in bytes, the folder's file system takes; 0 when it does not say.
 qint64 nameLimit(int folderFd, const QByteArray& folder);

@@ -40,21 +40,29 @@ RenameResult fromErrno(int error, const QString& newName)
 {
   switch (error) {
   case EEXIST:
-  case ENOTEMPTY: return renameFailure(RenameError::Exists, newName);
-  case ENAMETOOLONG: return renameFailure(RenameError::TooLong, newName);
+  case ENOTEMPTY:
+    return renameFailure(RenameError::Exists, newName);
+  case ENAMETOOLONG:
+    return renameFailure(RenameError::TooLong, newName);
   case EACCES:
-  case EPERM: return renameFailure(RenameError::Permission, newName);
-  case EROFS: return renameFailure(RenameError::ReadOnly, newName);
+  case EPERM:
+    return renameFailure(RenameError::Permission, newName);
+  case EROFS:
+    return renameFailure(RenameError::ReadOnly, newName);
   case ENOENT:
-  case ENOTDIR: return renameFailure(RenameError::Vanished, newName);
-  case EILSEQ: return renameFailure(RenameError::DiskRefusesName, newName);
-  case EBUSY: return renameFailure(RenameError::InUse, newName);
+  case ENOTDIR:
+    return renameFailure(RenameError::Vanished, newName);
+  case EILSEQ:
+    return renameFailure(RenameError::DiskRefusesName, newName);
+  case EBUSY:
+    return renameFailure(RenameError::InUse, newName);
   case ENOSPC:
 #if defined(EDQUOT)
   case EDQUOT:
 #endif
     return renameFailure(RenameError::DiskFull, newName);
-  default: return renameFailure(RenameError::Other, newName, QString::fromLocal8Bit(std::strerror(error)));
+  default:
+    return renameFailure(RenameError::Other, newName, QString::fromLocal8Bit(std::strerror(error)));
   }
 }
 
@@ -81,8 +89,9 @@ bool sameItem(int folderFd, const char* a, const char* b)
 {
   struct stat sa {};
   struct stat sb {};
-  return ::fstatat(folderFd, a, &sa, AT_SYMLINK_NOFOLLOW) == 0 && ::fstatat(folderFd, b, &sb, AT_SYMLINK_NOFOLLOW) == 0 &&
-         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  return ::fstatat(folderFd, a, &sa, AT_SYMLINK_NOFOLLOW) == 0 &&
+         ::fstatat(folderFd, b, &sb, AT_SYMLINK_NOFOLLOW) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
 }
 
 // Where the file system has no no-replace rename, a file (or link) is hard-linked under the new
@@ -177,7 +186,8 @@ std::vector<Entry> entryNames(const QByteArray& folder, int* keptFd)
     if (std::strcmp(n, ".") == 0 || std::strcmp(n, "..") == 0)
       continue;
 #if defined(DT_UNKNOWN)
-    names.push_back({QByteArray(n), entry->d_type == DT_DIR, entry->d_type != DT_UNKNOWN, quint64(entry->d_ino)});
+    names.push_back(
+        {QByteArray(n), entry->d_type == DT_DIR, entry->d_type != DT_UNKNOWN, quint64(entry->d_ino)});
 #else
     names.push_back({QByteArray(n), false, false, quint64(entry->d_ino)});
 #endif
@@ -215,8 +225,8 @@ void closeFolder(int fd)
     ::close(fd);
 }
 
-RenameResult renameInFolder(int openFolderFd, const QByteArray& folder, const QByteArray& from, const QByteArray& to,
-                            const QString& newName)
+RenameResult renameInFolder(int openFolderFd, const QByteArray& folder, const QByteArray& from,
+                            const QByteArray& to, const QString& newName)
 {
   int folderFd = openFolderFd;
   if (folderFd < 0) {
@@ -226,7 +236,8 @@ RenameResult renameInFolder(int openFolderFd, const QByteArray& folder, const QB
     folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 #endif
   }
-  // The name as text only matters for a refusal: decoding it for every rename would cost more than the rename.
+  // The name as text only matters for a refusal: decoding it for every rename would cost more than the
+  // rename.
   auto name = [&] { return newName.isEmpty() ? native::decodeName(to) : newName; };
   if (folderFd < 0)
     return fromErrno(errno, name());
@@ -252,7 +263,8 @@ RenameResult renameInFolder(int openFolderFd, const QByteArray& folder, const QB
 qint64 nameLimit(int folderFd, const QByteArray& folder)
 {
   errno = 0;
-  const long limit = folderFd >= 0 ? ::fpathconf(folderFd, _PC_NAME_MAX) : ::pathconf(folder.constData(), _PC_NAME_MAX);
+  const long limit =
+      folderFd >= 0 ? ::fpathconf(folderFd, _PC_NAME_MAX) : ::pathconf(folder.constData(), _PC_NAME_MAX);
   return limit > 0 ? qint64(limit) : 0;
 }
 

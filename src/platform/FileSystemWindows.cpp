@@ -29,7 +29,10 @@ std::optional<Status> statusOf(const QByteArray& path)
   if (!info.exists() && !info.isSymLink())
     return std::nullopt;
   Status st;
-  st.kind = info.isSymLink() ? Kind::Link : info.isDir() ? Kind::Folder : info.isFile() ? Kind::File : Kind::Other;
+  st.kind = info.isSymLink() ? Kind::Link
+            : info.isDir()   ? Kind::Folder
+            : info.isFile()  ? Kind::File
+                             : Kind::Other;
   st.size = quint64(info.size());
   st.modifiedMs = info.lastModified().toMSecsSinceEpoch();
   if (const QDateTime born = info.birthTime(); born.isValid())
@@ -42,8 +45,8 @@ std::vector<Entry> entryNames(const QByteArray& folder, int* keptFd)
   if (keptFd)
     *keptFd = -1;
   std::vector<Entry> names;
-  const QStringList list = QDir(widePath(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                            QDir::NoDotAndDotDot);
+  const QStringList list =
+      QDir(widePath(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   for (const QString& n : list)
     names.push_back({n.toUtf8()});
   return names;
@@ -73,19 +76,25 @@ RenameResult renameInFolder(int, const QByteArray& folder, const QByteArray& fro
 {
   const QString source = QDir::toNativeSeparators(widePath(native::joined(folder, from)));
   const QString target = QDir::toNativeSeparators(widePath(native::joined(folder, to)));
-  if (::MoveFileExW(reinterpret_cast<const wchar_t*>(source.utf16()), reinterpret_cast<const wchar_t*>(target.utf16()),
-                    0))
+  if (::MoveFileExW(reinterpret_cast<const wchar_t*>(source.utf16()),
+                    reinterpret_cast<const wchar_t*>(target.utf16()), 0))
     return {};
   switch (::GetLastError()) {
   case ERROR_ALREADY_EXISTS:
-  case ERROR_FILE_EXISTS: return renameFailure(RenameError::Exists, newName);
-  case ERROR_FILENAME_EXCED_RANGE: return renameFailure(RenameError::TooLong, newName);
+  case ERROR_FILE_EXISTS:
+    return renameFailure(RenameError::Exists, newName);
+  case ERROR_FILENAME_EXCED_RANGE:
+    return renameFailure(RenameError::TooLong, newName);
   case ERROR_ACCESS_DENIED:
-  case ERROR_SHARING_VIOLATION: return renameFailure(RenameError::Permission, newName);
+  case ERROR_SHARING_VIOLATION:
+    return renameFailure(RenameError::Permission, newName);
   case ERROR_FILE_NOT_FOUND:
-  case ERROR_PATH_NOT_FOUND: return renameFailure(RenameError::Vanished, newName);
-  case ERROR_INVALID_NAME: return renameFailure(RenameError::DiskRefusesName, newName);
-  default: return renameFailure(RenameError::Other, newName, QStringLiteral("the system refused the rename"));
+  case ERROR_PATH_NOT_FOUND:
+    return renameFailure(RenameError::Vanished, newName);
+  case ERROR_INVALID_NAME:
+    return renameFailure(RenameError::DiskRefusesName, newName);
+  default:
+    return renameFailure(RenameError::Other, newName, QStringLiteral("the system refused the rename"));
   }
 }
 

@@ -168,10 +168,14 @@ QString FolderItem::typeName() const
   if (!st)
     return {};
   switch (st->kind) {
-  case fs::Kind::Folder: return QStringLiteral("inode/directory");
-  case fs::Kind::Link: return QStringLiteral("inode/symlink");
-  case fs::Kind::Other: return QStringLiteral("application/octet-stream");
-  case fs::Kind::File: break;
+  case fs::Kind::Folder:
+    return QStringLiteral("inode/directory");
+  case fs::Kind::Link:
+    return QStringLiteral("inode/symlink");
+  case fs::Kind::Other:
+    return QStringLiteral("application/octet-stream");
+  case fs::Kind::File:
+    break;
   }
   const QMimeDatabase db;
   QFile file(QFile::decodeName(m_path));

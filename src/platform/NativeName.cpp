@@ -61,7 +61,7 @@ QByteArray withoutTrailingSlashes(QByteArray path)
 #if defined(Q_OS_WIN)
                              || path.endsWith('\\')
 #endif
-                             ))
+                                 ))
     path.chop(1);
   return path;
 }

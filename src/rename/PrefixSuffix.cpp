@@ -14,8 +14,13 @@ void Renamer::doPrefix_Suffix(ItemList& items, bool preview, RowSink* list)
     op.tagsInUse = ckForAttributes(s.addBeforePref) || ckForAttributes(s.addAfterPref);
     op.newName = [&s](const FolderItem& item, const QString& name, bool tags) -> std::optional<QString> {
       const NameParts parts = splitExtension(name, s.suffixUseExtensionPref);
-      const QString prefix = tags ? expandMetaTags(s.addBeforePref, item) : s.addBeforePref;
-      const QString suffix = tags ? expandMetaTags(s.addAfterPref, item) : s.addAfterPref;
+      QString prefix = s.addBeforePref;
+      QString suffix = s.addAfterPref;
+      if (tags) {
+        TagValues values(item); // one read of the item for both fields
+        prefix = expandMetaTags(prefix, values);
+        suffix = expandMetaTags(suffix, values);
+      }
       const QString base =
           trimSpaces(prefix + parts.base + suffix, s.prefixLeadingPref, s.prefixTrailingPref);
       if (base.isEmpty())

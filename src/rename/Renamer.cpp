@@ -2,7 +2,10 @@
 #include "rename/Renamer.h"
 
 #include "platform/Text.h"
+#include "rename/PatternReplacer.h"
 #include "rename/Tags.h"
+
+#include <memory>
 
 namespace qf {
 
@@ -113,19 +116,40 @@ static QString replaceOccurrences(const QString& name, const QString& find, cons
 }
 
 // Replace and Remove share one operation: Remove is Replace with an empty replacement and no guard.
-// The arguments are references into the live settings, read afresh for every item.
-static Renamer::Operation occurrenceOperation(const QString& find, const QString* replacement, const qint64& row,
-                                              const bool& leading, const bool& trailing, bool guarded)
+// The arguments are references into the live settings, read afresh for every item. With the
+// "Regular expression" box ticked the search text is a pattern: one that does not compile fails the
+// guard, so the pass lists and renames nothing; the pass compiles each pattern once.
+static Renamer::Operation occurrenceOperation(const QString& find, const QString* replacement,
+                                              const qint64& row, const bool& leading, const bool& trailing,
+                                              const bool& regex, bool guarded, const PassHooks& hooks)
 {
   Renamer::Operation op;
-  op.guardPassed = !guarded || !find.isEmpty();
   op.tagsInUse = ckForAttributes(find) || (replacement && ckForAttributes(*replacement));
-  op.newName = [&find, replacement, &row, &leading, &trailing](const FolderItem& item, const QString& name,
-                                                               bool tags) -> std::optional<QString> {
-    const QString r = replacement ? *replacement : QString();
-    const QString result = trimSpaces(replaceOccurrences(name, tags ? expandMetaTags(find, item) : find,
-                                                         tags ? expandMetaTags(r, item) : r, row),
-                                      leading, trailing);
+  auto patterns = std::make_shared<PatternReplacer>();
+  op.guardPassed = (!guarded || !find.isEmpty()) && (!regex || patterns->check(find, op.tagsInUse).ok);
+  op.newName = [&find, replacement, &row, &leading, &trailing, &regex, &hooks,
+                patterns](const FolderItem& item, const QString& name, bool tags) -> std::optional<QString> {
+    QString f = find;
+    QString r = replacement ? *replacement : QString();
+    if (tags) {
+      // A tag's value is literal text in a pattern and in its replacement.
+      TagValues values(item);
+      f = expandMetaTags(f, values, regex ? escapeForPattern : nullptr);
+      r = expandMetaTags(r, values, regex ? escapeForReplacement : nullptr);
+    }
+    QString replaced;
+    if (regex) {
+      PatternOutcome outcome = patterns->replace(name, f, r, row);
+      if (!outcome.ok()) {
+        if (hooks.refused)
+          hooks.refused(item, outcome.refusal);
+        return std::nullopt;
+      }
+      replaced = std::move(outcome.name);
+    } else {
+      replaced = replaceOccurrences(name, f, r, row);
+    }
+    QString result = trimSpaces(replaced, leading, trailing);
     if (result.isEmpty())
       return std::nullopt;
     return result;
@@ -136,18 +160,20 @@ static Renamer::Operation occurrenceOperation(const QString& find, const QString
 void Renamer::doReplace(ItemList& items, bool preview, RowSink* list)
 {
   const RenameSettings& s = m_settings;
-  runPass(items, preview, list, [&s] {
+  const PassHooks& hooks = m_hooks;
+  runPass(items, preview, list, [&s, &hooks] {
     return occurrenceOperation(s.oldTextPref, &s.newTextPref, s.replaceOptionPref, s.replaceLeadingPref,
-                               s.replaceTrailingPref, true);
+                               s.replaceTrailingPref, s.replaceRegexPref, true, hooks);
   });
 }
 
 void Renamer::doRemove(ItemList& items, bool preview, RowSink* list)
 {
   const RenameSettings& s = m_settings;
-  runPass(items, preview, list, [&s] {
+  const PassHooks& hooks = m_hooks;
+  runPass(items, preview, list, [&s, &hooks] {
     return occurrenceOperation(s.removeFieldPref, nullptr, s.removeOptionPref, s.removeLeadingPref,
-                               s.removeTrailingPref, false);
+                               s.removeTrailingPref, s.removeRegexPref, false, hooks);
   });
 }
 

@@ -23,6 +23,9 @@ struct PassHooks {
   // When set, an apply pass renames nothing: it hands every rename it would make to this hook, in
   // the order it would make it, so that a batch can be planned and checked before it starts.
   std::function<void(const ItemRef& item, const QString& newName)> planned;
+  // Told of an item for which no new name could be computed (a regular expression that needs too
+  // many steps on its name), in either mode: the item gets no row and keeps its name.
+  std::function<void(const FolderItem& item, const QString& reason)> refused;
 };
 
 class Renamer {

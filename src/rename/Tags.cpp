@@ -1,6 +1,7 @@
 // File-attribute tags: the vocabulary, the cheap test and the expansion for one item.
 #include "rename/Tags.h"
 
+#include "exif/CaptureDate.h"
 #include "platform/FolderItem.h"
 #include "platform/Text.h"
 
@@ -14,59 +15,132 @@ namespace qf {
 
 using namespace qf::text;
 
-const std::array<TagInfo, 18> tagVocabulary = {{
-    {"&filesize;", "File Size (bytes)"},
-    {"&filesize-k;", "File Size (kilobytes)"},
-    {"&filesize-m;", "File Size (megabytes)"},
-    {"&filesize-g;", "File Size (gigabytes)"},
-    {"&createdate-long;", "Creation Date-Long"},
-    {"&createdate-year;", "Creation Date-Year"},
-    {"&createdate-month;", "Creation Date-Month"},
-    {"&createdate-day;", "Creation Date-Day"},
-    {"&createtime-hour;", "Create Time-Hour"},
-    {"&createtime-minute;", "Create Time-Minute"},
-    {"&createtime-second;", "Create Time-Second"},
-    {"&moddate-long;", "Modification Date-Long"},
-    {"&moddate-year;", "Modification Date-Year"},
-    {"&moddate-month;", "Modification Date-Month"},
-    {"&moddate-day;", "Modification Date-Day"},
-    {"&modtime-hour;", "Modification Time-Hour"},
-    {"&modtime-minute;", "Modification Time-Minute"},
-    {"&modtime-second;", "Modification Time-Second"},
+namespace {
+constexpr std::string_view captureHelp =
+    "The date and time the photo was taken, from its Exif data; a file without them gives its creation date.";
+}
+
+// The menu's order. Within each date family the long date, year, month and day come first, then
+// the time; expansion replaces in its own order, the long dates first and each family from the day
+// or second up.
+const std::array<TagInfo, 25> tagVocabulary = {{
+    {"&filesize;", "File Size (bytes)", "FileAttributesFileSizebytes", TagSource::Size, TagField::Bytes, 0},
+    {"&filesize-k;", "File Size (kilobytes)", "FileAttributesFileSizekilobytes", TagSource::Size,
+     TagField::Kilo, 1},
+    {"&filesize-m;", "File Size (megabytes)", "FileAttributesFileSizemegabytes", TagSource::Size,
+     TagField::Mega, 2},
+    {"&filesize-g;", "File Size (gigabytes)", "FileAttributesFileSizegigabytes", TagSource::Size,
+     TagField::Giga, 3, "UntitledSeparator2"},
+    {"&createdate-long;", "Creation Date-Long", "FileAttributesCreationDatelong", TagSource::Created,
+     TagField::LongDate, 5},
+    {"&createdate-year;", "Creation Date-Year", "InsertFileAttributeCreationDateYear", TagSource::Created,
+     TagField::Year, 11},
+    {"&createdate-month;", "Creation Date-Month", "InsertFileAttributeCreationDateMonth", TagSource::Created,
+     TagField::Month, 10},
+    {"&createdate-day;", "Creation Date-Day", "InsertFileAttributeCreationDateDay", TagSource::Created,
+     TagField::Day, 9, "UntitledSeparator3"},
+    {"&createtime-hour;", "Create Time-Hour", "InsertFileAttributeCreateTimeHour", TagSource::Created,
+     TagField::Hour, 17},
+    {"&createtime-minute;", "Create Time-Minute", "InsertFileAttributeCreateTimeMinutes", TagSource::Created,
+     TagField::Minute, 16},
+    {"&createtime-second;", "Create Time-Second", "InsertFileAttributeCreateTimeSeconds", TagSource::Created,
+     TagField::Second, 15, "UntitledSeparator1"},
+    {"&moddate-long;", "Modification Date-Long", "FileAttributesModificationDatelong", TagSource::Modified,
+     TagField::LongDate, 4},
+    {"&moddate-year;", "Modification Date-Year", "InsertFileAttributeModificationDateYear",
+     TagSource::Modified, TagField::Year, 8},
+    {"&moddate-month;", "Modification Date-Month", "InsertFileAttributeModificationDateMonth",
+     TagSource::Modified, TagField::Month, 7},
+    {"&moddate-day;", "Modification Date-Day", "InsertFileAttributeModificationDateDay", TagSource::Modified,
+     TagField::Day, 6, "UntitledSeparator4"},
+    {"&modtime-hour;", "Modification Time-Hour", "InsertFileAttributeModificationTimeHour",
+     TagSource::Modified, TagField::Hour, 14},
+    {"&modtime-minute;", "Modification Time-Minute", "InsertFileAttributeModificationTimeMinute",
+     TagSource::Modified, TagField::Minute, 13},
+    {"&modtime-second;", "Modification Time-Second", "InsertFileAttributeModificationTimeSecond",
+     TagSource::Modified, TagField::Second, 12, "UntitledSeparator5"},
+    {"&capturedate-long;",
+     "Capture Date-Long",
+     "FileAttributesCaptureDatelong",
+     TagSource::Captured,
+     TagField::LongDate,
+     18,
+     {},
+     captureHelp},
+    {"&capturedate-year;",
+     "Capture Date-Year",
+     "InsertFileAttributeCaptureDateYear",
+     TagSource::Captured,
+     TagField::Year,
+     21,
+     {},
+     captureHelp},
+    {"&capturedate-month;",
+     "Capture Date-Month",
+     "InsertFileAttributeCaptureDateMonth",
+     TagSource::Captured,
+     TagField::Month,
+     20,
+     {},
+     captureHelp},
+    {"&capturedate-day;", "Capture Date-Day", "InsertFileAttributeCaptureDateDay", TagSource::Captured,
+     TagField::Day, 19, "UntitledSeparator6", captureHelp},
+    {"&capturetime-hour;",
+     "Capture Time-Hour",
+     "InsertFileAttributeCaptureTimeHour",
+     TagSource::Captured,
+     TagField::Hour,
+     24,
+     {},
+     captureHelp},
+    {"&capturetime-minute;",
+     "Capture Time-Minute",
+     "InsertFileAttributeCaptureTimeMinute",
+     TagSource::Captured,
+     TagField::Minute,
+     23,
+     {},
+     captureHelp},
+    {"&capturetime-second;",
+     "Capture Time-Second",
+     "InsertFileAttributeCaptureTimeSecond",
+     TagSource::Captured,
+     TagField::Second,
+     22,
+     {},
+     captureHelp},
 }};
 
 namespace {
 
-enum class Source { Size, Created, Modified };
-enum class Field { Bytes, Kilo, Mega, Giga, LongDate, Year, Month, Day, Hour, Minute, Second };
-
-struct Expansion {
-  QLatin1StringView tag;
-  Source source;
-  Field field;
+// A calendar date and a time of day, as the value of a date tag is read from them.
+struct Moment {
+  QDate date;
+  QTime time;
 };
 
-// The order in which the tags are replaced.
-constexpr Expansion expansionOrder[] = {
-    {QLatin1StringView("&filesize;"), Source::Size, Field::Bytes},
-    {QLatin1StringView("&filesize-k;"), Source::Size, Field::Kilo},
-    {QLatin1StringView("&filesize-m;"), Source::Size, Field::Mega},
-    {QLatin1StringView("&filesize-g;"), Source::Size, Field::Giga},
-    {QLatin1StringView("&moddate-long;"), Source::Modified, Field::LongDate},
-    {QLatin1StringView("&createdate-long;"), Source::Created, Field::LongDate},
-    {QLatin1StringView("&moddate-day;"), Source::Modified, Field::Day},
-    {QLatin1StringView("&moddate-month;"), Source::Modified, Field::Month},
-    {QLatin1StringView("&moddate-year;"), Source::Modified, Field::Year},
-    {QLatin1StringView("&createdate-day;"), Source::Created, Field::Day},
-    {QLatin1StringView("&createdate-month;"), Source::Created, Field::Month},
-    {QLatin1StringView("&createdate-year;"), Source::Created, Field::Year},
-    {QLatin1StringView("&modtime-second;"), Source::Modified, Field::Second},
-    {QLatin1StringView("&modtime-minute;"), Source::Modified, Field::Minute},
-    {QLatin1StringView("&modtime-hour;"), Source::Modified, Field::Hour},
-    {QLatin1StringView("&createtime-second;"), Source::Created, Field::Second},
-    {QLatin1StringView("&createtime-minute;"), Source::Created, Field::Minute},
-    {QLatin1StringView("&createtime-hour;"), Source::Created, Field::Hour},
-};
+Moment localMoment(qint64 msecsSinceEpoch)
+{
+  const QDateTime local = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch);
+  return {local.date(), local.time()};
+}
+
+// The tags in the order in which they are replaced.
+const std::array<const TagInfo*, tagVocabulary.size()>& replacementOrder()
+{
+  static const auto order = [] {
+    std::array<const TagInfo*, tagVocabulary.size()> sorted{};
+    for (const TagInfo& info : tagVocabulary)
+      sorted.at(size_t(info.replaceOrder)) = &info;
+    return sorted;
+  }();
+  return order;
+}
+
+QLatin1StringView tagText(const TagInfo& info)
+{
+  return QLatin1StringView(info.tag.data(), qsizetype(info.tag.size()));
+}
 
 bool isAscii(QStringView s)
 {
@@ -81,61 +155,69 @@ QString twoDigits(int value)
   return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
-// The attributes of one item, read once per expansion; local times are made only when a date tag
-// needs them. An item that has gone between listing and expansion reads as 0 bytes, dated at the
-// epoch, so the pass can go on (its rename will then fail as vanished).
-class ItemValues {
-public:
-  explicit ItemValues(const FolderItem& item) : m_attributes(item.attributes()) {}
+QString sizeValue(quint64 size, TagField field)
+{
+  switch (field) {
+  case TagField::Bytes:
+    return QString::number(size);
+  case TagField::Kilo:
+    return formatTenths(double(size) / 1024.0);
+  case TagField::Mega:
+    return formatTenths(double(size) / 1048576.0);
+  case TagField::Giga:
+    return formatTenths(double(size) / 1073741824.0);
+  default:
+    return {};
+  }
+}
 
-  QString value(Source source, Field field)
-  {
-    if (source == Source::Size)
-      return sizeValue(field);
-    const QDateTime when = source == Source::Created ? created() : modified();
-    switch (field) {
-    case Field::LongDate: return arrangeLongDate(QLocale::system().toString(when.date(), QLocale::LongFormat));
-    case Field::Year: return QString::number(when.date().year());
-    case Field::Month: return twoDigits(when.date().month());
-    case Field::Day: return twoDigits(when.date().day());
-    case Field::Hour: return twoDigits(when.time().hour());
-    case Field::Minute: return twoDigits(when.time().minute());
-    case Field::Second: return twoDigits(when.time().second());
-    default: return {};
+QString momentValue(const Moment& when, TagField field)
+{
+  switch (field) {
+  case TagField::LongDate:
+    return arrangeLongDate(QLocale::system().toString(when.date, QLocale::LongFormat));
+  case TagField::Year:
+    return QString::number(when.date.year());
+  case TagField::Month:
+    return twoDigits(when.date.month());
+  case TagField::Day:
+    return twoDigits(when.date.day());
+  case TagField::Hour:
+    return twoDigits(when.time.hour());
+  case TagField::Minute:
+    return twoDigits(when.time.minute());
+  case TagField::Second:
+    return twoDigits(when.time.second());
+  default:
+    return {};
+  }
+}
+
+// Replaces every tag of the text, in the replacement order, by valueOf(tag).
+template <typename ValueOf> QString replaceTags(const QString& text, ValueOf valueOf)
+{
+  if (!text.contains(u'&'))
+    return text;
+  QString result = text;
+  // The tags are ASCII: in an ASCII text, ASCII case-insensitive matching is the full folding
+  // match. Other texts go through the folding search (where "ſ" or "K" may spell a tag).
+  bool ascii = isAscii(result);
+  for (const TagInfo* info : replacementOrder()) {
+    const QLatin1StringView tag = tagText(*info);
+    if (ascii) {
+      if (!result.contains(tag, Qt::CaseInsensitive))
+        continue;
+      const QString value = valueOf(*info);
+      result.replace(tag, value, Qt::CaseInsensitive);
+      ascii = isAscii(value);
+    } else {
+      const QString tagString(tag);
+      if (InStr(result, tagString) > 0)
+        result = ReplaceAll(result, tagString, valueOf(*info));
     }
   }
-
-private:
-  QString sizeValue(Field field) const
-  {
-    const quint64 size = m_attributes.length;
-    switch (field) {
-    case Field::Bytes: return QString::number(size);
-    case Field::Kilo: return formatTenths(double(size) / 1024.0);
-    case Field::Mega: return formatTenths(double(size) / 1048576.0);
-    case Field::Giga: return formatTenths(double(size) / 1073741824.0);
-    default: return {};
-    }
-  }
-
-  const QDateTime& created()
-  {
-    if (!m_created)
-      m_created = QDateTime::fromMSecsSinceEpoch(m_attributes.creationMSecs);
-    return *m_created;
-  }
-
-  const QDateTime& modified()
-  {
-    if (!m_modified)
-      m_modified = QDateTime::fromMSecsSinceEpoch(m_attributes.modificationMSecs);
-    return *m_modified;
-  }
-
-  FolderItem::Attributes m_attributes;
-  std::optional<QDateTime> m_created;
-  std::optional<QDateTime> m_modified;
-};
+  return result;
+}
 
 } // namespace
 
@@ -146,29 +228,68 @@ bool ckForAttributes(const QString& text)
   return ampersand >= 0 && ampersand < semicolon;
 }
 
+struct TagValues::Cache {
+  std::optional<FolderItem::Attributes> attributes;
+  std::optional<Moment> created;
+  std::optional<Moment> modified;
+  std::optional<Moment> captured;
+};
+
+TagValues::TagValues(const FolderItem& item) : m_item(item), m_cache(std::make_unique<Cache>()) {}
+
+TagValues::~TagValues() = default;
+
+// An item that has gone between listing and expansion reads as 0 bytes, dated at the epoch, so the
+// pass can go on (its rename will then fail as vanished).
+QString TagValues::value(const TagInfo& tag)
+{
+  Cache& c = *m_cache;
+  if (!c.attributes && tag.source != TagSource::Captured)
+    c.attributes = m_item.attributes();
+  switch (tag.source) {
+  case TagSource::Size:
+    return sizeValue(c.attributes->length, tag.field);
+  case TagSource::Created:
+    if (!c.created)
+      c.created = localMoment(c.attributes->creationMSecs);
+    return momentValue(*c.created, tag.field);
+  case TagSource::Modified:
+    if (!c.modified)
+      c.modified = localMoment(c.attributes->modificationMSecs);
+    return momentValue(*c.modified, tag.field);
+  case TagSource::Captured:
+    if (!c.captured) {
+      // The camera's clock as Exif recorded it, without a time zone: shown as it stands.
+      if (const std::optional<CaptureDate> taken = readCaptureDate(m_item.nativePath())) {
+        c.captured = Moment{taken->date, taken->time};
+      } else {
+        if (!c.attributes)
+          c.attributes = m_item.attributes();
+        c.captured = localMoment(c.attributes->creationMSecs);
+      }
+    }
+    return momentValue(*c.captured, tag.field);
+  }
+  return {};
+}
+
 QString expandMetaTags(const QString& text, const FolderItem& item)
 {
-  if (!text.contains(u'&'))
-    return text;
-  ItemValues values(item);
-  QString result = text;
-  // The tags are ASCII: in an ASCII text, ASCII case-insensitive matching is the full folding
-  // match. Other texts go through the folding search (where "ſ" or "K" may spell a tag).
-  bool ascii = isAscii(result);
-  for (const Expansion& e : expansionOrder) {
-    if (ascii) {
-      if (!result.contains(e.tag, Qt::CaseInsensitive))
-        continue;
-      const QString value = values.value(e.source, e.field);
-      result.replace(e.tag, value, Qt::CaseInsensitive);
-      ascii = isAscii(value);
-    } else {
-      const QString tag(e.tag);
-      if (InStr(result, tag) > 0)
-        result = ReplaceAll(result, tag, values.value(e.source, e.field));
-    }
-  }
-  return result;
+  TagValues values(item);
+  return expandMetaTags(text, values);
+}
+
+QString expandMetaTags(const QString& text, TagValues& values, TagEscape escape)
+{
+  return replaceTags(text, [&values, escape](const TagInfo& info) {
+    const QString value = values.value(info);
+    return escape ? escape(value) : value;
+  });
+}
+
+QString maskMetaTags(const QString& text, QChar mask)
+{
+  return replaceTags(text, [mask](const TagInfo& info) { return QString(qsizetype(info.tag.size()), mask); });
 }
 
 QString arrangeLongDate(const QString& longDate)

@@ -42,6 +42,8 @@ public:
     return QString::fromUtf8(line);
   }
 
+  bool atEnd() const { return m_in.atEnd(); }
+
 private:
   QIODevice& m_in;
 };
@@ -133,6 +135,14 @@ bool preferenceClass::load(QIODevice& in)
   }
   lastCheckedVersion = reader.next();
   nextVersionCheckTime = reader.next();
+  // The lines after the 40th, as far as the file has them; a field without its line keeps its value.
+  if (version11) {
+    for (const SettingsField& field : extraSettingsFields) {
+      if (reader.atEnd())
+        break;
+      readSettingsField(settings, field, reader.next());
+    }
+  }
   return true;
 }
 
@@ -164,6 +174,7 @@ void preferenceClass::write(QIODevice& out, const RenameSettings& current) const
     writePrefSettings(out);
   out.write(fileLine(lastCheckedVersion));
   out.write(fileLine(nextVersionCheckTime));
+  writeExtraLines(out, settings.useMostRecent ? current : settings);
 }
 
 bool preferenceClass::readBoolean(const QString& line)
@@ -179,6 +190,12 @@ QString preferenceClass::writeBoolean(bool value)
 void preferenceClass::writeSettingsBlock(QIODevice& out, const RenameSettings& block)
 {
   for (const SettingsField& field : settingsFields)
+    out.write(fileLine(fieldText(block, field)));
+}
+
+void preferenceClass::writeExtraLines(QIODevice& out, const RenameSettings& block)
+{
+  for (const SettingsField& field : extraSettingsFields)
     out.write(fileLine(fieldText(block, field)));
 }
 

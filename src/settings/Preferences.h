@@ -34,6 +34,8 @@ public:
   static bool readBoolean(const QString& line);
   static QString writeBoolean(bool value);
   static void writeSettingsBlock(QIODevice& out, const RenameSettings& block);
+  // The fields of extraSettingsFields, one line each, after line 40.
+  static void writeExtraLines(QIODevice& out, const RenameSettings& block);
   void writePrefSettings(QIODevice& out) const { writeSettingsBlock(out, settings); }
   void writeCurrentSettings(QIODevice& out, const RenameSettings& current) const;
 };

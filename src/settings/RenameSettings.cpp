@@ -46,11 +46,19 @@ const std::array<SettingsField, 37> settingsFields = {{
     {"numberTrailingSpacesPref", &S::numberTrailingSpacesPref},
 }};
 
+const std::array<SettingsField, 2> extraSettingsFields = {{
+    {"replaceRegexPref", &S::replaceRegexPref},
+    {"removeRegexPref", &S::removeRegexPref},
+}};
+
 const SettingsField* findSettingsField(std::string_view name)
 {
-  const auto it = std::find_if(settingsFields.begin(), settingsFields.end(),
-                               [name](const SettingsField& f) { return f.name == name; });
-  return it == settingsFields.end() ? nullptr : &*it;
+  const auto named = [name](const SettingsField& f) { return f.name == name; };
+  if (const auto it = std::find_if(settingsFields.begin(), settingsFields.end(), named);
+      it != settingsFields.end())
+    return &*it;
+  const auto it = std::find_if(extraSettingsFields.begin(), extraSettingsFields.end(), named);
+  return it == extraSettingsFields.end() ? nullptr : &*it;
 }
 
 } // namespace qf

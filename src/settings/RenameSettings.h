@@ -55,6 +55,9 @@ struct RenameSettings {
   bool startOverPref = true;
   bool numberLeadingSpacesPref = true;
   bool numberTrailingSpacesPref = true;
+  // Stored after the file's first 40 lines (extraSettingsFields).
+  bool replaceRegexPref = false; // Replace: the search text is a regular expression
+  bool removeRegexPref = false;  // Remove: the text to remove is a regular expression
 
   bool operator==(const RenameSettings&) const = default;
 };
@@ -66,9 +69,16 @@ struct SettingsField {
   bool onlyInVersion11 = false; // absent from version 1.0 files
 };
 
-// The 37 fields in the order of the preferences file's lines 2 to 38.
+// The 37 fields in the order of the preferences file's lines 2 to 38. This table is the layout of
+// the 40-line file that every earlier version reads: it never changes.
 extern const std::array<SettingsField, 37> settingsFields;
 
+// Fields added later, one line each after line 40, in this order. Earlier versions stop reading
+// at line 40, so they load such a file as they always did; a file without these lines leaves the
+// fields as they are. New fields are only ever appended here.
+extern const std::array<SettingsField, 2> extraSettingsFields;
+
+// A field of either table by its name.
 const SettingsField* findSettingsField(std::string_view name);
 
 } // namespace qf

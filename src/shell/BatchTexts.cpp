@@ -149,8 +149,11 @@ QString reportItems(const batch::BatchReport& report)
     auto [it, added] = byFolder.try_emplace(o.folder);
     if (added)
       order.push_back(o.folder);
-    it->second << QStringLiteral("    %1 \u2192 %2: %3")
-                      .arg(native::decodeName(o.from), o.newName, reasonText(o.result));
+    // An item the pass could compute no new name for has none to show.
+    it->second << (o.newName.isEmpty()
+                       ? QStringLiteral("    %1: %2").arg(native::decodeName(o.from), reasonText(o.result))
+                       : QStringLiteral("    %1 \u2192 %2: %3")
+                             .arg(native::decodeName(o.from), o.newName, reasonText(o.result)));
   }
   QStringList lines;
   for (const QByteArray& folder : order) {

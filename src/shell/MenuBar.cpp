@@ -153,45 +153,21 @@ void MenuBar::buildFileAttributesMenu()
   m_fileAttributesMenu = addMenu(QStringLiteral("Insert File Attribute"));
   m_fileAttributesMenu->setObjectName(QStringLiteral("FileAttributesMenu"));
 
-  // Item names in the order of the tag vocabulary; a separator follows the items whose index
-  // is listed with it.
-  const char* const names[] = {
-      "FileAttributesFileSizebytes",
-      "FileAttributesFileSizekilobytes",
-      "FileAttributesFileSizemegabytes",
-      "FileAttributesFileSizegigabytes",
-      "FileAttributesCreationDatelong",
-      "InsertFileAttributeCreationDateYear",
-      "InsertFileAttributeCreationDateMonth",
-      "InsertFileAttributeCreationDateDay",
-      "InsertFileAttributeCreateTimeHour",
-      "InsertFileAttributeCreateTimeMinutes",
-      "InsertFileAttributeCreateTimeSeconds",
-      "FileAttributesModificationDatelong",
-      "InsertFileAttributeModificationDateYear",
-      "InsertFileAttributeModificationDateMonth",
-      "InsertFileAttributeModificationDateDay",
-      "InsertFileAttributeModificationTimeHour",
-      "InsertFileAttributeModificationTimeMinute",
-      "InsertFileAttributeModificationTimeSecond",
-  };
-  static_assert(std::size(names) == std::tuple_size_v<decltype(tagVocabulary)>);
-  const std::pair<std::size_t, const char*> separatorsAfter[] = {{3, "UntitledSeparator2"},
-                                                                 {7, "UntitledSeparator3"},
-                                                                 {10, "UntitledSeparator1"},
-                                                                 {14, "UntitledSeparator4"}};
-
-  for (std::size_t i = 0; i < tagVocabulary.size(); ++i) {
-    const TagInfo& info = tagVocabulary[i];
-    const QString tag = QString::fromUtf8(info.tag.data(), qsizetype(info.tag.size()));
-    QAction* action = addItem(m_fileAttributesMenu, QString::fromLatin1(names[i]),
-                              QString::fromUtf8(info.menuText.data(), qsizetype(info.menuText.size())));
-    connect(action, &QAction::triggered, this, [this, tag] { m_window.insertTag(tag); });
-    for (const auto& [after, name] : separatorsAfter) {
-      if (after == i)
-        addSeparator(m_fileAttributesMenu, QString::fromLatin1(name));
+  // One item per tag, as the vocabulary lists them, with the separators it names.
+  const auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); };
+  for (const TagInfo& info : tagVocabulary) {
+    const QString tag = text(info.tag);
+    QAction* action = addItem(m_fileAttributesMenu, text(info.menuItem), text(info.menuText));
+    if (!info.helpText.empty()) {
+      action->setToolTip(text(info.helpText));
+      action->setStatusTip(text(info.helpText));
     }
+    connect(action, &QAction::triggered, this, [this, tag] { m_window.insertTag(tag); });
+    if (!info.separatorAfter.empty())
+      addSeparator(m_fileAttributesMenu, text(info.separatorAfter));
   }
+  // Only the items given a help text have a tooltip of their own.
+  m_fileAttributesMenu->setToolTipsVisible(true);
 }
 
 void MenuBar::followFocusedField()

@@ -108,11 +108,32 @@ QHBoxLayout* boxRow(std::initializer_list<QWidget*> left, std::initializer_list<
 }
 
 // Action button above "Quit" in the right-hand column, the first being the default button.
-void addButtons(QGridLayout* grid, QPushButton* action, QPushButton* quit)
+void addButtons(QGridLayout* grid, QPushButton* action, QPushButton* quit, int quitRow = 1)
 {
   action->setDefault(true);
   grid->addWidget(action, 0, 2);
-  grid->addWidget(quit, 1, 2);
+  grid->addWidget(quit, quitRow, 2);
+}
+
+// The "Regular expression" box, off until the user ticks it, and the line under the search text
+// that tells why it does not compile (its row takes no room while it is hidden).
+QCheckBox* regexBox(QWidget* parent, const char* name)
+{
+  auto* box = checkBox(parent, name, QStringLiteral("Regular expression"));
+  box->setChecked(false);
+  return box;
+}
+
+QLabel* patternError(QWidget* parent, const char* name)
+{
+  auto* message = new QLabel(parent);
+  message->setObjectName(QLatin1String(name));
+  message->setWordWrap(true);
+  QPalette palette = message->palette();
+  palette.setColor(QPalette::WindowText, QColor(0xd0, 0x00, 0x00));
+  message->setPalette(palette);
+  message->hide();
+  return message;
 }
 
 QString occurrenceRow(const char* verb, const char* which)
@@ -165,14 +186,20 @@ QWidget* OperationTabs::buildReplaceTab()
   replaceButton = pushButton(page, "replaceButton", QStringLiteral("Replace"));
   cancelReplaceButton = pushButton(page, "cancelReplaceButton", QStringLiteral("Quit"));
 
+  replaceRegexCk = regexBox(page, "replaceRegexCk");
+  replacePatternError = patternError(page, "replacePatternError");
+
   grid->addWidget(label(page, QStringLiteral("Text to replace:"), oldText), 0, 0);
   grid->addWidget(oldText, 0, 1);
-  grid->addWidget(label(page, QStringLiteral("Replacement text:"), newText), 1, 0);
-  grid->addWidget(newText, 1, 1);
-  grid->addWidget(replaceOptions, 2, 1, Qt::AlignLeft);
-  grid->addLayout(boxRow({stripLeadingCkBox, stripTrailingCkBox}), 3, 0, 1, 3);
-  addButtons(grid, replaceButton, cancelReplaceButton);
-  grid->setRowStretch(4, 1);
+  grid->addWidget(replacePatternError, 1, 1, 1, 2);
+  grid->addWidget(label(page, QStringLiteral("Replacement text:"), newText), 2, 0);
+  grid->addWidget(newText, 2, 1);
+  grid->addWidget(replaceOptions, 3, 1, Qt::AlignLeft);
+  grid->addLayout(boxRow({stripLeadingCkBox, stripTrailingCkBox}, {replaceRegexCk}), 4, 0, 1, 3);
+  addButtons(grid, replaceButton, cancelReplaceButton, 2);
+  grid->setRowStretch(5, 1);
+  setTabOrder(replaceOptions, replaceRegexCk);
+  setTabOrder(replaceRegexCk, stripLeadingCkBox);
   return page;
 }
 
@@ -215,13 +242,19 @@ QWidget* OperationTabs::buildRemoveTab()
   removeButton = pushButton(page, "removeButton", QStringLiteral("Remove"));
   cancelRemoveButton = pushButton(page, "cancelRemoveButton", QStringLiteral("Quit"));
 
+  removeRegexCk = regexBox(page, "removeRegexCk");
+  removePatternError = patternError(page, "removePatternError");
+
   grid->addWidget(label(page, QStringLiteral("Text to remove:"), removeField), 0, 0);
   grid->addWidget(removeField, 0, 1);
-  grid->addWidget(removeOptions, 1, 1, Qt::AlignLeft);
-  grid->addLayout(boxRow({removeLeadingCkBox, removeTrailingCkBox}), 3, 0, 1, 3);
-  addButtons(grid, removeButton, cancelRemoveButton);
-  grid->setRowMinimumHeight(2, 4);
-  grid->setRowStretch(4, 1);
+  grid->addWidget(removePatternError, 1, 1, 1, 2);
+  grid->addWidget(removeOptions, 2, 1, Qt::AlignLeft);
+  grid->addLayout(boxRow({removeLeadingCkBox, removeTrailingCkBox}, {removeRegexCk}), 4, 0, 1, 3);
+  addButtons(grid, removeButton, cancelRemoveButton, 2);
+  grid->setRowMinimumHeight(3, 4);
+  grid->setRowStretch(5, 1);
+  setTabOrder(removeOptions, removeRegexCk);
+  setTabOrder(removeRegexCk, removeLeadingCkBox);
   return page;
 }
 

@@ -25,6 +25,8 @@ public:
   QCheckBox* stripTrailingCkBox = nullptr;
   QPushButton* replaceButton = nullptr;
   QPushButton* cancelReplaceButton = nullptr;
+  QCheckBox* replaceRegexCk = nullptr;
+  QLabel* replacePatternError = nullptr; // why the search text does not compile as a pattern
   // Prefix/Suffix
   QLineEdit* addBeforeField = nullptr;
   QLineEdit* addAfterField = nullptr;
@@ -40,6 +42,8 @@ public:
   QCheckBox* removeTrailingCkBox = nullptr;
   QPushButton* removeButton = nullptr;
   QPushButton* cancelRemoveButton = nullptr;
+  QCheckBox* removeRegexCk = nullptr;
+  QLabel* removePatternError = nullptr;
   // Strip Characters
   QLineEdit* stripField = nullptr;
   QLineEdit* stripNumberOfChars = nullptr;

@@ -255,8 +255,13 @@ QWidget* PreferencesWindow::buildReplaceTab()
   grid->addWidget(m_oldTextDefault, 0, 1);
   grid->addWidget(label(page, QStringLiteral("Replacement text:"), m_newTextDefault), 1, 0);
   grid->addWidget(m_newTextDefault, 1, 1);
-  grid->addWidget(m_replaceOptionsDefault, 2, 1, Qt::AlignLeft);
+  m_replaceRegexCkDefault =
+      checkBox(page, QStringLiteral("replaceRegexCkDefault"), QStringLiteral("Regular expression"));
+  m_replaceRegexCkDefault->setChecked(false);
+  grid->addLayout(row({m_replaceOptionsDefault, m_replaceRegexCkDefault}), 2, 1);
   grid->addLayout(row({m_replaceLeadingCkBoxDefault, m_replaceTrailingCkBoxDefault}), 3, 1);
+  setTabOrder(m_replaceOptionsDefault, m_replaceRegexCkDefault);
+  setTabOrder(m_replaceRegexCkDefault, m_replaceLeadingCkBoxDefault);
   grid->setRowStretch(4, 1);
   return page;
 }
@@ -301,7 +306,11 @@ QWidget* PreferencesWindow::buildRemoveTab()
   auto* grid = tabGrid(page);
   grid->addWidget(label(page, QStringLiteral("Text to remove:"), m_removeFieldDefault), 0, 0);
   grid->addWidget(m_removeFieldDefault, 0, 1);
-  grid->addWidget(m_removeOptionsDefault, 1, 1, Qt::AlignLeft);
+  m_removeRegexCkDefault =
+      checkBox(page, QStringLiteral("removeRegexCkDefault"), QStringLiteral("Regular expression"));
+  m_removeRegexCkDefault->setChecked(false);
+  grid->addLayout(row({m_removeOptionsDefault, m_removeRegexCkDefault}), 1, 1);
+  setTabOrder(m_removeOptionsDefault, m_removeRegexCkDefault);
   grid->addLayout(row({m_removeLeadingCkBoxDefault, m_removeTrailingCkBoxDefault}), 2, 1);
   grid->setRowStretch(3, 1);
   return page;
@@ -432,6 +441,7 @@ void PreferencesWindow::openingStep()
   setRow(m_replaceOptionsDefault, s.replaceOptionPref);
   m_replaceLeadingCkBoxDefault->setChecked(s.replaceLeadingPref);
   m_replaceTrailingCkBoxDefault->setChecked(s.replaceTrailingPref);
+  m_replaceRegexCkDefault->setChecked(s.replaceRegexPref);
 
   m_addBeforeFieldDefault->setText(s.addBeforePref);
   m_addAfterFieldDefault->setText(s.addAfterPref);
@@ -443,6 +453,7 @@ void PreferencesWindow::openingStep()
   setRow(m_removeOptionsDefault, s.removeOptionPref);
   m_removeLeadingCkBoxDefault->setChecked(s.removeLeadingPref);
   m_removeTrailingCkBoxDefault->setChecked(s.removeTrailingPref);
+  m_removeRegexCkDefault->setChecked(s.removeRegexPref);
 
   m_stripFieldDefault->setText(s.stripFieldPref);
   m_stripNumberOfCharsDefault->setText(s.stripLengthPref);
@@ -551,6 +562,7 @@ void PreferencesWindow::PrefOKButton_Action()
   s.replaceOptionPref = m_replaceOptionsDefault->currentIndex();
   s.replaceLeadingPref = m_replaceLeadingCkBoxDefault->isChecked();
   s.replaceTrailingPref = m_replaceTrailingCkBoxDefault->isChecked();
+  s.replaceRegexPref = m_replaceRegexCkDefault->isChecked();
 
   s.addBeforePref = m_addBeforeFieldDefault->text();
   s.addAfterPref = m_addAfterFieldDefault->text();
@@ -562,6 +574,7 @@ void PreferencesWindow::PrefOKButton_Action()
   s.removeOptionPref = m_removeOptionsDefault->currentIndex();
   s.removeLeadingPref = m_removeLeadingCkBoxDefault->isChecked();
   s.removeTrailingPref = m_removeTrailingCkBoxDefault->isChecked();
+  s.removeRegexPref = m_removeRegexCkDefault->isChecked();
 
   s.stripFieldPref = m_stripFieldDefault->text();
   s.stripLengthPref = m_stripNumberOfCharsDefault->text();

@@ -60,6 +60,7 @@ private:
   QComboBox* m_replaceOptionsDefault = nullptr;
   QCheckBox* m_replaceLeadingCkBoxDefault = nullptr;
   QCheckBox* m_replaceTrailingCkBoxDefault = nullptr;
+  QCheckBox* m_replaceRegexCkDefault = nullptr;
   // Prefix/Suffix
   QLineEdit* m_addBeforeFieldDefault = nullptr;
   QLineEdit* m_addAfterFieldDefault = nullptr;
@@ -71,6 +72,7 @@ private:
   QComboBox* m_removeOptionsDefault = nullptr;
   QCheckBox* m_removeLeadingCkBoxDefault = nullptr;
   QCheckBox* m_removeTrailingCkBoxDefault = nullptr;
+  QCheckBox* m_removeRegexCkDefault = nullptr;
   // Strip Characters
   QLineEdit* m_stripFieldDefault = nullptr;
   QLineEdit* m_stripNumberOfCharsDefault = nullptr;

@@ -1,8 +1,11 @@
 #include "shell/RenameWindow.h"
 
 #include "itemlist/ItemSort.h"
+#include "itemlist/PreviewDispatch.h"
 #include "itemlist/Reorder.h"
+#include "platform/NativeName.h"
 #include "rename/NumberRules.h"
+#include "rename/PatternReplacer.h"
 #include "rename/StripCharacters.h"
 #include "settings/Preferences.h"
 #include "shell/App.h"
@@ -62,8 +65,8 @@ constexpr int minimumContentHeight = 430;
 } // namespace
 
 RenameWindow::RenameWindow(App& app, QWidget* parent)
-    : QMainWindow(parent), m_app(app), m_renamer(m_settings, yieldingHooks()),
-      m_previewRenamer(m_settings, yieldingHooks())
+    : QMainWindow(parent), m_app(app), m_renamer(m_settings, applyHooks()),
+      m_previewRenamer(m_settings, previewHooks())
 {
   setObjectName(QStringLiteral("RenameWindow"));
   setWindowTitle(QStringLiteral("Quillfern"));
@@ -87,6 +90,31 @@ RenameWindow::RenameWindow(App& app, QWidget* parent)
 
 RenameWindow::~RenameWindow() = default;
 
+// The preview counts the names a regular expression could not be applied to, to say so by its field,
+// and gives each its row with the reason.
+PassHooks RenameWindow::previewHooks()
+{
+  PassHooks hooks = yieldingHooks();
+  hooks.refused = [this](const FolderItem& item, const QString& reason) {
+    ++m_previewRefusals;
+    m_previewRefusal = reason;
+    if (m_fillingPreview)
+      m_fillingPreview->noteRefused(item, reason);
+  };
+  return hooks;
+}
+
+// The button's pass keeps the names it could not compute a new name for, for the report.
+PassHooks RenameWindow::applyHooks()
+{
+  PassHooks hooks = yieldingHooks();
+  hooks.refused = [this](const FolderItem& item, const QString& reason) {
+    m_passRefusals.push_back({native::parentOf(item.nativePath()), item.nativeName(), QString(),
+                              renameFailure(RenameError::Other, {}, reason)});
+  };
+  return hooks;
+}
+
 preferenceClass& RenameWindow::preferences() const
 {
   return m_app.thePreferences;
@@ -108,8 +136,8 @@ void RenameWindow::buildLowerHalf(QWidget* pane)
   m_sortFieldSelection = new QComboBox(pane);
   m_sortFieldSelection->setObjectName(QStringLiteral("sortFieldSelection"));
   m_sortFieldSelection->addItems({QStringLiteral("Name"), QStringLiteral("Created"),
-                                  QStringLiteral("Modified"), QStringLiteral("Size"),
-                                  QStringLiteral("Type")});
+                                  QStringLiteral("Modified"), QStringLiteral("Size"), QStringLiteral("Type"),
+                                  QStringLiteral("Name (natural)")});
   m_sortFieldSelection->setCurrentIndex(0);
   m_sortFieldSelection->setEnabled(false);
 
@@ -274,6 +302,8 @@ RenameSettings RenameWindow::controlsState() const
   s.startOverPref = t.startOverCk->isChecked();
   s.numberLeadingSpacesPref = t.numberLeadingSpacesCk->isChecked();
   s.numberTrailingSpacesPref = t.numberTrailingSpacesCk->isChecked();
+  s.replaceRegexPref = t.replaceRegexCk->isChecked();
+  s.removeRegexPref = t.removeRegexCk->isChecked();
   return s;
 }
 
@@ -331,6 +361,8 @@ void RenameWindow::connectControls()
       {t.startOverCk, &S::startOverPref},
       {t.numberLeadingSpacesCk, &S::numberLeadingSpacesPref},
       {t.numberTrailingSpacesCk, &S::numberTrailingSpacesPref},
+      {t.replaceRegexCk, &S::replaceRegexPref},
+      {t.removeRegexCk, &S::removeRegexPref},
   };
   for (const auto& [box, setting] : boxes)
     connect(box, &QCheckBox::toggled, this, [this, setting = setting](bool ticked) {
@@ -362,6 +394,12 @@ void RenameWindow::connectControls()
           [this] { caseRowChanged(m_tabs->nameCase, &RenameSettings::nameCasePref); });
   connect(t.extensionCase, &QComboBox::currentIndexChanged, this,
           [this] { caseRowChanged(m_tabs->extensionCase, &RenameSettings::extensionCasePref); });
+
+  // After the settings above are written: what the pattern fields show follows them.
+  for (QLineEdit* field : {t.oldText, t.newText, t.removeField})
+    connect(field, &QLineEdit::textChanged, this, &RenameWindow::updatePatternChecks);
+  for (QCheckBox* box : {t.replaceRegexCk, t.removeRegexCk})
+    connect(box, &QCheckBox::toggled, this, &RenameWindow::updatePatternChecks);
 
   connect(m_tabs, &QTabWidget::currentChanged, this, &RenameWindow::tabChanged);
   connect(m_folderPopup, &QComboBox::currentIndexChanged, this, &RenameWindow::folderPopupChanged);
@@ -432,6 +470,8 @@ void RenameWindow::applySettings(const RenameSettings& r)
   t.startOverCk->setChecked(r.startOverPref);
   t.numberLeadingSpacesCk->setChecked(r.numberLeadingSpacesPref);
   t.numberTrailingSpacesCk->setChecked(r.numberTrailingSpacesPref);
+  t.replaceRegexCk->setChecked(r.replaceRegexPref);
+  t.removeRegexCk->setChecked(r.removeRegexPref);
 
   const int tab = r.defaultTab >= 0 && r.defaultTab < t.count() ? int(r.defaultTab) : 0;
   if (tab != t.currentIndex())
@@ -503,6 +543,33 @@ void RenameWindow::caseRowChanged(QComboBox* popup, qint64 RenameSettings::*sett
   }
   m_settings.*setting = popup->currentIndex();
   previewUpdateRequired();
+}
+
+void RenameWindow::updatePatternChecks()
+{
+  const OperationTabs& t = *m_tabs;
+  showPatternCheck(ReplaceTab, t.oldText, t.replacePatternError, replacePatternCheck(m_settings));
+  showPatternCheck(RemoveTab, t.removeField, t.removePatternError, removePatternCheck(m_settings));
+}
+
+// A pattern that does not compile: its error beside the field, as the field's tooltip and for
+// screen readers, and the tab's button disabled until it compiles (the pass itself lists and
+// renames nothing meanwhile). A pattern that compiled but was refused on some names in the last
+// preview of its tab is mentioned beside the field as well.
+void RenameWindow::showPatternCheck(int tab, QLineEdit* field, QLabel* message, const PatternCheck& check)
+{
+  const QString error = check.message();
+  field->setToolTip(error);
+  field->setAccessibleDescription(error);
+  QString shown = error;
+  if (check.ok && m_previewRefusals > 0 && m_previewRefusalsTab == tab && m_tabs->currentIndex() == tab)
+    shown = m_previewRefusals == 1 ? QStringLiteral("One name is left as it is: %1.").arg(m_previewRefusal)
+                                   : QStringLiteral("%1 names are left as they are: %2.")
+                                         .arg(QString::number(m_previewRefusals), m_previewRefusal);
+  message->setText(shown);
+  message->setVisible(!shown.isEmpty());
+  if (!isApplying())
+    m_tabs->actionButton(tab)->setEnabled(check.ok);
 }
 
 void RenameWindow::setActiveField(QLineEdit* field)

@@ -3,6 +3,7 @@
 // by reference while they run.
 #pragma once
 
+#include "batch/Batch.h"
 #include "batch/PreviewPlan.h"
 #include "rename/Renamer.h"
 #include "settings/RenameSettings.h"
@@ -22,6 +23,8 @@ class QPushButton;
 class QTabWidget;
 
 namespace qf {
+
+struct PatternCheck;
 
 class App;
 class BusyIndicator;
@@ -125,6 +128,11 @@ private:
   void connectTextField(QLineEdit* field, QString RenameSettings::*setting, bool tagField);
   void applySettings(const RenameSettings& record);
   void setActiveField(QLineEdit* field);
+  PassHooks previewHooks();
+  PassHooks applyHooks();
+  // What the Replace and Remove fields show of their patterns, and their buttons' enabled state.
+  void updatePatternChecks();
+  void showPatternCheck(int tab, QLineEdit* field, QLabel* message, const PatternCheck& check);
 
   void tabChanged(int index);
   void focusTab(int index);
@@ -188,7 +196,14 @@ private:
   int m_applyDepth = 0;
   bool m_previewRunning = false;
   bool m_settingsSaved = false;
+  // Names the last preview could not compute a new name for, and the tab it was made for.
+  int m_previewRefusals = 0;
+  QString m_previewRefusal; // the last one's reason
+  int m_previewRefusalsTab = -1;
   std::vector<std::function<void()>> m_deferredChanges;
+  // The plan the preview refresh is filling, and the names the button's pass could not compute.
+  batch::PreviewPlan* m_fillingPreview = nullptr;
+  std::vector<batch::Outcome> m_passRefusals;
   // Counts the batches the window ran: a refresh that yielded to one computed names that are gone.
   quint64 m_batches = 0;
   // The count line: refused rows, and under folder scopes 1 and 2 the count inside listed folders,

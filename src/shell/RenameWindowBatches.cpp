@@ -88,15 +88,20 @@ void RenameWindow::doUpdatePreview()
   for (;;) {
     // Cleared before the pass, so that a change made while it yields marks the preview again.
     updatePreview = false;
+    m_previewRefusals = 0;
+    m_previewRefusalsTab = m_tabs->currentIndex();
     const quint64 batches = m_batches;
     auto plan = std::make_unique<batch::PreviewPlan>();
     plan->reserve(qsizetype(m_app.itsFinderParams.size()));
+    m_fillingPreview = plan.get();
     runPreviewPass(m_previewRenamer, m_app.itsFinderParams, m_tabs->currentIndex(), plan.get());
+    m_fillingPreview = nullptr;
     plan->judge(handleEvents);
     // A batch that ran while this refresh yielded renamed items: what was computed shows old names.
     if (batches != m_batches)
       continue;
     m_previewModel->publish(std::move(plan));
+    updatePatternChecks();
     // The published rows stay as they are until this refresh ends, so the check may yield too. It
     // compares the rows with a new name, as the preview showed them before it had a row per item.
     m_duplicatesWarning->setVisible(containsDuplicates(m_previewModel->plan().newNames(), handleEvents));
@@ -194,6 +199,8 @@ void RenameWindow::endBatch(QPushButton* quit)
   if (quit)
     quit->setEnabled(true);
   --m_applyDepth;
+  // A tab whose pattern does not compile keeps its button disabled.
+  updatePatternChecks();
   if (!isApplying()) {
     std::vector<std::function<void()>> pending;
     pending.swap(m_deferredChanges);
@@ -213,11 +220,15 @@ void RenameWindow::actionButtonPressed(int tab)
   {
     BatchProgress progress(this, texts::BatchKind::Apply, progressDelay);
     // Planned and checked whole, journaled, then renamed: the list shows the items' new names.
+    m_passRefusals.clear();
     batch::Plan plan = batch::collectPlan(m_renamer, m_app.itsFinderParams, tab);
     if (progress.cancelled())
       report.cancelled = true; // before the first rename: nothing renamed, nothing journaled
     else
       report = batch::runBatch(plan, m_history->store(), progress.hooks(), &m_app.itsFinderParams);
+    // Items the pass could compute no new name for are reported with the refusals.
+    report.refused.insert(report.refused.begin(), m_passRefusals.begin(), m_passRefusals.end());
+    m_passRefusals.clear();
   }
   endBatch(quit);
   batchFinished(texts::BatchKind::Apply, report);

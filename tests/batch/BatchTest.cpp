@@ -54,6 +54,11 @@ struct VerdictCase {
   QStringList after;
 };
 
+void PrintTo(const VerdictCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class Verdicts : public ::testing::TestWithParam<VerdictCase> {};
 
 TEST_P(Verdicts, judgedThenCarriedOut)
@@ -65,7 +70,8 @@ TEST_P(Verdicts, judgedThenCarriedOut)
   const BatchReport report = runBatch(plan, journals.store);
   ASSERT_EQ(plan.renames.size(), c.verdicts.size());
   for (size_t i = 0; i < c.verdicts.size(); ++i)
-    EXPECT_EQ(plan.renames[i].verdict, c.verdicts[i]) << "rename " << i << ": " << plan.renames[i].refusal.reason.toStdString();
+    EXPECT_EQ(plan.renames[i].verdict, c.verdicts[i])
+        << "rename " << i << ": " << plan.renames[i].refusal.reason.toStdString();
   EXPECT_EQ(tree.listing(), c.after);
   // Refused renames left every file where it was and intact.
   for (const QString& path : tree.listing()) {
@@ -81,28 +87,53 @@ INSTANTIATE_TEST_SUITE_P(
     Batch, Verdicts,
     ::testing::Values(
         VerdictCase{"swap", {"a", "b"}, {{"a", "b"}, {"b", "a"}}, {V::Rename, V::Rename}, {"a", "b"}},
-        VerdictCase{"ring", {"a", "b", "c"}, {{"a", "b"}, {"b", "c"}, {"c", "a"}}, {V::Rename, V::Rename, V::Rename},
+        VerdictCase{"ring",
+                    {"a", "b", "c"},
+                    {{"a", "b"}, {"b", "c"}, {"c", "a"}},
+                    {V::Rename, V::Rename, V::Rename},
                     {"a", "b", "c"}},
-        VerdictCase{"shiftUp", {"2.txt", "3.txt"}, {{"2.txt", "3.txt"}, {"3.txt", "4.txt"}}, {V::Rename, V::Rename},
+        VerdictCase{"shiftUp",
+                    {"2.txt", "3.txt"},
+                    {{"2.txt", "3.txt"}, {"3.txt", "4.txt"}},
+                    {V::Rename, V::Rename},
                     {"3.txt", "4.txt"}},
         // c is taken by a file outside the batch: b stays, so a cannot have b either.
-        VerdictCase{"chainAcrossARefusal", {"a", "b", "c"}, {{"a", "b"}, {"b", "c"}}, {V::Refused, V::Refused},
+        VerdictCase{"chainAcrossARefusal",
+                    {"a", "b", "c"},
+                    {{"a", "b"}, {"b", "c"}},
+                    {V::Refused, V::Refused},
                     {"a", "b", "c"}},
-        VerdictCase{"chainBesideAKeptName", {"1", "2", "x", "y"}, {{"1", "2"}, {"2", "3"}, {"x", "y"}},
-                    {V::Rename, V::Rename, V::Refused}, {"2", "3", "x", "y"}},
-        VerdictCase{"keptNameIsTaken", {"a", "b"}, {{"a", "b"}, {"b", "b"}}, {V::Refused, V::Unchanged}, {"a", "b"}},
+        VerdictCase{"chainBesideAKeptName",
+                    {"1", "2", "x", "y"},
+                    {{"1", "2"}, {"2", "3"}, {"x", "y"}},
+                    {V::Rename, V::Rename, V::Refused},
+                    {"2", "3", "x", "y"}},
+        VerdictCase{
+            "keptNameIsTaken", {"a", "b"}, {{"a", "b"}, {"b", "b"}}, {V::Refused, V::Unchanged}, {"a", "b"}},
         VerdictCase{"firstWins", {"a", "b"}, {{"a", "c"}, {"b", "c"}}, {V::Rename, V::Refused}, {"b", "c"}},
         VerdictCase{"tooLong", {"a"}, {{"a", QString(256, u'x')}}, {V::Refused}, {"a"}},
-        VerdictCase{"invalidNames", {"a", "b", "c"}, {{"a", ""}, {"b", ".."}, {"c", "x/y"}},
-                    {V::Refused, V::Refused, V::Refused}, {"a", "b", "c"}},
-        VerdictCase{"caseOnly", {"a.txt", "B.TXT"}, {{"a.txt", "A.TXT"}, {"B.TXT", "b.txt"}}, {V::Rename, V::Rename},
+        VerdictCase{"invalidNames",
+                    {"a", "b", "c"},
+                    {{"a", ""}, {"b", ".."}, {"c", "x/y"}},
+                    {V::Refused, V::Refused, V::Refused},
+                    {"a", "b", "c"}},
+        VerdictCase{"caseOnly",
+                    {"a.txt", "B.TXT"},
+                    {{"a.txt", "A.TXT"}, {"B.TXT", "b.txt"}},
+                    {V::Rename, V::Rename},
                     {"A.TXT", "b.txt"}},
         VerdictCase{"listedTwice", {"a"}, {{"a", "b"}, {"a", "c"}}, {V::Rename, V::Refused}, {"b"}},
         // Under folder scope 0 with the folder listed first, its file is still renamed before it.
-        VerdictCase{"folderBeforeItsFile", {"D/", "D/in.txt"}, {{"D", "E"}, {"D/in.txt", "out.txt"}},
-                    {V::Rename, V::Rename}, {"E/", "E/out.txt"}},
-        VerdictCase{"fileBeforeItsFolder", {"D/", "D/in.txt"}, {{"D/in.txt", "out.txt"}, {"D", "E"}},
-                    {V::Rename, V::Rename}, {"E/", "E/out.txt"}}),
+        VerdictCase{"folderBeforeItsFile",
+                    {"D/", "D/in.txt"},
+                    {{"D", "E"}, {"D/in.txt", "out.txt"}},
+                    {V::Rename, V::Rename},
+                    {"E/", "E/out.txt"}},
+        VerdictCase{"fileBeforeItsFolder",
+                    {"D/", "D/in.txt"},
+                    {{"D/in.txt", "out.txt"}, {"D", "E"}},
+                    {V::Rename, V::Rename},
+                    {"E/", "E/out.txt"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Batch, listedItemsFollowTheirRenamesAndTheirFolders)
@@ -254,9 +285,10 @@ TEST(Batch, journalKeepsNamesThatAreNotUtf8)
 
 TEST(Batch, damagedJournalsAreReportedAndNeverActedOnBeyondWhatTheySay)
 {
-  const QByteArray whole = "Quillfern batch journal 1\ncreated 2026-01-01T00:00:00Z\nitems 1\nfolder 0 /nowhere\n"
-                           "step 0 rename 0 1 2 a b item\nplan end\nbegin apply 2026-01-01T00:00:00Z\ndone 0\n"
-                           "end 2026-01-01T00:00:01Z\n";
+  const QByteArray whole =
+      "Quillfern batch journal 1\ncreated 2026-01-01T00:00:00Z\nitems 1\nfolder 0 /nowhere\n"
+      "step 0 rename 0 1 2 a b item\nplan end\nbegin apply 2026-01-01T00:00:00Z\ndone 0\n"
+      "end 2026-01-01T00:00:01Z\n";
   EXPECT_TRUE(readJournal(whole).damage.isEmpty());
   EXPECT_EQ(readJournal(whole).state(), BatchState::Done);
   for (qsizetype cut = 0; cut < whole.size(); ++cut) {
@@ -300,7 +332,8 @@ TEST(Batch, killedAtAnyPointThenUndoneOrFinished)
       }
       for (const char* ring : {"r1", "r2", "r3"}) {
         for (int k = 0; k < 2; ++k)
-          tree.add(QStringLiteral("%1-%2").arg(ring).arg(k), QStringLiteral("%1-%2").arg(ring).arg(k).toUtf8());
+          tree.add(QStringLiteral("%1-%2").arg(ring).arg(k),
+                   QStringLiteral("%1-%2").arg(ring).arg(k).toUtf8());
         renames.emplace_back(QStringLiteral("%1-0").arg(ring), QStringLiteral("%1-1").arg(ring));
         renames.emplace_back(QStringLiteral("%1-1").arg(ring), QStringLiteral("%1-0").arg(ring));
       }
@@ -328,7 +361,8 @@ TEST(Batch, killedAtAnyPointThenUndoneOrFinished)
       const QMap<QByteArray, QString> after = contentsByPlace(tree);
       EXPECT_EQ(after.size(), before.size()) << "after " << killAfter;
       for (const QString& place : tree.listing())
-        EXPECT_FALSE(place.startsWith(".quillfern-")) << place.toStdString() << " after " << killAfter << (finish ? " finished" : " undone");
+        EXPECT_FALSE(place.startsWith(".quillfern-"))
+            << place.toStdString() << " after " << killAfter << (finish ? " finished" : " undone");
       for (auto it = before.cbegin(); it != before.cend(); ++it) {
         const QString expected = finish ? [&] {
           for (const auto& [from, to] : renames)
@@ -337,7 +371,8 @@ TEST(Batch, killedAtAnyPointThenUndoneOrFinished)
           return it.value();
         }()
                                         : it.value();
-        EXPECT_EQ(after.value(it.key()), expected) << "after " << killAfter << (finish ? " finished" : " undone");
+        EXPECT_EQ(after.value(it.key()), expected)
+            << "after " << killAfter << (finish ? " finished" : " undone");
       }
     }
   }

@@ -99,6 +99,18 @@ INSTANTIATE_TEST_SUITE_P(
         PreviewCase{"scope2ListsNoFolder", {"--tab", "1", "--scope", "2", "--set", "addBeforePref=p", "F", "ab.txt"},
                     "pab.txt\n"},
         PreviewCase{"failedGuardListsNothing", {"ab.txt", "Cd.txt"}, ""},
+        PreviewCase{"replaceRegex",
+                    {"--set", "replaceRegexPref=true", "--set", R"(oldTextPref=^(\w)(\w))", "--set",
+                     R"(newTextPref=\2\1)", "ab.txt", "Cd.txt"},
+                    "ba.txt\ndC.txt\n"},
+        PreviewCase{"removeRegex",
+                    {"--tab", "2", "--set", "removeRegexPref=TRUE", "--set", R"(removeFieldPref=[a-c])",
+                     "--set", "removeOptionPref=2", "ab.txt", "Cd.txt"},
+                    ".txt\nd.txt\n"},
+        PreviewCase{"sortedNaturally",
+                    {"--tab", "1", "--set", "addBeforePref=-", "--sort", "natural", "big.txt", "F", "Cd.txt",
+                     "ab.txt"},
+                    "-ab.txt\n-big.txt\n-Cd.txt\n-F\n"},
         PreviewCase{"dashDashEndsOptions", {"--tab", "1", "--set", "addBeforePref=x", "--", "ab.txt"}, "xab.txt\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -174,6 +186,41 @@ TEST(Cli, refusedRenameIsReportedAndBothFilesStay)
   EXPECT_EQ(tree.read(QStringLiteral("a.txt")), QByteArray("a.txt"));
   EXPECT_EQ(tree.read(QStringLiteral("b.txt")), QByteArray("b.txt"));
   EXPECT_EQ(tree.read(QStringLiteral("c.txt")), QByteArray("c.txt"));
+}
+
+// A pattern that is fine on one name and needs too many steps on another: that name is named on
+// standard error and left as it is; the preview has no row for it and exits 0, an apply exits 1.
+TEST(Cli, patternNeedingTooManyStepsIsARefusal)
+{
+  const QString pathological = QString(60, u'a') + u'!';
+  TempTree tree({pathological, QStringLiteral("aaa")});
+  const QStringList args = {"--set", "replaceRegexPref=true", "--set", "oldTextPref=(a+)+$",
+                            "--set", "newTextPref=x",          pathological, "aaa"};
+  const QString reason = QStringLiteral("\"%1\": the regular expression needs too many steps\n")
+                             .arg(tree.abs(pathological));
+  Outcome o = runIn(tree, args);
+  EXPECT_EQ(o.code, 0);
+  EXPECT_EQ(o.out, QStringLiteral("x\n"));
+  EXPECT_EQ(o.err, QStringLiteral("quillfern-cli: no new name for ") + reason);
+
+  o = runIn(tree, QStringList{"--apply"} + args);
+  EXPECT_EQ(o.code, 1);
+  EXPECT_EQ(o.err, QStringLiteral("quillfern-cli: cannot rename ") + reason);
+  EXPECT_EQ(tree.listing(), QStringList({pathological, "x"}));
+}
+
+TEST(Cli, settingsFileWithExtraLines)
+{
+  TempTree tree({QStringLiteral("a1.txt")});
+  QStringList lines = {"Quillfern Preference version 1.1", "0", "true", "0", R"(\d)", "#"};
+  while (lines.size() < 40)
+    lines << QString();
+  tree.add(QStringLiteral("v184"), lines.join(u'\n').toUtf8() + '\n');
+  tree.add(QStringLiteral("regex"), (lines + QStringList{"true", "false"}).join(u'\n').toUtf8() + '\n');
+  EXPECT_EQ(runIn(tree, {"--settings", "v184", "a1.txt"}).out, QStringLiteral("a1.txt\n"));
+  EXPECT_EQ(runIn(tree, {"--settings", "regex", "a1.txt"}).out, QStringLiteral("a#.txt\n"));
+  EXPECT_EQ(runIn(tree, {"--settings", "regex", "--set", "replaceRegexPref=false", "a1.txt"}).out,
+            QStringLiteral("a1.txt\n"));
 }
 
 TEST(Cli, applyNumbersFromTheStartNumberInSortedOrder)
@@ -266,6 +313,13 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"digitsOutOfRange", {"--digits", "5", "a.txt"}, "--digits"},
         UsageCase{"stripAtWithoutLength", {"--strip-at", "3", "a.txt"}, "POS:LEN"},
         UsageCase{"shorthandWithoutValue", {"a.txt", "--find"}, "--find"},
+        UsageCase{"popupTextIsNoSortKey", {"--sort", "Name (natural)", "a.txt"}, "natural"},
+        UsageCase{"replacePatternDoesNotCompile",
+                  {"--tab", "0", "--set", "replaceRegexPref=true", "--set", "oldTextPref=a(", "a.txt"},
+                  "missing closing parenthesis at position 3"},
+        UsageCase{"removePatternDoesNotCompile",
+                  {"--tab", "2", "--set", "removeRegexPref=true", "--set", "removeFieldPref=*", "a.txt"},
+                  "quantifier does not follow a repeatable item at position 1"},
         UsageCase{"shorthandFlagWithValue", {"--before=yes", "a.txt"}, "--before"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -276,7 +330,8 @@ TEST(Cli, helpAndVersion)
   EXPECT_EQ(o.code, 0);
   EXPECT_TRUE(o.out.startsWith(QStringLiteral("Usage: quillfern-cli [OPTION]... [--] PATH...\n")));
   for (const char* word : {"--settings FILE", "--set FIELD=VALUE", "--tab N", "--scope N", "--sort KEY",
-                           "--descending", "--apply", "startNumPref", "numberTrailingSpacesPref"})
+                           "--descending", "--apply", "startNumPref", "numberTrailingSpacesPref", "natural",
+                           "replaceRegexPref", "removeRegexPref", "\\1 to \\9"})
     EXPECT_TRUE(o.out.contains(QString::fromLatin1(word))) << word;
   EXPECT_EQ(o.err, QString());
 

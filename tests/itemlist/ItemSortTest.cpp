@@ -70,6 +70,7 @@ TEST(SortKeys, fieldNamesOfThePopupAndTheCommandLine)
   EXPECT_EQ(sortFieldFromText(u"SIZE"), SortField::Size);
   EXPECT_EQ(sortFieldFromText(u"Type"), SortField::Type);
   EXPECT_EQ(sortFieldFromText(u"created"), SortField::Created);
+  EXPECT_EQ(sortFieldFromText(u"Name (natural)"), SortField::NameNatural);
   EXPECT_EQ(sortFieldFromText(u"colour"), std::nullopt);
   EXPECT_EQ(sortFieldFromText(u""), std::nullopt);
 }
@@ -96,6 +97,53 @@ TEST(Sort, nameUsesTheFullNameWithoutRegardToCase)
   sortNameReverse(items);
   EXPECT_EQ(names(items), (QStringList{"x.b", "X.a", "w.c"}));
 }
+
+struct NaturalCase {
+  const char* label;
+  QStringList listed;
+  QStringList ascending;
+  QStringList descending;
+};
+
+std::ostream& operator<<(std::ostream& out, const NaturalCase& c)
+{
+  return out << c.label;
+}
+
+class NaturalSort : public ::testing::TestWithParam<NaturalCase> {};
+
+// Runs of digits compare as numbers, of any length; letters without regard to case; names that
+// compare equal (a2 and a02, x…616 and x0…616) keep the order they had, in both directions.
+TEST_P(NaturalSort, readsNumbersAsNumbers)
+{
+  const NaturalCase& c = GetParam();
+  TempTree tree(c.listed);
+  ItemList items = tree.items(c.listed);
+  sortItems(items, SortField::NameNatural, false);
+  EXPECT_EQ(names(items), c.ascending);
+  items = tree.items(c.listed);
+  sortItems(items, SortField::NameNatural, true);
+  EXPECT_EQ(names(items), c.descending);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sort, NaturalSort,
+    ::testing::Values(NaturalCase{"shortNames",
+                                  {"a2", "a10", "A3", "a02", "b1"},
+                                  {"a2", "a02", "A3", "a10", "b1"},
+                                  {"b1", "a10", "A3", "a2", "a02"}},
+                      NaturalCase{"beyond64Bits",
+                                  {"x18446744073709551616", "x9", "x100000000000000000000000000000",
+                                   "x18446744073709551615", "x018446744073709551616"},
+                                  {"x9", "x18446744073709551615", "x18446744073709551616",
+                                   "x018446744073709551616", "x100000000000000000000000000000"},
+                                  {"x100000000000000000000000000000", "x18446744073709551616",
+                                   "x018446744073709551616", "x18446744073709551615", "x9"}},
+                      NaturalCase{"photos",
+                                  {"IMG_10.jpg", "IMG_9.jpg", "img_9.JPG", "IMG_1.jpg"},
+                                  {"IMG_1.jpg", "IMG_9.jpg", "img_9.JPG", "IMG_10.jpg"},
+                                  {"IMG_10.jpg", "IMG_9.jpg", "img_9.JPG", "IMG_1.jpg"}}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Sort, modificationDateOldestFirst)
 {

@@ -64,6 +64,7 @@ fields=$(quillfern-cli --help | sed -n '/^Fields:/,/^$/p' | grep -oE '\b[a-z]+[A
 expect "every field" "$(sed 's/$/=/' <<<"$fields")" -- quillfern-cli --set ''
 expect "no words of the fields' paragraph but fields" '' -- quillfern-cli --set wit
 expect "sort keys" 'modified' -- quillfern-cli --sort m
+expect "natural sort key" $'name\nnatural' -- quillfern-cli --sort n
 expect "tab names and numbers" $'prefix-suffix' -- quillfern-cli --tab p
 expect "tab numbers" $'0\n5' -- quillfern-cli --tab ''
 expect "case words" $'title\ninitial' -- quillfern-cli --case-name ''

@@ -26,6 +26,10 @@ inline Pass replacePass()
 {
   return [](Renamer& r, ItemList& i, bool p, RowSink* l) { r.doReplace(i, p, l); };
 }
+inline Pass removePass()
+{
+  return [](Renamer& r, ItemList& i, bool p, RowSink* l) { r.doRemove(i, p, l); };
+}
 inline Pass prefixSuffixPass()
 {
   return [](Renamer& r, ItemList& i, bool p, RowSink* l) { r.doPrefix_Suffix(i, p, l); };

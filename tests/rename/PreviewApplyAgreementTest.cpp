@@ -78,7 +78,22 @@ INSTANTIATE_TEST_SUITE_P(
                                       s.preceedFieldPref = " #";
                                       s.startOverPref = false;
                                     },
-                                    numberPass()}),
+                                    numberPass()},
+                      AgreementCase{"replaceRegex",
+                                    [](RenameSettings& s) {
+                                      s.replaceRegexPref = true;
+                                      s.oldTextPref = R"((\d+)|(e))";
+                                      s.newTextPref = R"(<\1\2>)";
+                                      s.replaceOptionPref = 2;
+                                    },
+                                    replacePass()},
+                      AgreementCase{"removeRegex",
+                                    [](RenameSettings& s) {
+                                      s.removeRegexPref = true;
+                                      s.removeFieldPref = "[aeiou]";
+                                      s.removeOptionPref = 1;
+                                    },
+                                    removePass()}),
     [](const ::testing::TestParamInfo<AgreementCase>& info) { return std::string(info.param.label); });
 
 } // namespace

@@ -1,6 +1,7 @@
 // Tags in the C locale and UTC (set by the test's environment).
-#include "TempTree.h"
 #include "rename/Tags.h"
+#include "PhotoFixtures.h"
+#include "TempTree.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +26,52 @@ TEST(Tags, vocabularyInMenuOrder)
   EXPECT_EQ(tagVocabulary[4].tag, "&createdate-long;");
   EXPECT_EQ(tagVocabulary[8].menuText, "Create Time-Hour");
   EXPECT_EQ(tagVocabulary[11].tag, "&moddate-long;");
-  EXPECT_EQ(tagVocabulary.back().tag, "&modtime-second;");
-  EXPECT_EQ(tagVocabulary.back().menuText, "Modification Time-Second");
+  EXPECT_EQ(tagVocabulary[17].tag, "&modtime-second;");
+  EXPECT_EQ(tagVocabulary[17].menuText, "Modification Time-Second");
+  EXPECT_EQ(tagVocabulary[18].tag, "&capturedate-long;");
+  EXPECT_EQ(tagVocabulary.back().tag, "&capturetime-second;");
+  EXPECT_EQ(tagVocabulary.back().menuText, "Capture Time-Second");
   std::set<std::string_view> distinct;
   for (const TagInfo& t : tagVocabulary) {
     distinct.insert(t.tag);
     EXPECT_TRUE(t.tag.starts_with('&') && t.tag.ends_with(';')) << t.tag;
+    EXPECT_EQ(QString::fromLatin1(t.tag.data(), qsizetype(t.tag.size())).toLower().toStdString(), t.tag);
+    EXPECT_FALSE(t.menuItem.empty()) << t.tag;
   }
-  EXPECT_EQ(distinct.size(), 18u);
+  EXPECT_EQ(distinct.size(), tagVocabulary.size());
+}
+
+// The three date families have the same shape: long date, year, month, day, hour, minute, second.
+TEST(Tags, dateFamiliesAlike)
+{
+  const TagField shape[] = {TagField::LongDate, TagField::Year,   TagField::Month, TagField::Day,
+                            TagField::Hour,     TagField::Minute, TagField::Second};
+  const std::pair<size_t, TagSource> families[] = {
+      {4, TagSource::Created}, {11, TagSource::Modified}, {18, TagSource::Captured}};
+  for (const auto& [first, source] : families) {
+    for (size_t i = 0; i < std::size(shape); ++i) {
+      EXPECT_EQ(tagVocabulary[first + i].source, source) << tagVocabulary[first + i].tag;
+      EXPECT_EQ(tagVocabulary[first + i].field, shape[i]) << tagVocabulary[first + i].tag;
+    }
+  }
+  EXPECT_TRUE(tagVocabulary[18].helpText.find("creation date") != std::string_view::npos);
+}
+
+// The order in which the expansion replaces the tags: the file tags as they always were, then the
+// capture family in the same shape.
+TEST(Tags, replacementOrder)
+{
+  const std::string_view expected[] = {
+      "&filesize;",          "&filesize-k;",       "&filesize-m;",         "&filesize-g;",
+      "&moddate-long;",      "&createdate-long;",  "&moddate-day;",        "&moddate-month;",
+      "&moddate-year;",      "&createdate-day;",   "&createdate-month;",   "&createdate-year;",
+      "&modtime-second;",    "&modtime-minute;",   "&modtime-hour;",       "&createtime-second;",
+      "&createtime-minute;", "&createtime-hour;",  "&capturedate-long;",   "&capturedate-day;",
+      "&capturedate-month;", "&capturedate-year;", "&capturetime-second;", "&capturetime-minute;",
+      "&capturetime-hour;"};
+  ASSERT_EQ(std::size(expected), tagVocabulary.size());
+  for (const TagInfo& t : tagVocabulary)
+    EXPECT_EQ(expected[size_t(t.replaceOrder)], t.tag);
 }
 
 struct CheckCase {
@@ -134,6 +173,95 @@ TEST(Tags, vanishedItemExpandsToZeroAndEpoch)
   const ItemRef item = sizedFile(tree, "f", 10);
   ASSERT_TRUE(QFile::remove(tree.abs("f")));
   EXPECT_EQ(expandMetaTags("&filesize;|&filesize-k;|&moddate-year;|&createtime-hour;", *item), "0|.|1970|00");
+}
+
+// Every row of the vocabulary expands, to a value that holds no "&".
+TEST(Tags, everyTagExpands)
+{
+  TempTree tree;
+  const ItemRef item = sizedFile(tree, "f", 1536);
+  for (const TagInfo& info : tagVocabulary) {
+    const QString tag = QString::fromLatin1(info.tag.data(), qsizetype(info.tag.size()));
+    const QString value = expandMetaTags(tag, *item);
+    EXPECT_FALSE(value.isEmpty()) << info.tag;
+    EXPECT_FALSE(value.contains(u'&')) << info.tag;
+  }
+}
+
+const QString captureFamily =
+    "&capturedate-year;-&capturedate-month;-&capturedate-day; &capturetime-hour;&capturetime-minute;"
+    "&capturetime-second; &capturedate-long;";
+const QString creationFamily =
+    "&createdate-year;-&createdate-month;-&createdate-day; &createtime-hour;&createtime-minute;"
+    "&createtime-second; &createdate-long;";
+
+struct CaptureCase {
+  const char* label;
+  qf::testing::PhotoFormat format;
+  std::string original;
+  QString expanded; // empty: as the creation tags give it
+};
+
+std::ostream& operator<<(std::ostream& out, const CaptureCase& c)
+{
+  return out << c.label;
+}
+
+class CaptureTags : public ::testing::TestWithParam<CaptureCase> {};
+
+// The date a photo was taken, as the camera wrote it (no time zone is applied), and the creation
+// date for a file that has none.
+TEST_P(CaptureTags, expandFromExifOrCreation)
+{
+  const CaptureCase& c = GetParam();
+  TempTree tree;
+  ASSERT_TRUE(qf::testing::writePhoto(tree.abs("photo"), c.format, c.original));
+  const ItemRef item = tree.item("photo");
+  const QString expected = c.expanded.isEmpty() ? expandMetaTags(creationFamily, *item) : c.expanded;
+  EXPECT_EQ(expandMetaTags(captureFamily, *item), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tags, CaptureTags,
+    ::testing::Values(CaptureCase{"jpeg", qf::testing::PhotoFormat::Jpeg, "2021:07:04 08:30:05",
+                                  "2021-07-04 083005 Sunday, 4 July 2021"},
+                      CaptureCase{"tiff", qf::testing::PhotoFormat::Tiff, "1999:12:31 23:59:58",
+                                  "1999-12-31 235958 Friday, 31 December 1999"},
+                      CaptureCase{"jpegWithoutExifFallsBack", qf::testing::PhotoFormat::Jpeg, "", ""}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(Tags, damagedPhotoFallsBackToCreation)
+{
+  TempTree tree;
+  ASSERT_TRUE(
+      qf::testing::writePhoto(tree.abs("whole.jpg"), qf::testing::PhotoFormat::Jpeg, "2021:07:04 08:30:05"));
+  const QByteArray photo = tree.read("whole.jpg");
+  tree.add("damaged.jpg", photo.left(photo.indexOf("Exif") + 20));
+  const ItemRef item = tree.item("damaged.jpg");
+  EXPECT_EQ(expandMetaTags(captureFamily, *item), expandMetaTags(creationFamily, *item));
+}
+
+// One read of the item per TagValues, whatever the number of tags and fields: a photo rewritten
+// in between does not change what the values already read say.
+TEST(Tags, valuesReadOncePerItem)
+{
+  TempTree tree;
+  ASSERT_TRUE(
+      qf::testing::writePhoto(tree.abs("p.jpg"), qf::testing::PhotoFormat::Jpeg, "2021:07:04 08:30:05"));
+  const ItemRef item = tree.item("p.jpg");
+  TagValues values(*item);
+  EXPECT_EQ(expandMetaTags("&capturedate-year;", values), "2021");
+  ASSERT_TRUE(
+      qf::testing::writePhoto(tree.abs("p.jpg"), qf::testing::PhotoFormat::Jpeg, "1980:01:02 03:04:05"));
+  EXPECT_EQ(expandMetaTags("&capturedate-month;/&capturedate-year;", values), "07/2021");
+  EXPECT_EQ(expandMetaTags("&capturedate-month;/&capturedate-year;", *item), "01/1980");
+}
+
+TEST(Tags, maskKeepsPositions)
+{
+  EXPECT_EQ(maskMetaTags("a&filesize;b&CaptureDate-Year;", u'_'),
+            QString("a" + QString(10, u'_') + "b" + QString(18, u'_')));
+  EXPECT_EQ(maskMetaTags("x &size; &filesize", u'_'), QString("x &size; &filesize"));
 }
 
 struct LongDateCase {

@@ -35,7 +35,9 @@ RenameSettings distinctBlock()
 {
   RenameSettings block;
   int n = 0;
-  for (const SettingsField& field : settingsFields) {
+  std::vector<SettingsField> fields(settingsFields.begin(), settingsFields.end());
+  fields.insert(fields.end(), extraSettingsFields.begin(), extraSettingsFields.end());
+  for (const SettingsField& field : fields) {
     ++n;
     std::visit(
         [&block, n](auto member) {
@@ -84,6 +86,9 @@ QStringList fileLines(const QString& header, const RenameSettings& block, bool v
   return values;
 }
 
+// The lines a file has: the header, the 37-line block, the two version lines, then the extra lines.
+const qsizetype fileLineCount = 40 + qsizetype(extraSettingsFields.size());
+
 class PreferencesFile : public ::testing::Test {
 protected:
   QTemporaryDir dir;
@@ -114,7 +119,7 @@ TEST_F(PreferencesFile, everyFieldSurvivesSaveAndLoad)
   ASSERT_TRUE(record.save(RenameSettings{}));
 
   const QByteArray bytes = fileBytes(path);
-  EXPECT_EQ(bytes.count('\n'), 40);
+  EXPECT_EQ(bytes.count('\n'), fileLineCount);
   EXPECT_FALSE(bytes.contains('\r'));
   EXPECT_TRUE(bytes.startsWith("Quillfern Preference version 1.1\n"));
 
@@ -163,12 +168,14 @@ TEST_F(PreferencesFile, version10FileLeavesTheThreeNewerFieldsAlone)
   expected.stripLengthPref = RenameSettings{}.stripLengthPref;
   expected.stripStartPref = RenameSettings{}.stripStartPref;
   expected.stripKeepExtensionsPref = RenameSettings{}.stripKeepExtensionsPref;
+  expected.replaceRegexPref = RenameSettings{}.replaceRegexPref; // no extra lines in a 1.0 file
+  expected.removeRegexPref = RenameSettings{}.removeRegexPref;
   EXPECT_EQ(record.settings, expected);
   EXPECT_EQ(record.lastCheckedVersion, QStringLiteral("1.0.5"));
   EXPECT_EQ(record.nextVersionCheckTime, QStringLiteral("0"));
 
   ASSERT_TRUE(record.save(record.settings));
-  EXPECT_EQ(fileBytes(path).count('\n'), 40);
+  EXPECT_EQ(fileBytes(path).count('\n'), fileLineCount);
   EXPECT_TRUE(fileBytes(path).startsWith("Quillfern Preference version 1.1\n"));
 }
 
@@ -289,6 +296,121 @@ INSTANTIATE_TEST_SUITE_P(Readings, FieldReading,
                                            ReadingCase{"preceedFieldPref", " ", " "},
                                            ReadingCase{"addBeforePref", "IMG ", "IMG "}));
 
+TEST(SettingsFields, extraFieldsByName)
+{
+  for (const SettingsField& field : extraSettingsFields) {
+    EXPECT_EQ(findSettingsField(field.name), &field);
+    EXPECT_FALSE(field.onlyInVersion11);
+  }
+  EXPECT_EQ(findSettingsField("replaceRegexPref"), &extraSettingsFields[0]);
+  EXPECT_EQ(findSettingsField("removeRegexPref"), &extraSettingsFields[1]);
+  RenameSettings block;
+  readSettingsField(block, *findSettingsField("removeRegexPref"), "True");
+  EXPECT_TRUE(block.removeRegexPref);
+  EXPECT_FALSE(RenameSettings{}.replaceRegexPref);
+  EXPECT_FALSE(RenameSettings{}.removeRegexPref);
+}
+
+// The file as version 1.8.4 wrote it, before any line was added after line 40: the block of
+// distinctBlock(), defaults mode, "1.8.4", "0".
+QByteArray writtenBy184()
+{
+  return fileBytes(QStringLiteral(QUILLFERN_SETTINGS_FIXTURES "/written-by-1.8.4"));
+}
+
+preferenceClass distinctRecord()
+{
+  preferenceClass record;
+  record.constructor();
+  record.settings = distinctBlock();
+  record.settings.useMostRecent = false;
+  record.lastCheckedVersion = QStringLiteral("1.8.4");
+  record.nextVersionCheckTime = QStringLiteral("0");
+  return record;
+}
+
+// How version 1.8.4 reads a file: the header, the 37-line block, the two version lines, and
+// nothing after them.
+preferenceClass readAs184(QByteArray bytes)
+{
+  preferenceClass record;
+  record.constructor();
+  QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+  while (lines.size() < 40)
+    lines << QString();
+  EXPECT_EQ(lines[0], QStringLiteral("Quillfern Preference version 1.1"));
+  for (size_t i = 0; i < settingsFields.size(); ++i)
+    readSettingsField(record.settings, settingsFields[i], lines[qsizetype(i) + 1]);
+  record.lastCheckedVersion = lines[38];
+  record.nextVersionCheckTime = lines[39];
+  return record;
+}
+
+// The header and the first 40 lines are exactly those version 1.8.4 writes; the new fields follow.
+TEST_F(PreferencesFile, first40LinesAsVersion184WritesThem)
+{
+  const QByteArray before = writtenBy184();
+  ASSERT_EQ(before.count('\n'), 40);
+  const preferenceClass record = distinctRecord();
+  ASSERT_TRUE(record.settings.replaceRegexPref && record.settings.removeRegexPref);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  record.write(buffer, RenameSettings{});
+  const QByteArray now = buffer.data();
+  EXPECT_EQ(now.left(before.size()), before);
+  EXPECT_EQ(now.mid(before.size()), QByteArray("true\ntrue\n"));
+}
+
+// A file of version 1.8.4 loads as it always did, the new fields off.
+TEST_F(PreferencesFile, fileOfVersion184Loads)
+{
+  writeBytes(path, writtenBy184());
+  preferenceClass loaded = recordAt(path);
+  ASSERT_TRUE(loaded.load());
+  RenameSettings expected = distinctBlock();
+  expected.useMostRecent = false;
+  expected.replaceRegexPref = false;
+  expected.removeRegexPref = false;
+  EXPECT_EQ(loaded.settings, expected);
+  EXPECT_EQ(loaded.lastCheckedVersion, QStringLiteral("1.8.4"));
+  EXPECT_EQ(loaded.nextVersionCheckTime, QStringLiteral("0"));
+}
+
+// The other direction: version 1.8.4's reader, given a file of this version, gets what it gets
+// from its own file.
+TEST_F(PreferencesFile, readerOfVersion184ReadsThisVersionsFile)
+{
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  distinctRecord().write(buffer, RenameSettings{});
+  const preferenceClass fromNew = readAs184(buffer.data());
+  const preferenceClass fromOld = readAs184(writtenBy184());
+  EXPECT_EQ(fromNew.settings, fromOld.settings);
+  EXPECT_EQ(fromNew.lastCheckedVersion, QStringLiteral("1.8.4"));
+  EXPECT_EQ(fromNew.nextVersionCheckTime, QStringLiteral("0"));
+  RenameSettings expected = distinctBlock();
+  expected.useMostRecent = false;
+  expected.replaceRegexPref = false;
+  expected.removeRegexPref = false;
+  EXPECT_EQ(fromNew.settings, expected);
+}
+
+// Extra lines a file does not have leave their fields as they are; those it has are read.
+TEST_F(PreferencesFile, missingExtraLinesKeepTheirFields)
+{
+  writeBytes(path, writtenBy184() + "TRUE\n");
+  preferenceClass loaded = recordAt(path);
+  loaded.settings.removeRegexPref = true;
+  ASSERT_TRUE(loaded.load());
+  EXPECT_TRUE(loaded.settings.replaceRegexPref);
+  EXPECT_TRUE(loaded.settings.removeRegexPref);
+
+  writeBytes(path, writtenBy184() + "false\nfalse\nlines of a later version\n");
+  ASSERT_TRUE(loaded.load());
+  EXPECT_FALSE(loaded.settings.replaceRegexPref);
+  EXPECT_FALSE(loaded.settings.removeRegexPref);
+}
+
 TEST_F(PreferencesFile, readerAcceptsLfCrlfAndCr)
 {
   preferenceClass record = recordAt(path);
@@ -319,7 +441,7 @@ TEST_F(PreferencesFile, lineBreakInATextBecomesASpaceAndKeepsTheLayout)
   record.settings.oldTextPref = QStringLiteral("one\ntwo\r\nthree\rfour");
   record.settings.preceedFieldPref = QStringLiteral("\n");
   ASSERT_TRUE(record.save({}));
-  EXPECT_EQ(fileBytes(path).count('\n'), 40);
+  EXPECT_EQ(fileBytes(path).count('\n'), fileLineCount);
 
   preferenceClass loaded = recordAt(path);
   ASSERT_TRUE(loaded.load());

@@ -8,9 +8,11 @@
 #include "itemlist/PreviewDispatch.h"
 #include "shell/BatchReportDialog.h"
 #include "shell/MenuBar.h"
+#include "shell/OperationTabs.h"
 #include "shell/Pictures.h"
 #include "shell/PreviewModel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -125,6 +127,7 @@ private slots:
   void interruptedBatchQuestion();
   void ctrlZIsTheFieldsInAFieldAndUndoRenameElsewhere();
   void countInsideFoldersWithoutBlocking();
+  void patternRefusalIsReported();
 };
 
 void BatchWindowTest::refusedRowIsMarkedReportedAndUndone()
@@ -484,6 +487,28 @@ void BatchWindowTest::countInsideFoldersWithoutBlocking()
   QCOMPARE(tree.listing(),
            QStringList({"F/", "F/a_new.txt", "F/ab_new.txt", "F/cb_new.txt", "F/db_new.txt"}));
   QCOMPARE(note(h), QStringLiteral("4 items renamed."));
+}
+
+// A name the pattern could not be applied to gets no new name: the report says which and why.
+void BatchWindowTest::patternRefusalIsReported()
+{
+  const QString pathological = QString(60, u'a') + u'!';
+  TempTree tree({pathological, QStringLiteral("aaa")});
+  WindowHarness h;
+  h.app->openDocument(tree.item(pathological));
+  h.app->openDocument(tree.item(QStringLiteral("aaa")));
+  h.tabs().replaceRegexCk->setChecked(true);
+  h.tabs().oldText->setText(QStringLiteral("(a+)+$"));
+  h.tabs().newText->setText(QStringLiteral("x"));
+  h.tick();
+  QCOMPARE(kind(h, 0), PreviewModel::RowKind::Skipped);
+  QTest::mouseClick(h.tabs().replaceButton, Qt::LeftButton);
+  QCOMPARE(tree.listing(), QStringList({pathological, "x"}));
+  BatchReportDialog* dialog = report(h);
+  QVERIFY(dialog);
+  QVERIFY(dialog->itemsText()->toPlainText().contains(
+      pathological + QStringLiteral(": the regular expression needs too many steps")));
+  QCOMPARE(note(h), QStringLiteral("1 item renamed. 1 item was not."));
 }
 
 QTEST_MAIN(BatchWindowTest)

@@ -58,6 +58,7 @@ private slots:
   void clearEmptiesBothLists();
   void sortBySizeUpAndDown();
   void sortArrowsByKeyboard();
+  void sortNaturallyFromThePopup();
   void dragRowToTopRenumbers();
   void dragInPreviewMovesItemAtThatIndex();
   void dragAfterListChangedMovesNothing();
@@ -256,6 +257,22 @@ void ItemListFlowTest::sortArrowsByKeyboard()
   QCOMPARE(h.itemRows(), QStringList({"c.txt", "b.txt", "a.txt"}));
   QTest::keyClick(h.control<PictureButton>("sortAscending"), Qt::Key_Return);
   QCOMPARE(h.itemRows(), QStringList({"a.txt", "b.txt", "c.txt"}));
+}
+
+// The popup's last row, "Name (natural)": numbers in names as numbers, from the Number tab's view.
+void ItemListFlowTest::sortNaturallyFromThePopup()
+{
+  TempTree tree({QStringLiteral("IMG_10.jpg"), QStringLiteral("IMG_9.jpg"), QStringLiteral("img_100.jpg")});
+  WindowHarness h;
+  WindowHarness::dropFiles(h.fileList(), absolute(tree, {"IMG_10.jpg", "img_100.jpg", "IMG_9.jpg"}));
+  h.tick();
+  auto* popup = h.control<QComboBox>("sortFieldSelection");
+  popup->setCurrentIndex(5);
+  QCOMPARE(popup->currentText(), QStringLiteral("Name (natural)"));
+  QTest::mousePress(h.control<PictureButton>("sortAscending"), Qt::LeftButton);
+  QCOMPARE(h.itemRows(), QStringList({"IMG_9.jpg", "IMG_10.jpg", "img_100.jpg"}));
+  QTest::mousePress(h.control<PictureButton>("sortDescending"), Qt::LeftButton);
+  QCOMPARE(h.itemRows(), QStringList({"img_100.jpg", "IMG_10.jpg", "IMG_9.jpg"}));
 }
 
 void ItemListFlowTest::dragRowToTopRenumbers()

@@ -82,7 +82,16 @@ const std::pair<const char*, std::vector<Item>> layout[] = {
       {"UntitledSeparator4", "-", {}},
       {"InsertFileAttributeModificationTimeHour", "Modification Time-Hour", {}},
       {"InsertFileAttributeModificationTimeMinute", "Modification Time-Minute", {}},
-      {"InsertFileAttributeModificationTimeSecond", "Modification Time-Second", {}}}},
+      {"InsertFileAttributeModificationTimeSecond", "Modification Time-Second", {}},
+      {"UntitledSeparator5", "-", {}},
+      {"FileAttributesCaptureDatelong", "Capture Date-Long", {}},
+      {"InsertFileAttributeCaptureDateYear", "Capture Date-Year", {}},
+      {"InsertFileAttributeCaptureDateMonth", "Capture Date-Month", {}},
+      {"InsertFileAttributeCaptureDateDay", "Capture Date-Day", {}},
+      {"UntitledSeparator6", "-", {}},
+      {"InsertFileAttributeCaptureTimeHour", "Capture Time-Hour", {}},
+      {"InsertFileAttributeCaptureTimeMinute", "Capture Time-Minute", {}},
+      {"InsertFileAttributeCaptureTimeSecond", "Capture Time-Second", {}}}},
 };
 
 // A preferences file that opens the window on a given tab, in most-recent or defaults mode.
@@ -179,6 +188,13 @@ private slots:
     QCOMPARE(item(harness, "EditPreferences")->menuRole(), QAction::PreferencesRole);
     QCOMPARE(item(harness, "AppleAboutQuillfern")->menuRole(), QAction::AboutRole);
     QCOMPARE(item(harness, "TaskNumber")->menuRole(), QAction::NoRole);
+
+    // The capture items say where their value comes from, and what a file without it gives.
+    const QString help = item(harness, "InsertFileAttributeCaptureDateYear")->toolTip();
+    QVERIFY2(help.contains(QLatin1String("Exif")) && help.contains(QLatin1String("creation date")),
+             qPrintable(help));
+    QCOMPARE(item(harness, "InsertFileAttributeCaptureTimeSecond")->statusTip(), help);
+    QCOMPARE(item(harness, "InsertFileAttributeCreationDateYear")->statusTip(), QString());
   }
 
   void tabShortcuts_data()

@@ -61,6 +61,8 @@ const Binding bindings[] = {
     {"numberLeadingSpacesPref", "numberLeadingSpacesCkDefault"},
     {"numberTrailingSpacesPref", "numberTrailingSpacesCkDefault"},
     {"useMostRecent", "useRecentCheckbox"},
+    {"replaceRegexPref", "replaceRegexCkDefault"},
+    {"removeRegexPref", "removeRegexCkDefault"},
 };
 
 qf::preferenceClass defaultRecord()
@@ -158,6 +160,8 @@ private slots:
         {"suffixUseExtensionCkDefault", "Keep extensions"},
         {"startOverCkDefault", "Start over in Folders"},
         {"numberTrailingSpacesCkDefault", "Remove Trailing Spaces"},
+        {"replaceRegexCkDefault", "Regular expression"},
+        {"removeRegexCkDefault", "Regular expression"},
     };
     for (const auto& [name, caption] : captions)
       QCOMPARE(child<QAbstractButton>(dialog, name)->text(), QString::fromUtf8(caption));
@@ -184,6 +188,12 @@ private slots:
       for (int i = 0; i < popup->count(); ++i)
         actual << popup->itemText(i);
       QCOMPARE(actual, expected);
+    }
+    // The new boxes start clear and follow their tab's popup in the keyboard order.
+    for (const auto& [popup, box] : {std::pair{"replaceOptionsDefault", "replaceRegexCkDefault"},
+                                     std::pair{"removeOptionsDefault", "removeRegexCkDefault"}}) {
+      QVERIFY(!child<QCheckBox>(dialog, box)->isChecked());
+      QCOMPARE(child<QWidget>(dialog, popup)->nextInFocusChain(), child<QWidget>(dialog, box));
     }
     auto* tabs = child<QTabWidget>(dialog, "functionTab");
     QCOMPARE(tabs->count(), 6);

@@ -72,6 +72,10 @@ private slots:
   void stripMacCharactersPreset();
   void returnAndEscapeKeys();
   void versionCheckAtOpening();
+  void regexBoxesByKeyboard();
+  void invalidPattern_data();
+  void invalidPattern();
+  void patternNeedingTooManySteps();
 };
 
 // Each control of the tabs: kind, caption, initial state, as a new window builds it.
@@ -88,6 +92,7 @@ void RenameWindowTest::controlsAsBuilt_data()
   row("oldText", "Text to replace:", "text:");
   row("newText", "Replacement text:", "text:");
   row("replaceOptions", "", "row:0");
+  row("replaceRegexCk", "Regular expression", "clear");
   row("stripLeadingCkBox", "Remove Leading Spaces", "ticked");
   row("stripTrailingCkBox", "Remove Trailing Spaces", "ticked");
   row("addBeforeField", "Text to add before name:", "text:");
@@ -97,6 +102,7 @@ void RenameWindowTest::controlsAsBuilt_data()
   row("prefixTrailingCkBox", "Remove Trailing Spaces", "ticked");
   row("removeField", "Text to remove:", "text:");
   row("removeOptions", "", "row:0");
+  row("removeRegexCk", "Regular expression", "clear");
   row("removeLeadingCkBox", "Remove Leading Spaces", "ticked");
   row("removeTrailingCkBox", "Remove Trailing Spaces", "ticked");
   row("stripField", "Characters to remove:", "text:");
@@ -219,7 +225,8 @@ void RenameWindowTest::lowerHalfAtStart()
   QCOMPARE(clear->toolTip(), QStringLiteral("Remove all files from the list below."));
   QVERIFY(!clear->isEnabled());
   auto* sortField = h.control<QComboBox>("sortFieldSelection");
-  QCOMPARE(popupRows(sortField), QStringList({"Name", "Created", "Modified", "Size", "Type"}));
+  QCOMPARE(popupRows(sortField),
+           QStringList({"Name", "Created", "Modified", "Size", "Type", "Name (natural)"}));
   QVERIFY(!sortField->isEnabled());
   QCOMPARE(popupRows(h.control<QComboBox>("folderPopup")),
            QStringList({"Rename listed items only", "Rename items, folders and folder contents",
@@ -288,7 +295,7 @@ void RenameWindowTest::everyControlWritesTheLiveSettings()
     QVERIFY2(w->updatePreview, qPrintable(control->objectName()));
     QVERIFY2(w->liveSettings() == w->controlsState(), qPrintable(control->objectName()));
   }
-  QCOMPARE(changed, 35); // 9 text fields + 2 number fields + 16 boxes + 8 popups
+  QCOMPARE(changed, 37); // 9 text fields + 2 number fields + 18 boxes + 8 popups
   h.tabs().setCurrentIndex(2);
   QCOMPARE(w->liveSettings().defaultTab, 2);
 }
@@ -339,6 +346,7 @@ void RenameWindowTest::quitButtonSavesAndNextWindowOpensAsClosed()
     t.nameCase->setCurrentIndex(3);
     t.startNumField->setText(QStringLiteral("7"));
     t.removeFirstMenu->setCurrentIndex(2);
+    t.removeRegexCk->setChecked(true);
     t.setCurrentIndex(5);
     QVERIFY(!QFile::exists(qf::testing::preferencesPath()));
     QTest::mouseClick(t.cancelNumberButton, Qt::LeftButton);
@@ -353,6 +361,8 @@ void RenameWindowTest::quitButtonSavesAndNextWindowOpensAsClosed()
   QVERIFY(!t.stripTrailingSpaces->isChecked());
   QCOMPARE(t.nameCase->currentIndex(), 3);
   QCOMPARE(t.removeFirstMenu->currentIndex(), 2);
+  QVERIFY(t.removeRegexCk->isChecked());
+  QVERIFY(!t.replaceRegexCk->isChecked());
   // Opens on the Number tab with the start number selected and the caption updated.
   QCOMPARE(t.currentIndex(), 5);
   QCOMPARE(t.startNumField->selectedText(), QStringLiteral("7"));
@@ -603,6 +613,130 @@ void RenameWindowTest::versionCheckAtOpening()
   reread.constructor();
   QVERIFY(reread.load());
   QCOMPARE(reread.settings.oldTextPref, QStringLiteral("kept"));
+}
+
+// Each "Regular expression" box follows its tab's occurrence popup when tabbing, and Space ticks it.
+void RenameWindowTest::regexBoxesByKeyboard()
+{
+  WindowHarness h;
+  OperationTabs& t = h.tabs();
+  QVERIFY(QTest::qWaitForWindowActive(h.window()));
+  const std::pair<int, std::pair<QComboBox*, QCheckBox*>> tabs[] = {{0, {t.replaceOptions, t.replaceRegexCk}},
+                                                                    {2, {t.removeOptions, t.removeRegexCk}}};
+  for (const auto& [tab, controls] : tabs) {
+    h.window()->showTab(tab);
+    controls.first->setFocus();
+    QTest::keyClick(controls.first, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), controls.second);
+    QVERIFY(controls.second->focusPolicy() & Qt::TabFocus);
+    QTest::keyClick(controls.second, Qt::Key_Space);
+    QVERIFY(controls.second->isChecked());
+  }
+  QVERIFY(h.window()->liveSettings().replaceRegexPref && h.window()->liveSettings().removeRegexPref);
+}
+
+void RenameWindowTest::invalidPattern_data()
+{
+  QTest::addColumn<int>("tab");
+  QTest::addColumn<QString>("pattern");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("fixed");
+  QTest::addColumn<QStringList>("rows");
+  QTest::newRow("replace/openParenthesis") << 0 << "(\\d"
+                                           << "missing closing parenthesis at position 4"
+                                           << "(\\d)" << QStringList({"a#.txt", "b.txt"});
+  QTest::newRow("remove/openClass") << 2 << "[ab"
+                                    << "missing terminating ] for character class at position 4"
+                                    << "[ab]" << QStringList({"1.txt", ".txt"});
+}
+
+// A pattern that does not compile: its message beside the field, as the field's tooltip and
+// accessible description; no preview rows; the tab's button disabled, also after another tab's
+// pass and for the Return key. Fixed, everything comes back.
+void RenameWindowTest::invalidPattern()
+{
+  QFETCH(int, tab);
+  QFETCH(QString, pattern);
+  QFETCH(QString, message);
+  QFETCH(QString, fixed);
+  QFETCH(QStringList, rows);
+  qf::testing::TempTree files({QStringLiteral("a1.txt"), QStringLiteral("b.txt")});
+  WindowHarness h;
+  OperationTabs& t = h.tabs();
+  for (const QString& name : {QStringLiteral("a1.txt"), QStringLiteral("b.txt")})
+    h.app->openDocument(files.item(name));
+  QLineEdit* field = tab == 0 ? t.oldText : t.removeField;
+  QCheckBox* box = tab == 0 ? t.replaceRegexCk : t.removeRegexCk;
+  QLabel* shown = tab == 0 ? t.replacePatternError : t.removePatternError;
+  QPushButton* button = t.actionButton(tab);
+  h.window()->showTab(tab);
+  t.newText->setText(QStringLiteral("#"));
+  field->setText(pattern);
+  QVERIFY(shown->isHidden()); // plain text until the box is ticked
+  QVERIFY(button->isEnabled());
+
+  box->setChecked(true);
+  h.tick();
+  QCOMPARE(h.previewRows(), QStringList());
+  QVERIFY(!shown->isHidden());
+  QCOMPARE(shown->text(), message);
+  QCOMPARE(field->toolTip(), message);
+  QCOMPARE(field->accessibleDescription(), message);
+  QVERIFY(!button->isEnabled());
+  QTest::keyClick(field, Qt::Key_Return);
+  QCOMPARE(files.listing(), QStringList({"a1.txt", "b.txt"}));
+
+  // Another tab's pass enables the buttons it disabled, but not this one.
+  h.window()->showTab(4);
+  t.actionButton(4)->click();
+  QVERIFY(!button->isEnabled());
+  QVERIFY(t.actionButton(4)->isEnabled());
+  h.window()->showTab(tab);
+
+  field->setText(fixed);
+  h.tick();
+  QVERIFY(shown->isHidden());
+  QCOMPARE(field->toolTip(), QString());
+  QCOMPARE(field->accessibleDescription(), QString());
+  QVERIFY(button->isEnabled());
+  QCOMPARE(h.previewRows(), rows);
+}
+
+// A pattern that backtracks without end on one name: that name gets no row and the message says
+// so; the others are previewed and the button stays usable.
+void RenameWindowTest::patternNeedingTooManySteps()
+{
+  const QString pathological = QString(60, u'a') + u'!';
+  qf::testing::TempTree files({pathological, QStringLiteral("aaa")});
+  WindowHarness h;
+  OperationTabs& t = h.tabs();
+  h.app->openDocument(files.item(pathological));
+  h.app->openDocument(files.item(QStringLiteral("aaa")));
+  t.replaceRegexCk->setChecked(true);
+  t.oldText->setText(QStringLiteral("(a+)+$"));
+  t.newText->setText(QStringLiteral("x"));
+  h.tick();
+  // The refused name keeps its row, dimmed, with the reason.
+  QCOMPARE(h.previewRows(), QStringList({pathological, "x"}));
+  QCOMPARE(h.previewList()->model()->index(0, 0).data(Qt::ToolTipRole).toString(),
+           QStringLiteral("the regular expression needs too many steps"));
+  QVERIFY(!t.replacePatternError->isHidden());
+  QCOMPARE(t.replacePatternError->text(),
+           QStringLiteral("One name is left as it is: the regular expression needs too many steps."));
+  QVERIFY(t.replaceButton->isEnabled());
+  QCOMPARE(t.oldText->toolTip(), QString());
+
+  h.app->openDocument(files.item(pathological)); // listed twice
+  h.window()->previewUpdateRequired();
+  h.tick();
+  QCOMPARE(t.replacePatternError->text(),
+           QStringLiteral("2 names are left as they are: the regular expression needs too many steps."));
+
+  t.replaceButton->click();
+  QCOMPARE(files.listing(), QStringList({pathological, "x"}));
+  t.oldText->setText(QStringLiteral("a"));
+  h.tick();
+  QVERIFY(t.replacePatternError->isHidden());
 }
 
 QTEST_MAIN(RenameWindowTest)

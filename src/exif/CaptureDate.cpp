@@ -1,0 +1,160 @@
+#include "exif/CaptureDate.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <exiv2/exiv2.hpp>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+
+namespace qf {
+
+namespace {
+
+// Where a photo keeps its metadata: a JPEG's Exif segment (at most 64 KiB) follows the image's first
+// bytes, and TIFF-like formats put their first directories near the start. The rest of a large file
+// is read only when the date is not in its head.
+constexpr qint64 headSize = 128 * 1024;
+
+// The library reports what it finds odd in a file on standard error; a damaged photo is an
+// ordinary thing to meet here and must not write on the command line's standard error.
+void muteLibraryMessages()
+{
+  static const bool muted = [] {
+    Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+    return true;
+  }();
+  (void)muted;
+}
+
+struct Head {
+  QByteArray bytes;
+  bool wholeFile = false;
+};
+
+// The first bytes of a regular file, with one open and one read. Not followed: a link is an item
+// of its own, as everywhere in the file layer; and neither a pipe nor a device is read.
+std::optional<Head> readHead(const QByteArray& nativePath)
+{
+  const int fd = ::open(nativePath.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return std::nullopt;
+  struct stat sb {};
+  std::optional<Head> head;
+  if (::fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode)) {
+    const qint64 wanted = std::min<qint64>(sb.st_size, headSize);
+    QByteArray bytes(wanted, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < wanted) {
+      const ssize_t n = ::read(fd, bytes.data() + got, size_t(wanted - got));
+      if (n < 0 && errno == EINTR)
+        continue;
+      if (n <= 0)
+        break;
+      got += n;
+    }
+    bytes.truncate(got);
+    head = Head{bytes, got == sb.st_size};
+  }
+  ::close(fd);
+  return head;
+}
+
+std::optional<int> number(std::string_view text, size_t at, size_t digits)
+{
+  int value = 0;
+  for (size_t i = at; i < at + digits; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (!std::isdigit(c))
+      return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// The date in what the library could read of the image's metadata. A file damaged after its Exif
+// block still gives the date read before the damage.
+std::optional<CaptureDate> dateIn(Exiv2::Image& image)
+{
+  try {
+    image.readMetadata();
+  } catch (const std::exception&) {
+    // Keep whatever was read before the library stopped.
+  }
+  const Exiv2::ExifData& exif = image.exifData();
+  static const std::array<Exiv2::ExifKey, 2> keys = {Exiv2::ExifKey("Exif.Photo.DateTimeOriginal"),
+                                                     Exiv2::ExifKey("Exif.Photo.DateTimeDigitized")};
+  for (const Exiv2::ExifKey& key : keys) {
+    const auto it = exif.findKey(key);
+    if (it == exif.end())
+      continue;
+    if (const std::optional<CaptureDate> taken = parseExifDateTime(it->toString()))
+      return taken;
+  }
+  return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CaptureDate> parseExifDateTime(std::string_view text)
+{
+  if (text.size() < 19)
+    return std::nullopt;
+  const auto dateSeparator = [&text](size_t at) { return text[at] == ':' || text[at] == '-'; };
+  if (!dateSeparator(4) || !dateSeparator(7) || (text[10] != ' ' && text[10] != 'T') || text[13] != ':' ||
+      text[16] != ':')
+    return std::nullopt;
+  const auto year = number(text, 0, 4), month = number(text, 5, 2), day = number(text, 8, 2);
+  const auto hour = number(text, 11, 2), minute = number(text, 14, 2), second = number(text, 17, 2);
+  if (!year || !month || !day || !hour || !minute || !second)
+    return std::nullopt;
+  const QDate date(*year, *month, *day);
+  const QTime time(*hour, *minute, *second);
+  if (*year == 0 || !date.isValid() || !time.isValid())
+    return std::nullopt;
+  return CaptureDate{date, time};
+}
+
+std::optional<CaptureDate> readCaptureDate(const QByteArray& nativePath)
+{
+  // Opening the file by name and letting the library find its format costs a dozen system calls;
+  // the head in memory costs four, and holds the date of nearly every photo.
+  const std::optional<Head> head = readHead(nativePath);
+  if (!head || head->bytes.isEmpty())
+    return std::nullopt;
+  muteLibraryMessages();
+  try {
+    auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(head->bytes.constData()),
+                                           long(head->bytes.size()));
+    if (image.get()) {
+      if (const std::optional<CaptureDate> taken = dateIn(*image))
+        return taken;
+    }
+  } catch (const std::exception&) {
+    // Not a format the library knows by its first bytes (its errors derive from std::exception).
+  }
+  if (head->wholeFile)
+    return std::nullopt;
+  try {
+    // A large file whose date is not in its head: the library reads what it needs of the file,
+    // found by an absolute path, which the library cannot take for an address to fetch.
+    std::string path(nativePath.constData(), size_t(nativePath.size()));
+    if (!nativePath.startsWith('/'))
+      path = QFile::encodeName(QDir::currentPath()).toStdString() + '/' + path;
+    auto image = Exiv2::ImageFactory::open(path, false);
+    if (image.get())
+      return dateIn(*image);
+  } catch (const std::exception&) {
+    // Not a format the library reads, or a damaged file: no capture date.
+  }
+  return std::nullopt;
+}
+
+} // namespace qf

@@ -1,0 +1,32 @@
+// The date and time a photo was taken, read from the Exif data of its file. This is the one place
+// that talks to the metadata library, so the rest of the program never sees its headers.
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QTime>
+
+#include <optional>
+#include <string_view>
+
+namespace qf {
+
+// A date and a time of day as the camera's clock showed them. Exif keeps no time zone with them,
+// so they are never converted.
+struct CaptureDate {
+  QDate date;
+  QTime time;
+  bool operator==(const CaptureDate&) const = default;
+};
+
+// Exif's DateTimeOriginal, else its DateTimeDigitized, of the regular file at the native path.
+// Nothing when the file has neither, is damaged, is not a regular file or is in a format the
+// library does not read. Only the metadata is read, not the image.
+std::optional<CaptureDate> readCaptureDate(const QByteArray& nativePath);
+
+// An Exif date text, "YYYY:MM:DD HH:MM:SS" (dashes allowed in the date, a "T" between the two).
+// Nothing for a blank or zeroed date ("    :  :     :  :  ", "0000:00:00 00:00:00") or an
+// impossible one.
+std::optional<CaptureDate> parseExifDateTime(std::string_view text);
+
+} // namespace qf

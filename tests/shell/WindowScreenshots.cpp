@@ -1,0 +1,72 @@
+// Takes the main window's Replace tab with a regular expression, and with a pattern that does not
+// compile, off the screen into PNG files for the documentation: window-screenshots <folder>.
+// The pictures in docs/screenshots come from
+//   xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$(mktemp -d)
+//       window-screenshots docs/screenshots
+#include "shell/App.h"
+#include "shell/OperationTabs.h"
+#include "shell/RenameWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// What the screen shows of the window, frame included, as the X server has it.
+bool shoot(qf::RenameWindow& window, const QString& file)
+{
+  window.app().doUpdateFilelist();
+  QTest::qWait(300);
+  const QRect frame = window.frameGeometry();
+  const QPixmap shot = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+  return !shot.isNull() && shot.save(file);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+  QApplication application(argc, argv);
+  if (argc < 2)
+    return 2;
+  const QDir folder(QString::fromLocal8Bit(argv[1]));
+  QTemporaryDir photos;
+  const QStringList names = {"IMG_0041.JPG", "IMG_0042.JPG", "DSC00017.jpg", "holiday (2).jpg",
+                             "IMG_1107.jpeg"};
+
+  qf::App app;
+  app.versionCheck = [](qf::preferenceClass&) { return false; };
+  if (!app.start())
+    return 1;
+  app.updateTimer.stop();
+  for (const QString& name : names) {
+    QFile file(photos.filePath(name));
+    if (!file.open(QIODevice::WriteOnly))
+      return 1;
+    app.openDocument(qf::FolderItem::fromPath(file.fileName()));
+  }
+  qf::RenameWindow& window = *app.mainWindow();
+  window.move(40, 40);
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window))
+    return 1;
+
+  qf::OperationTabs& t = *window.tabs();
+  t.replaceRegexCk->setChecked(true);
+  t.oldText->setText(QStringLiteral("^(IMG|DSC)_?0*(\\d+)"));
+  t.newText->setText(QStringLiteral("Photo \\2 (\\1)"));
+  t.replaceOptions->setCurrentIndex(0);
+  t.oldText->setFocus();
+  bool ok = shoot(window, folder.filePath(QStringLiteral("replace-regex.png")));
+
+  t.oldText->setText(QStringLiteral("^(IMG|DSC_?0*(\\d+)"));
+  ok = shoot(window, folder.filePath(QStringLiteral("replace-regex-invalid.png"))) && ok;
+  return ok ? 0 : 1;
+}
