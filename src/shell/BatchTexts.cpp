@@ -132,10 +132,13 @@ QString reportSummary(BatchKind kind, const batch::BatchReport& report)
     lines << renamedCount(kind, report.renamed);
   const qsizetype refused = qsizetype(report.refused.size());
   if (refused > 0) {
+    const bool one = refused == 1;
     if (kind == BatchKind::Undo)
-      lines << QStringLiteral("%1 could not be renamed back and keep their new names:").arg(items(refused));
+      lines << QStringLiteral("%1 could not be renamed back and %2:")
+                   .arg(items(refused), one ? QStringLiteral("keeps its new name") : QStringLiteral("keep their new names"));
     else
-      lines << QStringLiteral("%1 could not be renamed and keep their names:").arg(items(refused));
+      lines << QStringLiteral("%1 could not be renamed and %2:")
+                   .arg(items(refused), one ? QStringLiteral("keeps its name") : QStringLiteral("keep their names"));
   }
   return lines.join(QLatin1Char('\n'));
 }

@@ -47,13 +47,15 @@ void RenameWindow::buildStatusBar()
   m_countLine->setObjectName(QStringLiteral("renameCount"));
   m_countLine->setAccessibleDescription(
       QStringLiteral("How many items cannot be renamed, and what happens inside listed folders"));
+  m_countLine->setContentsMargins(6, 0, 6, 0);
   m_countLine->hide();
   m_batchNote = new QLabel(bar);
+  m_batchNote->setContentsMargins(6, 0, 6, 0);
   m_batchNote->setObjectName(QStringLiteral("renameNote"));
   m_batchNote->setAccessibleDescription(QStringLiteral("What the last rename, undo or redo did"));
   m_batchNote->hide();
   bar->addWidget(m_countLine, 1);
-  bar->addPermanentWidget(m_batchNote);
+  bar->addWidget(m_batchNote, 1);
 
   m_previewList->installEventFilter(this);
   connect(m_previewList->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -68,7 +70,10 @@ void RenameWindow::buildStatusBar()
 void RenameWindow::previewUpdateRequired()
 {
   updatePreview = true;
-  m_batchNote->hide();
+  if (!m_batchNote->isHidden()) {
+    m_batchNote->hide();
+    updateCountLine();
+  }
 }
 
 void RenameWindow::doUpdatePreview()
@@ -131,7 +136,8 @@ void RenameWindow::updateCountLine()
 {
   const QString line = texts::countLine(m_refusedRows, m_insideMatters, m_inside);
   m_countLine->setText(line);
-  m_countLine->setVisible(!line.isEmpty());
+  // The note on the last batch has the line to itself until the next change: it says as much.
+  m_countLine->setVisible(!line.isEmpty() && m_batchNote->isHidden());
 }
 
 // What the button would rename inside the listed folders, from the plan it would run. A large
@@ -275,6 +281,7 @@ void RenameWindow::batchFinished(texts::BatchKind kind, const batch::BatchReport
 
   m_batchNote->setText(texts::batchNote(kind, report));
   m_batchNote->show();
+  updateCountLine();
   const bool complete =
       report.error.isEmpty() && report.refused.empty() && !(report.cancelled && report.renamed > 0);
   if (complete || m_closing || !isVisible())
