@@ -25,11 +25,12 @@ PreviewModel::PreviewModel(QObject* parent)
 
 PreviewModel::~PreviewModel() = default;
 
-void PreviewModel::publish(std::unique_ptr<batch::PreviewPlan> plan)
+std::unique_ptr<batch::PreviewPlan> PreviewModel::publish(std::unique_ptr<batch::PreviewPlan> plan)
 {
   beginResetModel();
-  m_plan = std::move(plan);
+  m_plan.swap(plan);
   endResetModel();
+  return plan;
 }
 
 PreviewModel::RowKind PreviewModel::kind(int row) const

@@ -26,8 +26,9 @@ public:
   explicit PreviewModel(QObject* parent = nullptr);
   ~PreviewModel() override;
 
-  // Shows plan in place of what was shown, in one reset.
-  void publish(std::unique_ptr<batch::PreviewPlan> plan);
+  // Shows plan in place of what was shown, in one reset, and hands back the plan shown before:
+  // freeing a long one takes a while, which the caller may keep apart from the reset.
+  std::unique_ptr<batch::PreviewPlan> publish(std::unique_ptr<batch::PreviewPlan> plan);
   const batch::PreviewPlan& plan() const { return *m_plan; }
 
   RowKind kind(int row) const;

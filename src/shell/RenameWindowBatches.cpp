@@ -105,7 +105,11 @@ void RenameWindow::doUpdatePreview()
     // A batch that ran while this refresh yielded renamed items: what was computed shows old names.
     if (batches != m_batches)
       continue;
-    m_previewModel->publish(std::move(plan));
+    std::unique_ptr<batch::PreviewPlan> shown = m_previewModel->publish(std::move(plan));
+    // The rows shown before are freed apart from the reset, with events handled in between.
+    handleEvents();
+    shown.reset();
+    handleEvents();
     updatePatternChecks();
     // The published rows stay as they are until this refresh ends, so the check may yield too. It
     // compares the rows with a new name, as the preview showed them before it had a row per item.
