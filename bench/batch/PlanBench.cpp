@@ -1,6 +1,7 @@
 // The cost of a batch's plan at 100,000 files in one folder: the walk that collects the renames,
 // the verdicts (one listing of the folder and a lookup per rename) and the order of the steps.
 // Nothing is renamed. Reported per item (items_per_second's inverse is the time per item).
+#include "batch/PreviewPlan.h"
 #include "batch/Steps.h"
 #include "itemlist/PreviewDispatch.h"
 
@@ -77,6 +78,70 @@ void BM_PlanShiftChain(benchmark::State& state)
   state.SetItemsProcessed(state.iterations() * itemCount);
 }
 BENCHMARK(BM_PlanShiftChain)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// The window's preview of the same folder, its items listed one by one by path as a drop lists
+// them: the Replace pass into plain rows (what the preview was before it had verdicts), the pass
+// into the preview's plan (each row a planned rename), and that plan judged (one listing of the
+// folder, then lookups).
+struct PathFixture {
+  ItemList items;
+  RenameSettings settings;
+  PathFixture()
+  {
+    for (const ItemRef& child : fixture().items)
+      items.push_back(FolderItem::fromNativePath(child->nativePath()));
+    settings.oldTextPref = QStringLiteral("photo ");
+    settings.newTextPref = QStringLiteral("Holiday ");
+  }
+};
+
+PathFixture& pathFixture()
+{
+  static PathFixture f;
+  return f;
+}
+
+void BM_PreviewRowsPlain(benchmark::State& state)
+{
+  PathFixture& f = pathFixture();
+  Renamer renamer(f.settings);
+  for (auto _ : state) {
+    StringRows rows;
+    runPreviewPass(renamer, f.items, ReplaceTab, &rows);
+    benchmark::DoNotOptimize(rows.rows.size());
+  }
+  state.SetItemsProcessed(state.iterations() * itemCount);
+}
+BENCHMARK(BM_PreviewRowsPlain)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+void BM_PreviewPlanRows(benchmark::State& state)
+{
+  PathFixture& f = pathFixture();
+  Renamer renamer(f.settings);
+  for (auto _ : state) {
+    batch::PreviewPlan preview;
+    preview.reserve(qsizetype(f.items.size()));
+    runPreviewPass(renamer, f.items, ReplaceTab, &preview);
+    benchmark::DoNotOptimize(preview.rowCount());
+  }
+  state.SetItemsProcessed(state.iterations() * itemCount);
+}
+BENCHMARK(BM_PreviewPlanRows)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+void BM_PreviewPlanJudged(benchmark::State& state)
+{
+  PathFixture& f = pathFixture();
+  Renamer renamer(f.settings);
+  for (auto _ : state) {
+    batch::PreviewPlan preview;
+    preview.reserve(qsizetype(f.items.size()));
+    runPreviewPass(renamer, f.items, ReplaceTab, &preview);
+    preview.judge();
+    benchmark::DoNotOptimize(preview.refusedRows());
+  }
+  state.SetItemsProcessed(state.iterations() * itemCount);
+}
+BENCHMARK(BM_PreviewPlanJudged)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -1,7 +1,11 @@
 // The one-second tick of the real main window with 100,000 files listed, under the offscreen
-// platform: an idle tick (item view rebuilt, nothing to preview), a tick that refreshes the preview,
+// platform: an idle tick (item view rebuilt, nothing to preview), a tick that refreshes the preview
+// with its verdicts, the same refresh without verdicts (as the window made it before it had them),
 // and the longest time the window goes without handling events during such a refresh.
+#include "itemlist/Duplicates.h"
+#include "itemlist/PreviewDispatch.h"
 #include "shell/App.h"
+#include "shell/ItemListView.h"
 #include "shell/OperationTabs.h"
 #include "shell/RenameWindow.h"
 
@@ -13,10 +17,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -77,42 +83,139 @@ void BM_IdleTick(benchmark::State& state)
   state.counters["items"] = itemCount;
 }
 
+// Runs refresh as a tick of the event loop runs it and returns the longest time in it during which
+// no events were handled: a zero timer fires whenever the window handles events, and the gaps
+// between its firings (from the start of the tick to its end) are the times it did not respond.
+double longestGapMs(const std::function<void()>& refresh)
+{
+  std::vector<qint64> handled;
+  handled.reserve(20000);
+  QElapsedTimer clock;
+  QTimer probe;
+  probe.setInterval(0);
+  QObject::connect(&probe, &QTimer::timeout, [&] { handled.push_back(clock.nsecsElapsed()); });
+  probe.start();
+  clock.start();
+  refresh();
+  const qint64 refreshEnd = clock.nsecsElapsed();
+  QCoreApplication::processEvents();
+  const qint64 end = clock.nsecsElapsed();
+  probe.stop();
+  qint64 previous = 0;
+  qint64 gap = 0;
+  for (qint64 at : handled) {
+    gap = std::max(gap, at - previous);
+    previous = at;
+  }
+  gap = std::max(gap, std::max(refreshEnd, end) - previous);
+  return double(gap) / 1e6;
+}
+
 void BM_PreviewTick(benchmark::State& state)
 {
   qf::RenameWindow& window = *setup->app->mainWindow();
   double longestGap = 0;
   for (auto _ : state) {
     window.previewUpdateRequired();
-    // A zero timer fires whenever the window handles events; the gaps between its firings are
-    // the times the window did not respond.
-    std::vector<qint64> handled;
-    handled.reserve(20000);
-    QElapsedTimer clock;
-    QTimer probe;
-    probe.setInterval(0);
-    QObject::connect(&probe, &QTimer::timeout, [&] { handled.push_back(clock.nsecsElapsed()); });
-    probe.start();
-    clock.start();
-    setup->app->doUpdateFilelist();
-    const qint64 refreshEnd = clock.nsecsElapsed();
-    QCoreApplication::processEvents();
-    const qint64 end = clock.nsecsElapsed();
-    probe.stop();
-    qint64 previous = 0;
-    qint64 gap = 0;
-    for (qint64 at : handled) {
-      gap = std::max(gap, at - previous);
-      previous = at;
-    }
-    gap = std::max(gap, std::max(refreshEnd, end) - previous);
-    longestGap = std::max(longestGap, double(gap) / 1e6);
+    longestGap = std::max(longestGap, longestGapMs([] { setup->app->doUpdateFilelist(); }));
   }
   state.counters["longest_gap_ms"] = longestGap;
   state.counters["items"] = itemCount;
 }
 
+// The refresh as it was before verdicts: the pass into a plain list of rows (no plan, no folder
+// listing), shown in the same view through a plain list model in one reset, then the duplicate
+// check, yielding as the window does. The item view is rebuilt first, as in the tick.
+class PlainRefresh {
+public:
+  PlainRefresh()
+      : m_window(*setup->app->mainWindow()),
+        m_view(m_window.findChild<qf::ItemListView*>(QStringLiteral("previewList"))),
+        m_verdicts(m_view->model()), m_renamer(m_window.liveSettings(), yieldingHooks())
+  {
+  }
+  ~PlainRefresh() { m_view->setModel(m_verdicts); }
+
+  void operator()()
+  {
+    m_view->setModel(&m_plain);
+    m_window.rebuildItemView();
+    qf::StringRows rows;
+    qf::runPreviewPass(m_renamer, setup->app->itsFinderParams, qf::ReplaceTab, &rows);
+    m_plain.setStringList(rows.rows);
+    benchmark::DoNotOptimize(qf::containsDuplicates(rows.rows, [] { QCoreApplication::processEvents(); }));
+    m_window.updateListControls();
+  }
+
+  // The window's own refresh, with verdicts, in the window's own model.
+  void withVerdicts()
+  {
+    m_view->setModel(m_verdicts);
+    m_window.previewUpdateRequired();
+    setup->app->doUpdateFilelist();
+  }
+
+private:
+  static qf::PassHooks yieldingHooks()
+  {
+    qf::PassHooks hooks;
+    hooks.yield = [] { QCoreApplication::processEvents(); };
+    return hooks;
+  }
+  qf::RenameWindow& m_window;
+  qf::ItemListView* m_view;
+  QAbstractItemModel* m_verdicts;
+  QStringListModel m_plain;
+  qf::Renamer m_renamer;
+};
+
+void BM_PreviewTickWithoutVerdicts(benchmark::State& state)
+{
+  PlainRefresh refresh;
+  double longestGap = 0;
+  for (auto _ : state)
+    longestGap = std::max(longestGap, longestGapMs([&] { refresh(); }));
+  state.counters["longest_gap_ms"] = longestGap;
+  state.counters["items"] = itemCount;
+}
+
+double median(std::vector<double> values)
+{
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The two refreshes one after the other in every iteration, so that both meet the same machine:
+// the medians of each, and the median of their ratios. Wall time of this one thread.
+void BM_PreviewTickVerdictsAgainstPlain(benchmark::State& state)
+{
+  PlainRefresh refresh;
+  std::vector<double> plain;
+  std::vector<double> verdicts;
+  std::vector<double> ratios;
+  double plainGap = 0;
+  double verdictsGap = 0;
+  for (auto _ : state) {
+    QElapsedTimer clock;
+    clock.start();
+    plainGap = std::max(plainGap, longestGapMs([&] { refresh(); }));
+    plain.push_back(double(clock.nsecsElapsed()) / 1e6);
+    clock.restart();
+    verdictsGap = std::max(verdictsGap, longestGapMs([&] { refresh.withVerdicts(); }));
+    verdicts.push_back(double(clock.nsecsElapsed()) / 1e6);
+    ratios.push_back(verdicts.back() / plain.back());
+  }
+  state.counters["plain_ms"] = median(plain);
+  state.counters["verdicts_ms"] = median(verdicts);
+  state.counters["ratio"] = median(ratios);
+  state.counters["plain_gap_ms"] = plainGap;
+  state.counters["verdicts_gap_ms"] = verdictsGap;
+}
+
 BENCHMARK(BM_IdleTick)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PreviewTickWithoutVerdicts)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_PreviewTick)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PreviewTickVerdictsAgainstPlain)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace
 
@@ -121,6 +224,7 @@ int main(int argc, char** argv)
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+  qputenv("XDG_STATE_HOME", QFile::encodeName(config.filePath(QStringLiteral("state"))));
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))

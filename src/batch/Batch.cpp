@@ -393,7 +393,7 @@ void JournalStore::prune(qsizetype keep) const
 BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hooks, ItemList* listed)
 {
   BatchReport report;
-  judge(plan);
+  judge(plan, hooks.yield);
   report.planned = plan.count(Verdict::Rename);
   report.unchanged = plan.count(Verdict::Unchanged);
   for (const PlannedRename& r : plan.renames)

@@ -55,6 +55,7 @@ struct RunHooks {
   std::function<void(qsizetype done, qsizetype total)> progress;
   std::function<bool()> cancelRequested; // asked between renames; a ring is never left half done
   std::function<void(qsizetype stepsDone)> afterStep;
+  std::function<void()> yield; // lets pending events run while a plan is judged
   bool recordMoves = true; // fill BatchReport::moved (a list that shows the items needs it)
 };
 

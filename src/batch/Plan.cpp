@@ -60,7 +60,27 @@ private:
 
 namespace {
 
-void list(PlanFolder& folder)
+// Lets pending events run every so many steps of one long loop.
+class Pacer {
+public:
+  explicit Pacer(const std::function<void()>& yield) : m_yield(yield) {}
+  void step()
+  {
+    if (m_yield && ++m_steps % 1024 == 0)
+      m_yield();
+  }
+  void now()
+  {
+    if (m_yield)
+      m_yield();
+  }
+
+private:
+  const std::function<void()>& m_yield;
+  quint64 m_steps = 0;
+};
+
+void list(PlanFolder& folder, Pacer& pacer)
 {
   int fd = -1;
   std::vector<fs::Entry> entries = fs::entryNames(folder.path, &fd);
@@ -71,8 +91,10 @@ void list(PlanFolder& folder)
     folder.device = id->device;
   folder.nameLimit = fs::nameLimit(fd, folder.path);
   fs::closeFolder(fd);
+  pacer.now();
   folder.listing.reserve(qsizetype(entries.size()));
   for (fs::Entry& e : entries) {
+    pacer.step();
     const bool isFolder = e.kindKnown ? e.isFolder : [&] {
       const auto st = fs::statusOf(native::joined(folder.path, e.name));
       return st && st->kind == fs::Kind::Folder;
@@ -87,31 +109,42 @@ void refuse(PlannedRename& r, RenameError error)
   r.refusal = renameFailure(error, r.newName);
 }
 
-void judgeFolder(Plan& plan, PlanFolder& folder)
+void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer)
 {
-  list(folder);
-  QHash<QByteArray, qsizetype> sources; // old name -> the rename that moves it away
-  QHash<QByteArray, qsizetype> claims;  // new name -> the rename that gets it
-  sources.reserve(qsizetype(folder.renames.size()));
-  claims.reserve(qsizetype(folder.renames.size()));
+  list(folder, pacer);
+  // Per name: the rename that moves its item away (source) and the rename that gets it (claim).
+  // One table for both, so that a rename costs a lookup of its old name and one of its new name.
+  struct Use {
+    qsizetype source = -1;
+    qsizetype claim = -1;
+  };
+  QHash<QByteArray, Use> uses;
+  uses.reserve(2 * qsizetype(folder.renames.size()));
+  // Whether a claimed new name is held on disk, found when the claim is made.
+  std::vector<bool> taken(folder.renames.size());
 
   // Each rename on its own, then the first claim of a name wins.
-  for (const qsizetype index : folder.renames) {
+  for (size_t k = 0; k < folder.renames.size(); ++k) {
+    pacer.step();
+    const qsizetype index = folder.renames[k];
     PlannedRename& r = plan.renames[size_t(index)];
     const auto listed = folder.listing.constFind(r.oldName);
     if (listed != folder.listing.cend()) {
       r.id = {folder.device, listed->inode};
       r.isFolder = listed->isFolder;
     }
-    if (sources.contains(r.oldName)) {
-      // The first row of an item decides its name; a later one that leaves it alone is harmless.
-      if (r.newBytes == r.oldName)
-        r.verdict = Verdict::Unchanged;
-      else
-        refuse(r, RenameError::ListedTwice);
-      continue;
+    {
+      Use& from = uses[r.oldName];
+      if (from.source >= 0) {
+        // The first row of an item decides its name; a later one that leaves it alone is harmless.
+        if (r.newBytes == r.oldName)
+          r.verdict = Verdict::Unchanged;
+        else
+          refuse(r, RenameError::ListedTwice);
+        continue;
+      }
+      from.source = index;
     }
-    sources.insert(r.oldName, index);
     if (!native::isValidUtf8(r.oldName)) {
       refuse(r, RenameError::UndecodableName);
     } else if (!isValidNewName(r.newName)) {
@@ -122,10 +155,14 @@ void judgeFolder(Plan& plan, PlanFolder& folder)
       r.verdict = Verdict::Unchanged;
     } else if (folder.nameLimit > 0 && r.newBytes.size() > folder.nameLimit) {
       refuse(r, RenameError::TooLong);
-    } else if (claims.contains(r.newBytes)) {
-      refuse(r, RenameError::TakenInBatch);
     } else {
-      claims.insert(r.newBytes, index);
+      Use& to = uses[r.newBytes];
+      if (to.claim >= 0) {
+        refuse(r, RenameError::TakenInBatch);
+      } else {
+        to.claim = index;
+        taken[k] = folder.listing.contains(r.newBytes);
+      }
     }
   }
 
@@ -133,28 +170,30 @@ void judgeFolder(Plan& plan, PlanFolder& folder)
   // holder in place, which may refuse the rename that wanted its name, and so on down the chain.
   std::vector<qsizetype> stuck;
   auto holderStays = [&](const QByteArray& name) {
-    if (!folder.listing.contains(name))
-      return false;
-    const auto holder = sources.constFind(name);
-    return holder == sources.cend() || plan.renames[size_t(holder.value())].verdict != Verdict::Rename;
+    const auto holder = uses.constFind(name);
+    return holder == uses.cend() || holder->source < 0 ||
+           plan.renames[size_t(holder->source)].verdict != Verdict::Rename;
   };
-  for (const qsizetype index : folder.renames) {
+  for (size_t k = 0; k < folder.renames.size(); ++k) {
+    pacer.step();
+    const qsizetype index = folder.renames[k];
     PlannedRename& r = plan.renames[size_t(index)];
-    if (r.verdict == Verdict::Rename && holderStays(r.newBytes)) {
+    if (r.verdict == Verdict::Rename && taken[k] && holderStays(r.newBytes)) {
       refuse(r, RenameError::Exists);
       stuck.push_back(index);
     }
   }
   while (!stuck.empty()) {
-    const QByteArray kept = plan.renames[size_t(stuck.back())].oldName;
+    pacer.step();
+    const auto wanting = uses.constFind(plan.renames[size_t(stuck.back())].oldName);
     stuck.pop_back();
-    const auto wanting = claims.constFind(kept);
-    if (wanting == claims.cend())
+    if (wanting == uses.cend() || wanting->claim < 0)
       continue;
-    PlannedRename& r = plan.renames[size_t(wanting.value())];
+    const qsizetype claim = wanting->claim;
+    PlannedRename& r = plan.renames[size_t(claim)];
     if (r.verdict == Verdict::Rename) {
       refuse(r, RenameError::Exists);
-      stuck.push_back(wanting.value());
+      stuck.push_back(claim);
     }
   }
 }
@@ -179,14 +218,24 @@ PlanBuilder::~PlanBuilder() = default;
 
 void PlanBuilder::add(const ItemRef& item, const QString& newName)
 {
+  entry(*item, newName).item = item;
+}
+
+void PlanBuilder::add(const FolderItem& item, const QString& newName)
+{
+  entry(item, newName);
+}
+
+PlannedRename& PlanBuilder::entry(const FolderItem& item, const QString& newName)
+{
   PlannedRename r;
-  r.item = item;
-  r.folder = m_folders->ofItem(item->nativePath());
-  r.oldName = item->nativeName();
+  r.folder = m_folders->ofItem(item.nativePath());
+  r.oldName = item.nativeName();
   r.newName = newName;
   r.newBytes = newName.toUtf8();
   m_plan.folders[size_t(r.folder)].renames.push_back(qsizetype(m_plan.renames.size()));
   m_plan.renames.push_back(std::move(r));
+  return m_plan.renames.back();
 }
 
 Plan collectPlan(Renamer& renamer, ItemList& items, qint64 tab)
@@ -209,8 +258,16 @@ Plan collectPlan(const RenameSettings& settings, ItemList& items, qint64 tab, st
 
 void judge(Plan& plan)
 {
-  for (PlanFolder& folder : plan.folders)
-    judgeFolder(plan, folder);
+  judge(plan, {});
+}
+
+void judge(Plan& plan, const std::function<void()>& yield)
+{
+  Pacer pacer(yield);
+  for (PlanFolder& folder : plan.folders) {
+    judgeFolder(plan, folder, pacer);
+    pacer.now();
+  }
 }
 
 } // namespace qf::batch

@@ -66,8 +66,12 @@ public:
   explicit PlanBuilder(Plan& plan);
   ~PlanBuilder();
   void add(const ItemRef& item, const QString& newName);
+  // For a plan that is shown and never run (the window's preview): the entry keeps no reference
+  // to the item, whose list may change before the plan is looked at again.
+  void add(const FolderItem& item, const QString& newName);
 
 private:
+  PlannedRename& entry(const FolderItem& item, const QString& newName);
   Plan& m_plan;
   std::unique_ptr<FolderIndex> m_folders;
 };
@@ -76,5 +80,8 @@ private:
 // want one name the first in plan order gets it; a name held by an item that keeps its name is
 // refused; a name held by an item that is itself renamed away is free.
 void judge(Plan& plan);
+// The same, letting pending events run (yield) between folders and every thousand or so names, so
+// that a window stays responsive while a long plan is judged.
+void judge(Plan& plan, const std::function<void()>& yield);
 
 } // namespace qf::batch

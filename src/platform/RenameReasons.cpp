@@ -50,6 +50,8 @@ QString wording(RenameError error, const QString& newName, const QString& detail
     return QStringLiteral("the new name would be empty");
   case RenameError::Changed:
     return QStringLiteral("the item was renamed, moved or deleted since");
+  case RenameError::ContentsOnly:
+    return QStringLiteral("the folder keeps its name: only its contents are renamed");
   }
   return QStringLiteral("the rename failed");
 }

@@ -27,6 +27,7 @@ enum class RenameError {
   NotListed,    // names starting with a dot are not renamed
   EmptyName,    // the operation left nothing of the name
   Changed,      // since the batch, the item was renamed, moved or deleted
+  ContentsOnly, // a folder under the scope that renames folders' contents but not the folders
 };
 
 struct RenameResult {

@@ -34,8 +34,14 @@ void Renamer::doNumber(ItemList& items, bool startOver, qint64 mode, bool previe
       break;
     const ItemRef item = items[size_t(i)];
     // Only scope 2 skips folders here: other scopes spare the preview a look at the disk per item.
-    if (!item || !item->isVisible() || (folderScope() == 2 && item->isDirectory()))
+    const bool hidden = !item || !item->isVisible();
+    if (hidden || (folderScope() == 2 && item->isDirectory())) {
+      if (preview && list)
+        list->addSkippedRow(item.get(), !item    ? RenameError::Vanished
+                                        : hidden ? RenameError::NotListed
+                                                 : RenameError::ContentsOnly);
       continue;
+    }
     const NumberLayout layout{mode, s.placementPref, s.numberUseExtensionsPref, s.numberLeadingSpacesPref,
                               s.numberTrailingSpacesPref};
     const QString joiner = tags ? expandMetaTags(s.preceedFieldPref, *item) : s.preceedFieldPref;

@@ -70,8 +70,14 @@ void Renamer::runPass(ItemList& items, bool preview, RowSink* list, const std::f
     if (i >= qsizetype(items.size()))
       break;
     const ItemRef item = items[size_t(i)];
-    if (!item || !item->isVisible())
+    const auto skip = [&](RenameError reason) {
+      if (preview && list)
+        list->addSkippedRow(item.get(), reason);
+    };
+    if (!item || !item->isVisible()) {
+      skip(item ? RenameError::NotListed : RenameError::Vanished);
       continue;
+    }
     const QString name = item->name();
     // Only scopes 1 and 2 treat folders apart: scope 0 spares the preview a look at the disk per item.
     const bool isFolder = folderScope() != 0 && item->isDirectory();
@@ -80,11 +86,15 @@ void Renamer::runPass(ItemList& items, bool preview, RowSink* list, const std::f
       contents = item->children();
       runPass(contents, false, nullptr, operation);
     }
-    if (isFolder && folderScope() == 2)
+    if (isFolder && folderScope() == 2) {
+      skip(RenameError::ContentsOnly);
       continue;
+    }
     const std::optional<QString> newName = op.newName(*item, name, op.tagsInUse);
-    if (!newName)
+    if (!newName) {
+      skip(RenameError::EmptyName);
       continue;
+    }
     if (preview) {
       if (list)
         list->addItemRow(*item, *newName);

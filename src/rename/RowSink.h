@@ -1,6 +1,8 @@
 // Where a pass in preview mode writes its rows: the preview list of the window, or a plain list.
 #pragma once
 
+#include "platform/RenameReasons.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +20,13 @@ public:
   {
     (void)item;
     addRow(row);
+  }
+  // An item the pass gives no row, with the reason (a hidden item, an empty new name, a folder that
+  // keeps its name). A sink that shows a row for every listed item (the window's preview) overrides it.
+  virtual void addSkippedRow(const FolderItem* item, RenameError reason)
+  {
+    (void)item;
+    (void)reason;
   }
 };
 

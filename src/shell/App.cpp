@@ -63,6 +63,7 @@ bool App::start()
   installMenuBar(*m_window);
   m_window->placeAtStart();
   m_window->show();
+  m_window->askAboutInterruptedBatch();
   updateTimer.start();
   QGuiApplication::setQuitOnLastWindowClosed(true);
   return true;

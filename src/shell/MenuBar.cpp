@@ -4,7 +4,9 @@
 #include "shell/AboutWindow.h"
 #include "shell/App.h"
 #include "shell/OperationForms.h"
+#include "shell/BatchTexts.h"
 #include "shell/PreferencesWindow.h"
+#include "shell/RenameHistory.h"
 #include "shell/RenameWindow.h"
 
 #include <QAction>
@@ -42,8 +44,14 @@ MenuBar::MenuBar(RenameWindow& window, UrlOpener openUrl, ItemChooser chooseItem
   connect(m_editMenu, &QMenu::aboutToShow, this, &MenuBar::updateEditItems);
   connect(qApp, &QApplication::focusChanged, this, &MenuBar::followFocusedField);
   connect(&m_window, &RenameWindow::activeFieldChanged, this, &MenuBar::updateFileAttributesMenu);
+  connect(&m_window.renameHistory(), &RenameHistory::changed, this, &MenuBar::updateRenameItems);
+  connect(&m_window, &RenameWindow::batchRunningChanged, this, &MenuBar::updateRenameItems);
+  // The journal is shared with quillfern-cli: it is asked again before the menu opens.
+  connect(m_editMenu, &QMenu::aboutToShow, &m_window.renameHistory(), &RenameHistory::refresh);
   followFocusedField();
   updateFileAttributesMenu();
+  m_window.renameHistory().refresh();
+  updateRenameItems();
 }
 
 QAction* MenuBar::item(const QString& name) const
@@ -96,6 +104,15 @@ void MenuBar::buildEditMenu()
   };
   connect(addItem(menu, QStringLiteral("EditUndo"), QStringLiteral("&Undo"), command(Qt::Key_Z)),
           &QAction::triggered, this, onFocusedField(&QLineEdit::undo));
+  // Enabled only where "Undo" is not (no text field has the focus), so the shortcuts never clash.
+  m_undoRename =
+      addItem(menu, QStringLiteral("EditUndoRename"), texts::undoRenameItem({}), command(Qt::Key_Z));
+  m_undoRename->setStatusTip(QStringLiteral("Puts back the names the most recent rename changed"));
+  connect(m_undoRename, &QAction::triggered, &m_window, &RenameWindow::undoRename);
+  m_redoRename = addItem(menu, QStringLiteral("EditRedoRename"), texts::redoRenameItem({}),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  m_redoRename->setStatusTip(QStringLiteral("Makes the most recently undone rename again"));
+  connect(m_redoRename, &QAction::triggered, &m_window, &RenameWindow::redoRename);
   addSeparator(menu, QStringLiteral("UntitledMenu0"));
   connect(addItem(menu, QStringLiteral("EditCut"), QStringLiteral("Cu&t"), command(Qt::Key_X)),
           &QAction::triggered, this, onFocusedField(&QLineEdit::cut));
@@ -182,6 +199,16 @@ void MenuBar::updateEditItems()
   item(QStringLiteral("EditPaste"))->setEnabled(editable);
   item(QStringLiteral("EditClear"))->setEnabled(editable && hasSelection);
   item(QStringLiteral("EditSelectAll"))->setEnabled(field && !field->text().isEmpty());
+}
+
+void MenuBar::updateRenameItems()
+{
+  const batch::Pending& pending = m_window.renameHistory().pending();
+  const bool idle = !m_window.isApplying();
+  m_undoRename->setText(texts::undoRenameItem(pending.undo));
+  m_undoRename->setEnabled(idle && pending.undo.has_value());
+  m_redoRename->setText(texts::redoRenameItem(pending.redo));
+  m_redoRename->setEnabled(idle && pending.redo.has_value());
 }
 
 void MenuBar::updateFileAttributesMenu()

@@ -1,6 +1,10 @@
 // The application's menu bar, MenuBar1: File, Edit, Task and Insert File Attribute. Its commands
 // act on the main window; every item's objectName is its name (FileQuit, EditUndo, TaskNumber …).
 // Every menu has an access key (Alt+F, Alt+E, Alt+T, Alt+I).
+//
+// Ctrl+Z is shared: in a text field it undoes typing (the field takes the key before any menu item
+// sees it, and "Undo" is enabled only there); anywhere else it is "Undo Rename". Ctrl+Shift+Z, the
+// same way, redoes typing in a field and is "Redo Rename" elsewhere.
 #pragma once
 
 #include "shell/ItemChooser.h"
@@ -45,12 +49,17 @@ private:
   void updateEditItems();
   // The "Insert File Attribute" menu is enabled once a tag field has had the keyboard focus.
   void updateFileAttributesMenu();
+  // "Undo Rename" and "Redo Rename" name the batch the journal would act on, and are enabled when
+  // there is one and no batch is running.
+  void updateRenameItems();
 
   RenameWindow& m_window;
   UrlOpener m_openUrl;
   ItemChooser m_chooseItems;
   QMenu* m_editMenu = nullptr;
   QMenu* m_fileAttributesMenu = nullptr;
+  QAction* m_undoRename = nullptr;
+  QAction* m_redoRename = nullptr;
   std::vector<QMetaObject::Connection> m_fieldConnections;
 };
 

@@ -104,6 +104,25 @@ QPixmap drawArrow(bool up, const QColor& colour)
   });
 }
 
+// A triangle on its base with an exclamation mark, in the vermillion of the Okabe-Ito palette (which
+// stays distinct under every common colour-vision deficiency) with a dark edge for contrast.
+QPixmap drawWarning()
+{
+  return draw(Pictures::rowPictureSize, Pictures::rowPictureSize, [](QPainter& p) {
+    QPainterPath triangle;
+    triangle.moveTo(8.0, 1.5);
+    triangle.lineTo(15.0, 14.5);
+    triangle.lineTo(1.0, 14.5);
+    triangle.closeSubpath();
+    p.setPen(QPen(QColor(0x5c, 0x22, 0x00), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0xd5, 0x5e, 0x00));
+    p.drawPath(triangle);
+    p.setPen(QPen(Qt::white, 2.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8.0, 5.5), QPointF(8.0, 9.5));
+    p.drawPoint(QPointF(8.0, 12.3));
+  });
+}
+
 const QColor enabledArrow(0x30, 0x33, 0x38);
 const QColor disabledArrow(0xb8, 0xbc, 0xc2);
 
@@ -143,6 +162,24 @@ const QPixmap& Pictures::downArrowDisabled()
 {
   static const QPixmap picture = drawArrow(false, disabledArrow);
   return picture;
+}
+
+const QPixmap& Pictures::refusedMark()
+{
+  static const QPixmap picture = drawWarning();
+  return picture;
+}
+
+const QPixmap& Pictures::noMark()
+{
+  static const QPixmap picture = draw(rowPictureSize, rowPictureSize, [](QPainter&) {});
+  return picture;
+}
+
+QColor Pictures::refusedColour(const QColor& background)
+{
+  // Contrast of at least 4.5 : 1 with white (0xb4 0x4b 0x00) and with near-black (0xff 0x9e 0x57).
+  return background.lightnessF() >= 0.5 ? QColor(0xb4, 0x4b, 0x00) : QColor(0xff, 0x9e, 0x57);
 }
 
 } // namespace qf

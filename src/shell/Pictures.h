@@ -14,6 +14,16 @@ public:
   static const QPixmap& upArrowDisabled();
   static const QPixmap& downArrowEnabled();
   static const QPixmap& downArrowDisabled();
+  // The mark of a preview row whose rename is refused: a warning triangle. The shape says it as
+  // well as the colour does.
+  static const QPixmap& refusedMark();
+  // Nothing, at the size of a row picture: preview rows without a mark are as tall as the item
+  // list's rows and their names start at the same place.
+  static const QPixmap& noMark();
+
+  // The colour of a refused row's name on a background: a vermillion that colour-blind readers
+  // tell apart from the text and from the dimmed rows, dark on light backgrounds, light on dark.
+  static QColor refusedColour(const QColor& background);
 
   // Logical size of the row pictures and of the arrows.
   static constexpr int rowPictureSize = 16;

@@ -1,43 +1,100 @@
 #include "shell/PreviewModel.h"
 
+#include "shell/Pictures.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+#include <limits>
+
 namespace qf {
 
-PreviewModel::PreviewModel(QObject* parent) : QAbstractListModel(parent) {}
+namespace {
 
-void PreviewModel::clearRows()
+QString unchangedReason()
 {
-  m_pending.clear();
-  m_filling = true;
+  return QStringLiteral("the name stays as it is");
 }
 
-void PreviewModel::addRow(const QString& row)
+} // namespace
+
+PreviewModel::PreviewModel(QObject* parent)
+    : QAbstractListModel(parent), m_plan(std::make_unique<batch::PreviewPlan>())
 {
-  m_pending.append(row);
 }
 
-void PreviewModel::publish()
+PreviewModel::~PreviewModel() = default;
+
+std::unique_ptr<batch::PreviewPlan> PreviewModel::publish(std::unique_ptr<batch::PreviewPlan> plan)
 {
-  if (!m_filling)
-    return;
   beginResetModel();
-  m_rows.swap(m_pending);
-  m_pending.clear();
-  m_filling = false;
+  m_plan.swap(plan);
   endResetModel();
+  return plan;
+}
+
+PreviewModel::RowKind PreviewModel::kind(int row) const
+{
+  const batch::PlannedRename* r = m_plan->rename(row);
+  if (!r)
+    return m_plan->skipped(row) == RenameError::None ? RowKind::Rename : RowKind::Skipped;
+  switch (r->verdict) {
+  case batch::Verdict::Rename:
+    return RowKind::Rename;
+  case batch::Verdict::Unchanged:
+    return RowKind::Unchanged;
+  case batch::Verdict::Refused:
+    return RowKind::Refused;
+  }
+  return RowKind::Rename;
+}
+
+QString PreviewModel::rowReason(int row) const
+{
+  return kind(row) == RowKind::Unchanged ? unchangedReason() : m_plan->reason(row);
 }
 
 int PreviewModel::rowCount(const QModelIndex& parent) const
 {
-  return parent.isValid() ? 0 : int(m_rows.size());
+  return parent.isValid() ? 0 : int(qMin<qsizetype>(m_plan->rowCount(), std::numeric_limits<int>::max()));
 }
 
 QVariant PreviewModel::data(const QModelIndex& index, int role) const
 {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
     return {};
-  if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-    return m_rows.at(index.row());
-  return {};
+  const int row = index.row();
+  switch (role) {
+  case Qt::DisplayRole:
+    return m_plan->text(row);
+  case Qt::ToolTipRole:
+  case Qt::AccessibleDescriptionRole: {
+    const QString reason = rowReason(row);
+    // A row that is renamed as shown keeps the name as its tooltip, for names too long to show.
+    if (reason.isEmpty())
+      return role == Qt::ToolTipRole ? QVariant(m_plan->text(row)) : QVariant();
+    return reason;
+  }
+  case Qt::DecorationRole:
+    return kind(row) == RowKind::Refused ? Pictures::refusedMark() : Pictures::noMark();
+  case Qt::ForegroundRole: {
+    const QPalette palette = QGuiApplication::palette();
+    switch (kind(row)) {
+    case RowKind::Refused:
+      return Pictures::refusedColour(palette.color(QPalette::Base));
+    case RowKind::Unchanged:
+    case RowKind::Skipped:
+      return palette.color(QPalette::Disabled, QPalette::Text);
+    case RowKind::Rename:
+      return {};
+    }
+    return {};
+  }
+  case VerdictRole:
+    return int(kind(row));
+  default:
+    return {};
+  }
 }
 
 Qt::ItemFlags PreviewModel::flags(const QModelIndex& index) const

@@ -1,35 +1,46 @@
-// "Preview:": the rows a pass in preview mode writes. The pass fills a fresh set of rows; the view
-// switches to them in one step when the refresh publishes them, so a long refresh shows the
-// previous preview (with the busy wheel turning) rather than a list that empties and grows.
+// "Preview:": one row for every listed item, read from the preview's plan. A refresh fills a fresh
+// plan; the view switches to it in one step when the refresh publishes it, so a long refresh shows
+// the previous preview (with the busy wheel turning) rather than a list that empties and grows.
+//
+// A row shows its verdict: a refused rename carries a mark and the colour of refusals, with its
+// reason as tooltip and accessible description; a name that does not change, and an item that
+// gets no new name (its own name then), are dimmed.
 #pragma once
 
-#include "rename/RowSink.h"
+#include "batch/PreviewPlan.h"
 
 #include <QAbstractListModel>
 #include <QStringList>
 
+#include <memory>
+
 namespace qf {
 
-class PreviewModel : public QAbstractListModel, public RowSink {
+class PreviewModel : public QAbstractListModel {
   Q_OBJECT
 public:
+  // What a row shows besides its text (VerdictRole).
+  enum class RowKind { Rename, Unchanged, Refused, Skipped };
+  static constexpr int VerdictRole = Qt::UserRole + 1;
+
   explicit PreviewModel(QObject* parent = nullptr);
+  ~PreviewModel() override;
 
-  void clearRows() override;
-  void addRow(const QString& row) override;
-  // Shows the rows written since the last clearRows. Nothing happens when no pass cleared the list.
-  void publish();
+  // Shows plan in place of what was shown, in one reset, and hands back the plan shown before:
+  // freeing a long one takes a while, which the caller may keep apart from the reset.
+  std::unique_ptr<batch::PreviewPlan> publish(std::unique_ptr<batch::PreviewPlan> plan);
+  const batch::PreviewPlan& plan() const { return *m_plan; }
 
-  const QStringList& rows() const { return m_rows; }
+  RowKind kind(int row) const;
+  // The reason a row's item is not renamed, or why its name stays: what its tooltip says.
+  QString rowReason(int row) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-  QStringList m_rows;
-  QStringList m_pending;
-  bool m_filling = false;
+  std::unique_ptr<batch::PreviewPlan> m_plan;
 };
 
 } // namespace qf

@@ -6,6 +6,7 @@
 #include "itemlist/ItemSort.h"
 #include "itemlist/PreviewDispatch.h"
 #include "itemlist/Reorder.h"
+#include "platform/NativeName.h"
 #include "rename/NumberRules.h"
 #include "rename/StripCharacters.h"
 #include "settings/Preferences.h"
@@ -17,6 +18,7 @@
 #include "shell/PictureButton.h"
 #include "shell/Pictures.h"
 #include "shell/PreviewModel.h"
+#include "shell/RenameHistory.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +33,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStatusBar>
 
 #include <algorithm>
 
@@ -59,7 +62,7 @@ constexpr int minimumContentHeight = 430;
 } // namespace
 
 RenameWindow::RenameWindow(App& app, QWidget* parent)
-    : QMainWindow(parent), m_app(app), m_renamer(m_settings, yieldingHooks()),
+    : QMainWindow(parent), m_app(app), m_renamer(m_settings, applyHooks()),
       m_previewRenamer(m_settings, previewHooks())
 {
   setObjectName(QStringLiteral("RenameWindow"));
@@ -77,6 +80,7 @@ RenameWindow::RenameWindow(App& app, QWidget* parent)
     for (std::size_t i = 0; i < page.controls().size(); ++i)
       if (page.form().controls[i].kind == ControlKind::Text)
         m_tagFields.push_back(qobject_cast<QLineEdit*>(page.controls()[i]));
+  buildStatusBar();
   m_settings = controlsState();
   connectControls();
   pane->installEventFilter(this);
@@ -222,9 +226,10 @@ void RenameWindow::layoutPane(int width, int height)
 
 void RenameWindow::placeAtStart()
 {
-  const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-  setMinimumSize(contentWidth, minimumContentHeight + menuHeight);
-  resize(contentWidth, contentHeight + menuHeight);
+  const int barsHeight =
+      (menuWidget() ? menuWidget()->sizeHint().height() : 0) + statusBar()->sizeHint().height();
+  setMinimumSize(contentWidth, minimumContentHeight + barsHeight);
+  resize(contentWidth, contentHeight + barsHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame(QPoint(), size());
     frame.moveCenter(screen->availableGeometry().center());
@@ -377,13 +382,27 @@ void RenameWindow::stripMacCharacters()
   t.stripTrailingSpaces->setChecked(true);
 }
 
-// The preview counts the names a regular expression could not be applied to, to say so by its field.
+// The preview counts the names a regular expression could not be applied to, to say so by its field,
+// and gives each its row with the reason.
 PassHooks RenameWindow::previewHooks()
 {
   PassHooks hooks = yieldingHooks();
-  hooks.refused = [this](const FolderItem&, const QString& reason) {
+  hooks.refused = [this](const FolderItem& item, const QString& reason) {
     ++m_previewRefusals;
     m_previewRefusal = reason;
+    if (m_fillingPreview)
+      m_fillingPreview->noteRefused(item, reason);
+  };
+  return hooks;
+}
+
+// The button's pass keeps the names it could not compute a new name for, for the report.
+PassHooks RenameWindow::applyHooks()
+{
+  PassHooks hooks = yieldingHooks();
+  hooks.refused = [this](const FolderItem& item, const QString& reason) {
+    m_passRefusals.push_back({native::parentOf(item.nativePath()), item.nativeName(), QString(),
+                              renameFailure(RenameError::Other, {}, reason)});
   };
   return hooks;
 }
@@ -413,33 +432,6 @@ void RenameWindow::showPatternCheck(int tab, QLineEdit* field, QLabel* message, 
   message->setVisible(!shown.isEmpty());
   if (!isApplying())
     m_tabs->actionButton(tab)->setEnabled(check.ok);
-}
-
-void RenameWindow::doUpdatePreview()
-{
-  // Never two refreshes at once: one asked for while another runs (a sort during its yield)
-  // leaves the mark, and a later tick computes the preview again.
-  if (m_previewRunning) {
-    updatePreview = true;
-    return;
-  }
-  // While items are being renamed the preview keeps what it showed before the button was pressed:
-  // a preview of half-renamed items would show names the rename will not give. Marks stay for later.
-  if (isApplying())
-    return;
-  updatePreview = false;
-  m_previewRunning = true;
-  m_previewBusy->show();
-  m_previewRefusals = 0;
-  m_previewRefusalsTab = m_tabs->currentIndex();
-  runPreviewPass(m_previewRenamer, m_app.itsFinderParams, m_tabs->currentIndex(), m_previewModel);
-  m_previewModel->publish();
-  updatePatternChecks();
-  // The published rows stay as they are until this refresh ends, so the check may yield too.
-  m_duplicatesWarning->setVisible(
-      containsDuplicates(m_previewModel->rows(), [] { QCoreApplication::processEvents(); }));
-  m_previewBusy->hide();
-  m_previewRunning = false;
 }
 
 void RenameWindow::rebuildItemView()
@@ -492,43 +484,6 @@ void RenameWindow::sortByPopup(bool descending)
     m_app.doUpdateFilelist();
     doUpdatePreview();
   });
-}
-
-void RenameWindow::actionButtonPressed(int tab)
-{
-  if (m_app.itsFinderParams.empty() || isApplying())
-    return;
-  QPushButton* quit = m_tabs->quitButton(tab);
-  ++m_applyDepth;
-  m_renameBusy->show();
-  // Every action button waits for this pass: a second pass over the same list would rename the
-  // items again, in an order nobody chose.
-  for (int i = 0; i < m_tabs->count(); ++i)
-    m_tabs->actionButton(i)->setEnabled(false);
-  quit->setEnabled(false);
-
-  // Planned and checked whole, journaled, then renamed: the list shows the items' new names.
-  batch::Plan plan = batch::collectPlan(m_renamer, m_app.itsFinderParams, tab);
-  batch::RunHooks hooks;
-  hooks.progress = [](qsizetype done, qsizetype) {
-    if (done % 10 == 0)
-      QCoreApplication::processEvents();
-  };
-  batch::runBatch(plan, batch::JournalStore(), hooks, &m_app.itsFinderParams);
-
-  m_renameBusy->hide();
-  for (int i = 0; i < m_tabs->count(); ++i)
-    m_tabs->actionButton(i)->setEnabled(true);
-  quit->setEnabled(true);
-  --m_applyDepth;
-  updatePatternChecks();
-
-  if (!isApplying()) {
-    std::vector<std::function<void()>> pending;
-    pending.swap(m_deferredChanges);
-    for (const auto& change : pending)
-      change();
-  }
 }
 
 void RenameWindow::changeItemList(std::function<void()> change)
@@ -595,6 +550,7 @@ void RenameWindow::saveSettings()
 
 void RenameWindow::closeEvent(QCloseEvent* event)
 {
+  m_closing = true;
   saveSettings();
   event->accept();
 }
@@ -626,6 +582,10 @@ bool RenameWindow::eventFilter(QObject* watched, QEvent* event)
   if (watched == centralWidget() && event->type() == QEvent::Resize) {
     const QSize size = static_cast<QResizeEvent*>(event)->size();
     layoutPane(size.width(), size.height());
+    return false;
+  }
+  if (watched == m_previewList && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    showPreviewRowReason();
     return false;
   }
   if (event->type() == QEvent::FocusIn) {

@@ -3,8 +3,11 @@
 // by reference while they run.
 #pragma once
 
+#include "batch/Batch.h"
+#include "batch/PreviewPlan.h"
 #include "rename/Renamer.h"
 #include "settings/RenameSettings.h"
+#include "shell/BatchTexts.h"
 
 #include <QLineEdit>
 #include <QMainWindow>
@@ -30,6 +33,7 @@ class ItemListView;
 class OperationTabs;
 class PictureButton;
 class PreviewModel;
+class RenameHistory;
 class preferenceClass;
 
 class RenameWindow : public QMainWindow {
@@ -69,9 +73,11 @@ public:
   RenameSettings controlsState() const;
   qint64 globalNumber() const { return m_renamer.globalNumber; }
 
-  // Marks the preview as out of date; the next tick recomputes it.
-  void previewUpdateRequired() { updatePreview = true; }
-  // The preview refresh: the tab's pass in preview mode, then the duplicate check.
+  // Marks the preview as out of date; the next tick recomputes it. The note on the last rename
+  // goes: it spoke of the lists as they were.
+  void previewUpdateRequired();
+  // The preview refresh: the tab's pass in preview mode into a plan, its verdicts, then the
+  // duplicate check and the count line.
   void doUpdatePreview();
   // The list refresh's part in the window: the item view rebuilt, then the controls that need a
   // non-empty list enabled or disabled.
@@ -91,12 +97,26 @@ public:
   // Writes the settings record; the first call only, however the program ends.
   void saveSettings();
 
+  // The most recent batch undone, the most recently undone one redone (Edit menu, report, Ctrl+Z
+  // where no text field takes it). Each shows its progress and its report, and listed items follow
+  // their renames.
+  void undoRename();
+  void redoRename();
+  // Asks once, when the window opens, what to do with a batch the journal says was interrupted.
+  void askAboutInterruptedBatch();
+  // What undo and redo would act on, from the journal shared with quillfern-cli.
+  RenameHistory& renameHistory() const { return *m_history; }
+  // How long a batch runs before its progress sheet shows, in milliseconds.
+  int progressDelay = 500;
+
   bool updatePreview = false;
   qsizetype dragOriginalPosn = 0;
   qsizetype dragFinalPosn = 0;
 
 signals:
   void activeFieldChanged();
+  // A batch started or ended: undo and redo are not offered while one runs.
+  void batchRunningChanged();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -110,6 +130,7 @@ private:
   void applySettings(const RenameSettings& record);
   void setActiveField(QLineEdit* field);
   PassHooks previewHooks();
+  PassHooks applyHooks();
   // What the Replace and Remove fields show of their patterns, and their buttons' enabled state.
   void updatePatternChecks();
   void showPatternCheck(int tab, QLineEdit* field, QLabel* message, const PatternCheck& check);
@@ -120,6 +141,17 @@ private:
   void folderPopupChanged(int row);
 
   void actionButtonPressed(int tab);
+  // The batches of the window: buttons held while one runs, and what follows its end.
+  void beginBatch(QPushButton* quit);
+  void endBatch(QPushButton* quit);
+  void runJournalBatch(texts::BatchKind kind);
+  void batchFinished(texts::BatchKind kind, const batch::BatchReport& report);
+  void buildStatusBar();
+  // The count line from the published preview, and the count inside listed folders.
+  void noteVerdicts(const batch::PreviewPlan& plan);
+  void updateCountLine();
+  void countInsideFolders();
+  void showPreviewRowReason();
   void clearItemsButtonPressed();
   void urlsDropped(const QList<QUrl>& urls);
   void rowPressed(int row);
@@ -151,6 +183,9 @@ private:
   ItemListView* m_fileList = nullptr;
   ItemListView* m_previewList = nullptr;
   QLabel* m_duplicatesWarning = nullptr;
+  QLabel* m_countLine = nullptr;
+  QLabel* m_batchNote = nullptr;
+  RenameHistory* m_history = nullptr;
   ItemListModel* m_itemModel = nullptr;
   PreviewModel* m_previewModel = nullptr;
 
@@ -165,6 +200,20 @@ private:
   QString m_previewRefusal; // the last one's reason
   int m_previewRefusalsTab = -1;
   std::vector<std::function<void()>> m_deferredChanges;
+  // The plan the preview refresh is filling, and the names the button's pass could not compute.
+  batch::PreviewPlan* m_fillingPreview = nullptr;
+  std::vector<batch::Outcome> m_passRefusals;
+  // Counts the batches the window ran: a refresh that yielded to one computed names that are gone.
+  quint64 m_batches = 0;
+  // The count line: refused rows, and under folder scopes 1 and 2 the count inside listed folders,
+  // computed from the event loop in the background (m_countWanted is the preview it is for).
+  qsizetype m_refusedRows = 0;
+  bool m_insideMatters = false;
+  std::optional<batch::InsideCount> m_inside;
+  quint64 m_countWanted = 0;
+  quint64 m_countDone = 0;
+  bool m_countRunning = false;
+  bool m_closing = false;
 };
 
 } // namespace qf

@@ -116,8 +116,10 @@ void ItemListFlowTest::openRequestDoesNotMarkThePreview()
 {
   TempTree tree({QStringLiteral("x.txt")});
   WindowHarness h;
+  h.window()->showTab(2); // Remove with nothing to remove: a recomputed preview would list x.txt
   h.tick();
   QVERIFY(!h.window()->updatePreview);
+  QSignalSpy previewResets(h.previewList()->model(), &QAbstractItemModel::modelReset);
   QFileOpenEvent open(tree.abs(QStringLiteral("x.txt")));
   QCoreApplication::sendEvent(qApp, &open);
   QCOMPARE(h.app->itsFinderParams.size(), size_t(1));
@@ -125,7 +127,8 @@ void ItemListFlowTest::openRequestDoesNotMarkThePreview()
   h.tabs().removeField->setText(QString()); // unchanged settings: still nothing marked
   h.tick();
   QCOMPARE(h.itemRows(), QStringList({"x.txt"}));
-  QCOMPARE(h.previewRows(), QStringList()); // the empty-list ticks left the preview empty
+  QCOMPARE(previewResets.count(), 0);
+  QCOMPARE(h.previewRows(), QStringList()); // what the empty-list ticks left
 }
 
 void ItemListFlowTest::typingChangesPreviewAtNextTickOnly()
@@ -304,7 +307,8 @@ void ItemListFlowTest::dragRowToTopRenumbers()
   QCOMPARE(h.itemRows(), QStringList({"a.txt", "b.txt", "c.txt"}));
 }
 
-// A preview row stands for the item of the same index only while every item before it has a row.
+// Every listed item has a preview row (a hidden one its own name, dimmed), so a preview row stands
+// for the item of the same index.
 void ItemListFlowTest::dragInPreviewMovesItemAtThatIndex()
 {
   TempTree tree({QStringLiteral(".hidden"), QStringLiteral("a.txt"), QStringLiteral("b.txt")});
@@ -312,7 +316,7 @@ void ItemListFlowTest::dragInPreviewMovesItemAtThatIndex()
   h.window()->showTab(2);
   WindowHarness::dropFiles(h.fileList(), absolute(tree, {".hidden", "a.txt", "b.txt"}));
   h.tick();
-  QCOMPARE(h.previewRows(), QStringList({"a.txt", "b.txt"}));
+  QCOMPARE(h.previewRows(), QStringList({".hidden", "a.txt", "b.txt"}));
   WindowHarness::dragRow(h.previewList(), 0, 1, false);
   h.tick();
   QCOMPARE(h.itemRows(), QStringList({"a.txt", ".hidden", "b.txt"}));

@@ -44,6 +44,8 @@ const std::pair<const char*, std::vector<Item>> layout[] = {
       {"FileQuit", "Quit", cmd(Qt::Key_Q)}}},
     {"&Edit",
      {{"EditUndo", "&Undo", cmd(Qt::Key_Z)},
+      {"EditUndoRename", "Undo Rename", cmd(Qt::Key_Z)},
+      {"EditRedoRename", "Redo Rename", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
       {"UntitledMenu0", "-", {}},
       {"EditCut", "Cu&t", cmd(Qt::Key_X)},
       {"EditCopy", "&Copy", cmd(Qt::Key_C)},

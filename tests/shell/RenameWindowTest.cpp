@@ -716,7 +716,10 @@ void RenameWindowTest::patternNeedingTooManySteps()
   t.oldText->setText(QStringLiteral("(a+)+$"));
   t.newText->setText(QStringLiteral("x"));
   h.tick();
-  QCOMPARE(h.previewRows(), QStringList({"x"}));
+  // The refused name keeps its row, dimmed, with the reason.
+  QCOMPARE(h.previewRows(), QStringList({pathological, "x"}));
+  QCOMPARE(h.previewList()->model()->index(0, 0).data(Qt::ToolTipRole).toString(),
+           QStringLiteral("the regular expression needs too many steps"));
   QVERIFY(!t.replacePatternError->isHidden());
   QCOMPARE(t.replacePatternError->text(),
            QStringLiteral("One name is left as it is: the regular expression needs too many steps."));

@@ -1,0 +1,140 @@
+#include "batch/PreviewPlan.h"
+
+#include <QSet>
+
+namespace qf::batch {
+
+PreviewPlan::PreviewPlan() : m_builder(std::make_unique<PlanBuilder>(m_plan)) {}
+
+PreviewPlan::~PreviewPlan() = default;
+
+void PreviewPlan::reserve(qsizetype rows)
+{
+  m_rows.reserve(size_t(rows));
+  m_plan.renames.reserve(size_t(rows));
+}
+
+void PreviewPlan::clearRows()
+{
+  m_builder.reset();
+  m_plan.renames.clear();
+  m_plan.folders.clear();
+  m_rows.clear();
+  m_skipped.clear();
+  m_refusedItem = nullptr;
+  m_builder = std::make_unique<PlanBuilder>(m_plan);
+}
+
+// Rows without an item come from no pass of ours; they are shown as they are, without a verdict.
+void PreviewPlan::addRow(const QString& row)
+{
+  m_rows.push_back(-1 - qsizetype(m_skipped.size()));
+  m_skipped.push_back({row, {}, false});
+}
+
+void PreviewPlan::addItemRow(const FolderItem& item, const QString& row)
+{
+  m_rows.push_back(qsizetype(m_plan.renames.size()));
+  m_builder->add(item, row);
+}
+
+void PreviewPlan::addSkippedRow(const FolderItem* item, RenameError reason)
+{
+  Skipped s;
+  if (item && item == m_refusedItem && reason == RenameError::EmptyName)
+    s.why = renameFailure(RenameError::Other, {}, m_refusal);
+  else
+    s.why = renameFailure(reason == RenameError::None ? RenameError::Other : reason);
+  m_refusedItem = nullptr;
+  if (item) {
+    s.name = item->displayName();
+    // A folder whose own new name is empty still has its contents renamed under scopes 1 and 2.
+    s.isFolder =
+        reason == RenameError::ContentsOnly || (reason == RenameError::EmptyName && item->isDirectory());
+  }
+  m_rows.push_back(-1 - qsizetype(m_skipped.size()));
+  m_skipped.push_back(std::move(s));
+}
+
+void PreviewPlan::noteRefused(const FolderItem& item, const QString& reason)
+{
+  m_refusedItem = &item;
+  m_refusal = reason;
+}
+
+void PreviewPlan::judge(const std::function<void()>& yield)
+{
+  batch::judge(m_plan, yield);
+}
+
+const PlannedRename* PreviewPlan::rename(qsizetype row) const
+{
+  const qsizetype k = m_rows[size_t(row)];
+  return k >= 0 ? &m_plan.renames[size_t(k)] : nullptr;
+}
+
+QString PreviewPlan::text(qsizetype row) const
+{
+  const qsizetype k = m_rows[size_t(row)];
+  return k >= 0 ? m_plan.renames[size_t(k)].newName : m_skipped[size_t(-1 - k)].name;
+}
+
+RenameError PreviewPlan::skipped(qsizetype row) const
+{
+  const qsizetype k = m_rows[size_t(row)];
+  return k >= 0 ? RenameError::None : m_skipped[size_t(-1 - k)].why.error;
+}
+
+QString PreviewPlan::reason(qsizetype row) const
+{
+  if (const PlannedRename* r = rename(row))
+    return r->verdict == Verdict::Refused ? reasonText(r->refusal) : QString();
+  const qsizetype k = m_rows[size_t(row)];
+  const RenameResult& why = m_skipped[size_t(-1 - k)].why;
+  return why.ok() ? QString() : reasonText(why);
+}
+
+QStringList PreviewPlan::newNames() const
+{
+  QStringList names;
+  names.reserve(qsizetype(m_rows.size()));
+  for (const qsizetype k : m_rows) {
+    if (k >= 0)
+      names.append(m_plan.renames[size_t(k)].newName);
+    else if (m_skipped[size_t(-1 - k)].why.ok())
+      names.append(m_skipped[size_t(-1 - k)].name);
+  }
+  return names;
+}
+
+qsizetype PreviewPlan::refusedRows() const
+{
+  return m_plan.count(Verdict::Refused);
+}
+
+bool PreviewPlan::listsFolders() const
+{
+  return std::any_of(m_plan.renames.begin(), m_plan.renames.end(),
+                     [](const PlannedRename& r) { return r.isFolder; }) ||
+         std::any_of(m_skipped.begin(), m_skipped.end(), [](const Skipped& s) { return s.isFolder; });
+}
+
+InsideCount countInside(const Plan& plan, const ItemList& listed)
+{
+  QSet<const FolderItem*> top;
+  top.reserve(qsizetype(listed.size()));
+  for (const ItemRef& item : listed)
+    top.insert(item.get());
+  InsideCount count;
+  for (const PlannedRename& r : plan.renames) {
+    if (top.contains(r.item.get()))
+      continue;
+    if (r.verdict == Verdict::Rename)
+      ++count.renamed;
+    else if (r.verdict == Verdict::Refused)
+      ++count.refused;
+  }
+  return count;
+}
+
+} // namespace qf::batch

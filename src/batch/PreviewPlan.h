@@ -1,0 +1,78 @@
+// The plan behind the window's preview. The tab's pass in preview mode writes into it: one row for
+// every listed item, in list order. The rows with a new name form a plan that judge gives the same
+// verdicts an apply's plan gets (under folder scope 0 it is that plan); the other rows say why
+// their item gets no new name. The window shows it and never keeps a copy of its own.
+#pragma once
+
+#include "batch/Plan.h"
+#include "rename/RowSink.h"
+
+#include <QStringList>
+
+namespace qf::batch {
+
+class PreviewPlan final : public RowSink {
+public:
+  PreviewPlan();
+  ~PreviewPlan() override;
+  PreviewPlan(const PreviewPlan&) = delete;
+  PreviewPlan& operator=(const PreviewPlan&) = delete;
+
+  // Room for so many rows, before a pass fills them.
+  void reserve(qsizetype rows);
+
+  void clearRows() override;
+  void addRow(const QString& row) override;
+  void addItemRow(const FolderItem& item, const QString& row) override;
+  void addSkippedRow(const FolderItem* item, RenameError reason) override;
+  // The pass could compute no new name for item (its pattern was refused on the name), for the
+  // reason given: the item's row, which follows, says so.
+  void noteRefused(const FolderItem& item, const QString& reason);
+
+  // Gives the rows with a new name their verdicts, reading each folder once. yield as for judge.
+  void judge(const std::function<void()>& yield = {});
+
+  const Plan& plan() const { return m_plan; }
+  qsizetype rowCount() const { return qsizetype(m_rows.size()); }
+  // The planned rename row stands for, or nullptr when its item gets no new name.
+  const PlannedRename* rename(qsizetype row) const;
+  // The text of a row: the new name, or the item's own name when it gets none.
+  QString text(qsizetype row) const;
+  // Why the row's item gets no new name (None when it gets one).
+  RenameError skipped(qsizetype row) const;
+  // The reason a row's item is not renamed, in the user's words: a refusal or why it gets no new
+  // name; empty when it is renamed or keeps its name.
+  QString reason(qsizetype row) const;
+
+  // The rows the pass gave a new name, in order: what the preview showed before it had a row for
+  // every item, and what the duplicate check compares.
+  QStringList newNames() const;
+  // Rows whose rename is refused.
+  qsizetype refusedRows() const;
+  // Whether a row stands for a folder (known once judged), so folder scopes 1 and 2 reach inside.
+  bool listsFolders() const;
+
+private:
+  struct Skipped {
+    QString name;
+    RenameResult why;
+    bool isFolder = false;
+  };
+  Plan m_plan;
+  std::unique_ptr<PlanBuilder> m_builder;
+  // Per row, an index into m_plan.renames, or -1 - k for m_skipped[k].
+  std::vector<qsizetype> m_rows;
+  std::vector<Skipped> m_skipped;
+  const FolderItem* m_refusedItem = nullptr;
+  QString m_refusal;
+};
+
+// What an apply's plan does inside the listed folders, to the items that are not listed themselves.
+struct InsideCount {
+  qsizetype renamed = 0;
+  qsizetype refused = 0;
+};
+// plan must come from collectPlan over listed (its entries hold the listed items themselves).
+InsideCount countInside(const Plan& plan, const ItemList& listed);
+
+} // namespace qf::batch

@@ -1,0 +1,75 @@
+#include "shell/BatchProgress.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+#include <QPushButton>
+
+#include <limits>
+
+namespace qf {
+
+BatchProgress::BatchProgress(QWidget* window, texts::BatchKind kind, int delayMs) : m_kind(kind)
+{
+  auto* dialog = new QProgressDialog(window);
+  m_dialog = dialog;
+  dialog->setObjectName(QStringLiteral("renameProgress"));
+  dialog->setWindowTitle(QStringLiteral("Quillfern"));
+  dialog->setWindowModality(Qt::WindowModal);
+  dialog->setAccessibleName(QStringLiteral("Rename progress"));
+  dialog->setAccessibleDescription(QStringLiteral("How many of the planned items have been renamed"));
+  dialog->setLabelText(texts::progressChecking());
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+  cancel->setObjectName(QStringLiteral("cancelRenameButton"));
+  cancel->setAccessibleDescription(
+      QStringLiteral("Stops before the next rename; what was renamed can be undone"));
+  dialog->setCancelButton(cancel);
+  dialog->setAutoClose(false);
+  dialog->setAutoReset(false);
+  // Until the renames are planned and checked there is nothing to count: a busy bar.
+  dialog->setRange(0, 0);
+  dialog->setMinimumDuration(delayMs);
+  dialog->setValue(0); // starts the delay after which the sheet shows itself
+}
+
+BatchProgress::~BatchProgress()
+{
+  delete m_dialog;
+}
+
+batch::RunHooks BatchProgress::hooks()
+{
+  batch::RunHooks hooks;
+  hooks.progress = [this](qsizetype done, qsizetype total) { progress(done, total); };
+  hooks.cancelRequested = [this] { return cancelled(); };
+  hooks.yield = [] { QCoreApplication::processEvents(); };
+  return hooks;
+}
+
+bool BatchProgress::cancelled() const
+{
+  return m_dialog && m_dialog->wasCanceled();
+}
+
+void BatchProgress::progress(qsizetype done, qsizetype total)
+{
+  if (done % 10 != 0 && done != total)
+    return;
+  if (m_dialog && !m_dialog->wasCanceled()) {
+    // The bar counts in ints; a batch of more steps than that shows its share.
+    const qsizetype scale = total / std::numeric_limits<int>::max() + 1;
+    if (m_dialog->maximum() != int(total / scale))
+      m_dialog->setRange(0, int(total / scale));
+    // The label is set a few times a second, not for every ten renames.
+    if (m_dialog->isVisible() && (!m_sinceShown.isValid() || m_sinceShown.elapsed() >= 40 || done == total)) {
+      m_dialog->setLabelText(texts::progressLabel(m_kind, done, total));
+      m_sinceShown.start();
+    }
+    m_dialog->setValue(int(done / scale));
+    // A sheet on show has handled the events in setValue already.
+    if (m_dialog->isVisible())
+      return;
+  }
+  QCoreApplication::processEvents();
+}
+
+} // namespace qf

@@ -1,0 +1,36 @@
+// The progress of a batch the window runs. After a delay (about half a second) a window-modal sheet
+// shows the items done of the items planned, with a Cancel button; meanwhile the window handles its
+// events every few steps, so it keeps repainting. Cancel is honoured between renames.
+#pragma once
+
+#include "batch/Batch.h"
+#include "shell/BatchTexts.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+
+class QProgressDialog;
+class QWidget;
+
+namespace qf {
+
+class BatchProgress {
+public:
+  BatchProgress(QWidget* window, texts::BatchKind kind, int delayMs);
+  ~BatchProgress();
+  BatchProgress(const BatchProgress&) = delete;
+  BatchProgress& operator=(const BatchProgress&) = delete;
+
+  // Hooks for a batch: progress shown, events handled, Cancel asked.
+  batch::RunHooks hooks();
+  bool cancelled() const;
+
+private:
+  void progress(qsizetype done, qsizetype total);
+
+  QPointer<QProgressDialog> m_dialog;
+  texts::BatchKind m_kind;
+  QElapsedTimer m_sinceShown;
+};
+
+} // namespace qf

@@ -1,0 +1,61 @@
+#include "shell/BatchReportDialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qf {
+
+BatchReportDialog::BatchReportDialog(texts::BatchKind kind, const batch::BatchReport& report, bool offerUndo,
+                                     QWidget* parent)
+    : QDialog(parent)
+{
+  setObjectName(QStringLiteral("renameReport"));
+  setWindowTitle(kind == texts::BatchKind::Undo ? QStringLiteral("Not Every Item Was Renamed Back")
+                                                : QStringLiteral("Not Every Item Was Renamed"));
+  setAccessibleName(windowTitle());
+  setWindowModality(Qt::WindowModal);
+
+  auto* summary = new QLabel(texts::reportSummary(kind, report), this);
+  summary->setObjectName(QStringLiteral("renameReportSummary"));
+  summary->setWordWrap(true);
+  summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+  m_items = new QPlainTextEdit(this);
+  m_items->setObjectName(QStringLiteral("renameReportItems"));
+  m_items->setReadOnly(true);
+  m_items->setLineWrapMode(QPlainTextEdit::NoWrap);
+  m_items->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  m_items->setPlainText(texts::reportItems(report));
+  m_items->setAccessibleName(QStringLiteral("Items not renamed"));
+  m_items->setAccessibleDescription(QStringLiteral(
+      "For each folder, every item that was not renamed: its name, the name it was to get and why"));
+  m_items->setVisible(!report.refused.empty());
+  summary->setBuddy(m_items);
+
+  auto* buttons = new QDialogButtonBox(this);
+  m_ok = buttons->addButton(QDialogButtonBox::Ok);
+  m_ok->setObjectName(QStringLiteral("renameReportOk"));
+  m_ok->setText(QStringLiteral("OK"));
+  m_ok->setDefault(true);
+  if (offerUndo && report.number > 0 && report.renamed > 0) {
+    m_undo = buttons->addButton(QStringLiteral("Undo"), QDialogButtonBox::ResetRole);
+    m_undo->setObjectName(QStringLiteral("renameReportUndo"));
+    m_undo->setAccessibleDescription(QStringLiteral("Puts back the names this rename changed"));
+    connect(m_undo, &QPushButton::clicked, this, [this] {
+      accept();
+      emit undoRequested();
+    });
+  }
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(summary);
+  layout->addWidget(m_items, 1);
+  layout->addWidget(buttons);
+  resize(report.refused.empty() ? QSize(460, 140) : QSize(560, 320));
+}
+
+} // namespace qf

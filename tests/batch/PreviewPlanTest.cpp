@@ -1,0 +1,204 @@
+// The preview's plan on real temporary folders: one row for every listed item with its verdict or
+// the reason it gets no new name, the same verdicts as an apply's plan, and the count inside folders.
+#include "batch/PreviewPlan.h"
+
+#include "TempTree.h"
+#include "itemlist/PreviewDispatch.h"
+
+#include <gtest/gtest.h>
+
+using namespace qf;
+using namespace qf::batch;
+using qf::testing::TempTree;
+
+namespace {
+
+// A row as one comparable text: "text", "text|dimmed" (keeps its name), "text|refused" or "text|why".
+QStringList describe(const PreviewPlan& preview)
+{
+  QStringList rows;
+  for (qsizetype row = 0; row < preview.rowCount(); ++row) {
+    QString text = preview.text(row);
+    if (const PlannedRename* r = preview.rename(row)) {
+      if (r->verdict == Verdict::Unchanged)
+        text += QStringLiteral("|dimmed");
+      else if (r->verdict == Verdict::Refused)
+        text += QStringLiteral("|refused");
+    } else {
+      text += QLatin1Char('|') + preview.reason(row);
+    }
+    rows << text;
+  }
+  return rows;
+}
+
+PreviewPlan& judgedPreview(PreviewPlan& preview, const RenameSettings& s, ItemList& items, qint64 tab)
+{
+  Renamer renamer(s);
+  runPreviewPass(renamer, items, tab, &preview);
+  preview.judge();
+  return preview;
+}
+
+struct RowCase {
+  const char* name;
+  QStringList files;
+  QStringList listed;
+  qint64 tab;
+  qint64 scope;
+  QString find; // Remove tab: the text removed; Replace tab: the text replaced by "b"
+  QStringList rows;
+  QStringList newNames; // what the duplicate check compares
+};
+
+class PreviewRows : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(PreviewRows, oneRowForEveryListedItem)
+{
+  const RowCase& c = GetParam();
+  TempTree tree(c.files);
+  ItemList items = tree.items(c.listed);
+  RenameSettings s;
+  s.renameOptionsPref = c.scope;
+  s.removeFieldPref = c.find;
+  s.oldTextPref = c.find;
+  s.newTextPref = QStringLiteral("b");
+  s.replaceOptionPref = 2;
+  PreviewPlan preview;
+  judgedPreview(preview, s, items, c.tab);
+  EXPECT_EQ(describe(preview), c.rows);
+  EXPECT_EQ(preview.newNames(), c.newNames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Batch, PreviewRows,
+    ::testing::Values(
+        RowCase{"dotFileBetweenTwoItems",
+                {"a1.txt", ".hidden", "a2.txt"},
+                {"a1.txt", ".hidden", "a2.txt"},
+                RemoveTab,
+                0,
+                "a",
+                {"1.txt", ".hidden|names starting with a dot are not renamed", "2.txt"},
+                {"1.txt", "2.txt"}},
+        RowCase{"emptyNewName",
+                {"x.txt", "abc", "y.txt"},
+                {"x.txt", "abc", "y.txt"},
+                RemoveTab,
+                0,
+                "abc",
+                {"x.txt|dimmed", "abc|the new name would be empty", "y.txt|dimmed"},
+                {"x.txt", "y.txt"}},
+        RowCase{
+            "takenOnDisk", {"a.txt", "b.txt"}, {"a.txt"}, ReplaceTab, 0, "a", {"b.txt|refused"}, {"b.txt"}},
+        RowCase{"guardStopsThePass", {"a", "b"}, {"a", "b"}, ReplaceTab, 0, "", {}, {}}, // nothing to
+                                                                                         // replace: no rows
+        RowCase{"folderUnderScope2",
+                {"F/", "F/in.txt", "f.txt"},
+                {"F", "f.txt"},
+                RemoveTab,
+                2,
+                "f",
+                {"F|the folder keeps its name: only its contents are renamed", ".txt"},
+                {".txt"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Under folder scope 0 the preview's plan is the plan the button runs: same renames, same verdicts.
+TEST(PreviewPlan, agreesWithTheApplyPlanOnEveryTab)
+{
+  TempTree tree({"2.txt", "3.txt", "b c.txt", "B C.txt", "x-1.txt", ".dot", "taken 1.txt"});
+  const QStringList listed = {"2.txt", "3.txt", "b c.txt", ".dot", "x-1.txt", "B C.txt"};
+  RenameSettings s;
+  s.oldTextPref = QStringLiteral("x-");
+  s.newTextPref = QStringLiteral("taken ");
+  s.addAfterPref = QStringLiteral(" c");
+  s.removeFieldPref = QStringLiteral(" c");
+  s.stripFieldPref = QStringLiteral(" ");
+  s.nameCasePref = 3;
+  s.startNumPref = QStringLiteral("3");
+  s.incrementNumPref = QStringLiteral("1");
+  s.removeNumbersFirstPref = 2;
+  for (qint64 tab = ReplaceTab; tab <= NumberTab; ++tab) {
+    ItemList items = tree.items(listed);
+    PreviewPlan preview;
+    judgedPreview(preview, s, items, tab);
+    Plan plan = collectPlan(s, items, tab);
+    judge(plan);
+    ASSERT_EQ(preview.plan().renames.size(), plan.renames.size()) << "tab " << tab;
+    for (size_t i = 0; i < plan.renames.size(); ++i) {
+      const PlannedRename& shown = preview.plan().renames[i];
+      EXPECT_EQ(shown.oldName, plan.renames[i].oldName) << "tab " << tab;
+      EXPECT_EQ(shown.newName, plan.renames[i].newName) << "tab " << tab;
+      EXPECT_EQ(shown.verdict, plan.renames[i].verdict)
+          << "tab " << tab << " " << shown.newName.toStdString();
+    }
+    EXPECT_EQ(preview.rowCount(), qsizetype(listed.size())) << "tab " << tab;
+  }
+}
+
+TEST(PreviewPlan, judgingYieldsAndGivesTheSameVerdicts)
+{
+  QStringList names;
+  for (int i = 0; i < 3000; ++i)
+    names << QStringLiteral("%1.txt").arg(i, 4, 10, QChar(u'0'));
+  TempTree tree(names);
+  ItemList items = tree.items(names);
+  RenameSettings s;
+  s.startNumPref = QStringLiteral("1");
+  s.incrementNumPref = QStringLiteral("1");
+  s.digitsMenuPref = 3;
+  s.removeNumbersFirstPref = 2; // a chain: every name but the last is taken by the next item
+  PreviewPlan quiet;
+  judgedPreview(quiet, s, items, NumberTab);
+  Renamer renamer(s);
+  PreviewPlan yielding;
+  runPreviewPass(renamer, items, NumberTab, &yielding);
+  int yields = 0;
+  yielding.judge([&yields] { ++yields; });
+  EXPECT_GT(yields, 3);
+  EXPECT_EQ(describe(yielding), describe(quiet));
+  EXPECT_EQ(yielding.refusedRows(), 0);
+  EXPECT_EQ(yielding.plan().count(Verdict::Rename), 3000);
+}
+
+TEST(PreviewPlan, countsInsideTheListedFolders)
+{
+  TempTree tree({"F/", "F/a.txt", "F/b.txt", "F/x a.txt", "F/G/", "F/G/c.txt", "top.txt"});
+  ItemList items = tree.items({"F", "top.txt"});
+  RenameSettings s;
+  s.addBeforePref = QStringLiteral("x ");
+  s.suffixUseExtensionPref = true;
+  for (const qint64 scope : {1, 2}) {
+    s.renameOptionsPref = scope;
+    PreviewPlan preview;
+    judgedPreview(preview, s, items, PrefixSuffixTab);
+    EXPECT_TRUE(preview.listsFolders());
+    Plan plan = collectPlan(s, items, PrefixSuffixTab);
+    judge(plan);
+    const InsideCount inside = countInside(plan, items);
+    // F/a.txt wants "x a.txt", which stays where it is (it becomes "x x a.txt" only after).
+    EXPECT_EQ(inside.refused, 0) << scope;
+    EXPECT_EQ(inside.renamed, scope == 1 ? 5 : 4) << scope;
+  }
+  s.renameOptionsPref = 0;
+  PreviewPlan preview;
+  judgedPreview(preview, s, items, PrefixSuffixTab);
+  EXPECT_TRUE(preview.listsFolders()); // known from the listing once judged
+}
+
+TEST(PreviewPlan, refusalInsideAFolderIsCounted)
+{
+  TempTree tree({"F/", "F/a.txt", "F/x a.txt", "F/b.txt"});
+  ItemList items = tree.items({"F"});
+  RenameSettings s;
+  s.renameOptionsPref = 2;
+  s.oldTextPref = QStringLiteral("b");
+  s.newTextPref = QStringLiteral("a");
+  Plan plan = collectPlan(s, items, ReplaceTab);
+  judge(plan);
+  const InsideCount inside = countInside(plan, items);
+  EXPECT_EQ(inside.refused, 1); // b.txt -> a.txt, which is taken
+  EXPECT_EQ(inside.renamed, 0);
+}
+
+} // namespace
