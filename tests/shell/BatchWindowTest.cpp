@@ -128,6 +128,7 @@ private slots:
   void ctrlZIsTheFieldsInAFieldAndUndoRenameElsewhere();
   void countInsideFoldersWithoutBlocking();
   void patternRefusalIsReported();
+  void undoElsewhereIsSeenByTheMenu();
 };
 
 void BatchWindowTest::refusedRowIsMarkedReportedAndUndone()
@@ -509,6 +510,28 @@ void BatchWindowTest::patternRefusalIsReported()
   QVERIFY(dialog->itemsText()->toPlainText().contains(
       pathological + QStringLiteral(": the regular expression needs too many steps")));
   QCOMPARE(note(h), QStringLiteral("1 item renamed. 1 item was not."));
+}
+
+// The journal is shared with quillfern-cli: a batch it undoes is no longer offered for undo.
+void BatchWindowTest::undoElsewhereIsSeenByTheMenu()
+{
+  TempTree tree({QStringLiteral("a.txt")});
+  WindowHarness h;
+  h.window()->showTab(1);
+  h.tabs().addBeforeField->setText(QStringLiteral("x"));
+  WindowHarness::dropFiles(h.fileList(), absolute(tree, {"a.txt"}));
+  QTest::mouseClick(h.tabs().addButton, Qt::LeftButton);
+  QVERIFY(menuItem(h, "EditUndoRename")->isEnabled());
+  // What `quillfern-cli --undo` runs, over the same state folder.
+  const batch::BatchReport undone = batch::undoLatest(batch::JournalStore());
+  QCOMPARE(undone.renamed, 1);
+  QCOMPARE(tree.listing(), QStringList({"a.txt"}));
+  openEditMenu(h);
+  QVERIFY(!menuItem(h, "EditUndoRename")->isEnabled());
+  QCOMPARE(menuItem(h, "EditRedoRename")->text(), QStringLiteral("Redo Rename of 1 Item"));
+  menuItem(h, "EditRedoRename")->trigger();
+  QCOMPARE(tree.listing(), QStringList({"xa.txt"}));
+  QCOMPARE(h.itemRows(), QStringList({"xa.txt"})); // under its name on disk again
 }
 
 QTEST_MAIN(BatchWindowTest)
