@@ -149,6 +149,7 @@ void BatchWindowTest::refusedRowIsMarkedReportedAndUndone()
   QCOMPARE(cell(h, 0, Qt::DecorationRole).value<QPixmap>().cacheKey(), Pictures::refusedMark().cacheKey());
   QCOMPARE(cell(h, 0, Qt::ToolTipRole).toString(), taken);
   QCOMPARE(cell(h, 0, Qt::AccessibleDescriptionRole).toString(), taken);
+  QCOMPARE(cell(h, 0, Qt::AccessibleTextRole).toString(), QStringLiteral("b.txt, cannot be renamed"));
   QCOMPARE(cell(h, 0, Qt::ForegroundRole).value<QColor>(),
            Pictures::refusedColour(QGuiApplication::palette().color(QPalette::Base)));
   // c.txt keeps its name: dimmed, no mark.
@@ -156,6 +157,7 @@ void BatchWindowTest::refusedRowIsMarkedReportedAndUndone()
   QCOMPARE(cell(h, 2, Qt::ForegroundRole).value<QColor>(),
            QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text));
   QCOMPARE(cell(h, 2, Qt::DecorationRole).value<QPixmap>().cacheKey(), Pictures::noMark().cacheKey());
+  QCOMPARE(cell(h, 2, Qt::AccessibleTextRole).toString(), QStringLiteral("c.txt, unchanged"));
   QCOMPARE(kind(h, 1), PreviewModel::RowKind::Rename);
   QVERIFY(!cell(h, 1, Qt::ForegroundRole).isValid());
   QCOMPARE(countLine(h), QStringLiteral("1 item cannot be renamed: point at a marked row to see why."));
