@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -212,10 +213,43 @@ void BM_PreviewTickVerdictsAgainstPlain(benchmark::State& state)
   state.counters["verdicts_gap_ms"] = verdictsGap;
 }
 
+// A batch of the window over the 100,000 listed files: the Prefix/Suffix tab's button (planned,
+// checked, journaled, renamed, the lists refreshed), then Edit > Undo Rename. The longest gap of
+// each, with the progress sheet showing from the start.
+void BM_ApplyAndUndo(benchmark::State& state)
+{
+  qf::RenameWindow& window = *setup->app->mainWindow();
+  qf::OperationTabs& tabs = *window.tabs();
+  window.progressDelay = 0;
+  tabs.addBeforeField->setText(QStringLiteral("x "));
+  tabs.setCurrentIndex(1);
+  setup->app->doUpdateFilelist();
+  double applyGap = 0;
+  double undoGap = 0;
+  std::vector<double> apply;
+  std::vector<double> undo;
+  for (auto _ : state) {
+    QElapsedTimer clock;
+    clock.start();
+    applyGap = std::max(applyGap, longestGapMs([&] { tabs.addButton->click(); }));
+    apply.push_back(double(clock.nsecsElapsed()) / 1e6);
+    clock.restart();
+    undoGap = std::max(undoGap, longestGapMs([&] { window.undoRename(); }));
+    undo.push_back(double(clock.nsecsElapsed()) / 1e6);
+  }
+  tabs.setCurrentIndex(0);
+  window.progressDelay = 500;
+  state.counters["apply_ms"] = median(apply);
+  state.counters["apply_gap_ms"] = applyGap;
+  state.counters["undo_ms"] = median(undo);
+  state.counters["undo_gap_ms"] = undoGap;
+}
+
 BENCHMARK(BM_IdleTick)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PreviewTickWithoutVerdicts)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_PreviewTick)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_PreviewTickVerdictsAgainstPlain)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_ApplyAndUndo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -92,53 +92,60 @@ struct Loaded {
   JournalRecord record;
 };
 
-std::vector<Loaded> loadAll(const JournalStore& store)
+std::vector<Loaded> loadAll(const JournalStore& store, const std::function<void()>& yield = {})
 {
   std::vector<Loaded> all;
   for (const JournalStore::Entry& e : store.list()) {
     QFile file(e.path);
     if (!file.open(QIODevice::ReadOnly))
       continue;
-    all.push_back({e, readJournal(file.readAll())});
+    all.push_back({e, readJournal(file.readAll(), yield)});
+    if (yield)
+      yield();
   }
   return all;
 }
 
-// The batch undo acts on: the newest one that is not undone.
-const Loaded* undoTarget(const std::vector<Loaded>& all)
+HistoryEntry historyEntry(const Loaded& l)
 {
-  for (const Loaded& l : all)
-    if (l.record.planComplete && l.record.state() != BatchState::Undone)
-      return &l;
-  return nullptr;
+  return {l.entry.number,   l.record.created, l.record.items,
+          l.record.state(), l.record.damage,  l.record.planComplete};
+}
+
+// Which batch undo, redo and finish act on, by position in the batches newest first. The window
+// asks the same of the summaries it keeps, so the rules are written once, here.
+using Target = std::optional<size_t>;
+
+// The batch undo acts on: the newest one that is not undone.
+Target undoTarget(const std::vector<HistoryEntry>& all)
+{
+  for (size_t i = 0; i < all.size(); ++i)
+    if (all[i].planComplete && all[i].state != BatchState::Undone)
+      return i;
+  return std::nullopt;
 }
 
 // The batch redo acts on: of the newest batches that are all undone, the one undone last (the
 // oldest of them), so that undo and redo go back and forth like a stack.
-const Loaded* redoTarget(const std::vector<Loaded>& all)
+Target redoTarget(const std::vector<HistoryEntry>& all)
 {
-  const Loaded* target = nullptr;
-  for (const Loaded& l : all) {
-    if (!l.record.planComplete)
+  Target target;
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (!all[i].planComplete)
       continue;
-    if (l.record.state() != BatchState::Undone)
+    if (all[i].state != BatchState::Undone)
       break;
-    target = &l;
+    target = i;
   }
   return target;
 }
 
-const Loaded* finishTarget(const std::vector<Loaded>& all)
+Target finishTarget(const std::vector<HistoryEntry>& all)
 {
-  for (const Loaded& l : all)
-    if (l.record.planComplete)
-      return l.record.state() == BatchState::Interrupted ? &l : nullptr;
-  return nullptr;
-}
-
-HistoryEntry historyEntry(const Loaded& l)
-{
-  return {l.entry.number, l.record.created, l.record.items, l.record.state(), l.record.damage};
+  for (size_t i = 0; i < all.size(); ++i)
+    if (all[i].planComplete)
+      return all[i].state == BatchState::Interrupted ? Target(i) : std::nullopt;
+  return std::nullopt;
 }
 
 // Where the disk says a step's item is, for the steps an interrupted operation may have carried
@@ -309,19 +316,24 @@ private:
 
 enum class Direction { Forward, Backward };
 
-BatchReport continueBatch(const JournalStore& store, const Loaded* (*choose)(const std::vector<Loaded>&),
+BatchReport continueBatch(const JournalStore& store, Target (*choose)(const std::vector<HistoryEntry>&),
                           Operation operation, const RunHooks& hooks)
 {
   BatchReport report;
   const auto lock = lockStore(store, &report.error);
   if (!lock)
     return report;
-  std::vector<Loaded> all = loadAll(store);
-  const Loaded* chosen = choose(all);
-  if (!chosen) {
+  std::vector<Loaded> all = loadAll(store, hooks.yield);
+  std::vector<HistoryEntry> entries;
+  entries.reserve(all.size());
+  for (const Loaded& l : all)
+    entries.push_back(historyEntry(l));
+  const Target target = choose(entries);
+  if (!target) {
     report.nothingToDo = true;
     return report;
   }
+  const Loaded* chosen = &all[*target];
   JournalRecord record = chosen->record;
   report.number = chosen->entry.number;
   const bool interrupted = record.state() == BatchState::Interrupted;
@@ -406,8 +418,19 @@ BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hook
   if (!lock)
     return report;
 
+  // Cancelled while the plan was checked: nothing is renamed, and no journal is left behind.
+  if (hooks.cancelRequested && hooks.cancelRequested()) {
+    report.cancelled = true;
+    return report;
+  }
+  const auto pause = [&hooks] {
+    if (hooks.yield)
+      hooks.yield();
+  };
+
   JournalRecord record;
   record.steps = orderSteps(plan);
+  pause();
   record.folders.reserve(plan.folders.size());
   for (const PlanFolder& f : plan.folders)
     record.folders.push_back(f.path);
@@ -428,6 +451,7 @@ BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hook
     return report;
   }
   report.number = number - 1;
+  pause();
   journal.begin(Operation::Apply);
 
   Runner runner(record, journal, hooks, report, &plan);
@@ -437,8 +461,11 @@ BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hook
   else
     journal.sync();
 
-  if (listed)
+  pause();
+  if (listed) {
     followMoves(*listed, report.moved, report.foldersMoved);
+    pause();
+  }
   store.prune();
   return report;
 }
@@ -468,14 +495,18 @@ std::vector<HistoryEntry> history(const JournalStore& store)
 
 Pending pending(const JournalStore& store)
 {
-  const std::vector<Loaded> all = loadAll(store);
+  return pending(history(store));
+}
+
+Pending pending(const std::vector<HistoryEntry>& newestFirst)
+{
   Pending p;
-  if (const Loaded* l = undoTarget(all))
-    p.undo = historyEntry(*l);
-  if (const Loaded* l = redoTarget(all))
-    p.redo = historyEntry(*l);
-  if (const Loaded* l = finishTarget(all))
-    p.interrupted = historyEntry(*l);
+  if (const Target t = undoTarget(newestFirst))
+    p.undo = newestFirst[*t];
+  if (const Target t = redoTarget(newestFirst))
+    p.redo = newestFirst[*t];
+  if (const Target t = finishTarget(newestFirst))
+    p.interrupted = newestFirst[*t];
   return p;
 }
 

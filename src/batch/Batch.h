@@ -55,7 +55,9 @@ struct RunHooks {
   std::function<void(qsizetype done, qsizetype total)> progress;
   std::function<bool()> cancelRequested; // asked between renames; a ring is never left half done
   std::function<void(qsizetype stepsDone)> afterStep;
-  std::function<void()> yield; // lets pending events run while a plan is judged
+  // Lets pending events run between the stages of a batch: while the plan is judged, after it is
+  // ordered and journaled, between the journals read for an undo.
+  std::function<void()> yield;
   bool recordMoves = true; // fill BatchReport::moved (a list that shows the items needs it)
 };
 
@@ -77,6 +79,7 @@ struct HistoryEntry {
   qsizetype items = 0;
   BatchState state = BatchState::Done;
   QString damage;
+  bool planComplete = true; // false: the plan could not be read whole, so nothing acts on the batch
 };
 std::vector<HistoryEntry> history(const JournalStore& store); // newest first
 
@@ -87,6 +90,8 @@ struct Pending {
   std::optional<HistoryEntry> interrupted;
 };
 Pending pending(const JournalStore& store);
+// The same answer from the batches' history, newest first (for a list kept up to date by its owner).
+Pending pending(const std::vector<HistoryEntry>& newestFirst);
 
 // Lists of items that show what was moved: each item at a moved path, or inside a moved folder,
 // stands for the item at its new path.

@@ -142,6 +142,15 @@ BatchState JournalRecord::state() const
 
 JournalRecord readJournal(const QByteArray& text)
 {
+  return readJournal(text, {});
+}
+
+JournalRecord readJournal(const QByteArray& text, const std::function<void()>& yield)
+{
+  const auto pace = [&yield](qsizetype line) {
+    if (yield && line % 4096 == 0)
+      yield();
+  };
   JournalRecord r;
   const QList<QByteArray> lines = text.split('\n');
   // A plan that is not whole is never acted on, so none of it is kept.
@@ -159,6 +168,7 @@ JournalRecord readJournal(const QByteArray& text)
   const qsizetype complete = lines.size() - 1;
   qsizetype n = 1;
   for (; n < complete; ++n) {
+    pace(n);
     const QList<QByteArray> f = lines[n].split(' ');
     const QByteArray& kind = f[0];
     if (kind == "created" && f.size() == 2) {
@@ -234,6 +244,7 @@ JournalRecord readJournal(const QByteArray& text)
   r.logged.assign(size_t(count), false);
 
   for (++n; n < complete; ++n) {
+    pace(n);
     const QList<QByteArray> f = lines[n].split(' ');
     const QByteArray& kind = f[0];
     if (kind == "begin" && f.size() == 3) {

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -61,6 +62,8 @@ struct JournalRecord {
 // Reads a journal; a journal that is damaged or cut short says so in damage and holds only what
 // came before the damage. A plan cut short holds no steps at all.
 JournalRecord readJournal(const QByteArray& text);
+// The same, letting pending events run (yield) every few thousand lines of a long journal.
+JournalRecord readJournal(const QByteArray& text, const std::function<void()>& yield);
 
 // Appends to one journal file. Every line is handed to the system at once or at the next flush;
 // sync makes what was written durable.

@@ -75,6 +75,20 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const
       return role == Qt::ToolTipRole ? QVariant(m_plan->text(row)) : QVariant();
     return reason;
   }
+  case Qt::AccessibleTextRole: {
+    // What the mark and the dimming show, for those who do not see them.
+    switch (kind(row)) {
+    case RowKind::Refused:
+      return QStringLiteral("%1, cannot be renamed").arg(m_plan->text(row));
+    case RowKind::Unchanged:
+      return QStringLiteral("%1, unchanged").arg(m_plan->text(row));
+    case RowKind::Skipped:
+      return QStringLiteral("%1, not renamed").arg(m_plan->text(row));
+    case RowKind::Rename:
+      return m_plan->text(row);
+    }
+    return {};
+  }
   case Qt::DecorationRole:
     return kind(row) == RowKind::Refused ? Pictures::refusedMark() : Pictures::noMark();
   case Qt::ForegroundRole: {

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace qf {
 
 namespace {
@@ -43,10 +45,56 @@ void RenameHistory::refresh()
     return;
   m_read = true;
   m_signature = std::move(now);
-  const batch::Pending next = batch::pending(m_store);
+  m_history = batch::history(m_store);
+  update(batch::pending(m_history));
+}
+
+void RenameHistory::noteBatch(texts::BatchKind kind, const batch::BatchReport& report)
+{
+  using batch::BatchState;
+  // Nothing was journaled: nothing changed.
+  if (report.error.isEmpty() && report.number == 0)
+    return;
+  const auto entry =
+      std::find_if(m_history.begin(), m_history.end(),
+                   [&report](const batch::HistoryEntry& e) { return e.number == report.number; });
+  const bool known = kind == texts::BatchKind::Apply ? report.number > 0 && entry == m_history.end()
+                                                     : report.number > 0 && entry != m_history.end();
+  // What the report cannot say (finishing, a failure, batches read by nobody yet) is read again.
+  if (!m_read || !report.error.isEmpty() || kind == texts::BatchKind::Finish || !known) {
+    m_read = false;
+    refresh();
+    return;
+  }
+  switch (kind) {
+  case texts::BatchKind::Apply:
+    m_history.insert(m_history.begin(), {report.number,
+                                         QDateTime::currentDateTimeUtc(),
+                                         report.planned,
+                                         report.cancelled ? BatchState::Interrupted : BatchState::Done,
+                                         {},
+                                         true});
+    if (m_history.size() > 50)
+      m_history.resize(50); // the journals the store keeps
+    break;
+  case texts::BatchKind::Undo:
+    entry->state = report.cancelled ? BatchState::Interrupted : BatchState::Undone;
+    break;
+  case texts::BatchKind::Redo:
+    entry->state = report.cancelled ? BatchState::Interrupted : BatchState::Done;
+    break;
+  case texts::BatchKind::Finish:
+    break;
+  }
+  m_signature = signature();
+  update(batch::pending(m_history));
+}
+
+void RenameHistory::update(batch::Pending next)
+{
   const bool differs = !same(next.undo, m_pending.undo) || !same(next.redo, m_pending.redo) ||
                        !same(next.interrupted, m_pending.interrupted);
-  m_pending = next;
+  m_pending = std::move(next);
   if (differs)
     emit changed();
 }

@@ -1,10 +1,12 @@
-// What undo, redo and finish would act on: the journal's answer, for the Edit menu and the question
-// at start. The journal is shared with quillfern-cli, which may undo or redo a batch while the
-// window is open, so the answer is asked for again whenever it is needed; the journals are read
-// only when their folder changed since the last reading.
+// What undo, redo and finish would act on, for the Edit menu and the question at start. The journal
+// is shared with quillfern-cli, which may undo or redo a batch while the window is open, so it is
+// asked again whenever the answer is needed; the journals are read again only when their folder
+// changed. After a batch of the window's own, its entry is brought up to date from the batch's
+// report instead: reading a journal of 100,000 renames again would hold the window up.
 #pragma once
 
 #include "batch/Batch.h"
+#include "shell/BatchTexts.h"
 
 #include <QObject>
 
@@ -20,14 +22,18 @@ public:
 
   // Reads the journals again if they changed; emits changed when the answer did.
   void refresh();
+  // A batch of the window's own ended with report.
+  void noteBatch(texts::BatchKind kind, const batch::BatchReport& report);
 
 signals:
   void changed();
 
 private:
   QStringList signature() const;
+  void update(batch::Pending next);
 
   batch::JournalStore m_store;
+  std::vector<batch::HistoryEntry> m_history; // newest first, as last read or noted
   batch::Pending m_pending;
   QStringList m_signature;
   bool m_read = false;

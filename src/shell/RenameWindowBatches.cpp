@@ -240,6 +240,8 @@ void RenameWindow::actionButtonPressed(int tab)
     report.refused.insert(report.refused.begin(), m_passRefusals.begin(), m_passRefusals.end());
     m_passRefusals.clear();
   }
+  // The plan of a long batch takes a while to free: the window handles its events first.
+  handleEvents();
   endBatch(quit);
   batchFinished(texts::BatchKind::Apply, report);
 }
@@ -278,7 +280,7 @@ void RenameWindow::runJournalBatch(texts::BatchKind kind)
 void RenameWindow::batchFinished(texts::BatchKind kind, const batch::BatchReport& report)
 {
   ++m_batches;
-  m_history->refresh();
+  m_history->noteBatch(kind, report);
   rebuildItemView();
   doUpdatePreview();
   updateListControls();

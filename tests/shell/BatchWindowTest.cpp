@@ -128,6 +128,7 @@ private slots:
   void ctrlZIsTheFieldsInAFieldAndUndoRenameElsewhere();
   void countInsideFoldersWithoutBlocking();
   void patternRefusalIsReported();
+  void undoElsewhereIsSeenByTheMenu();
 };
 
 void BatchWindowTest::refusedRowIsMarkedReportedAndUndone()
@@ -148,6 +149,7 @@ void BatchWindowTest::refusedRowIsMarkedReportedAndUndone()
   QCOMPARE(cell(h, 0, Qt::DecorationRole).value<QPixmap>().cacheKey(), Pictures::refusedMark().cacheKey());
   QCOMPARE(cell(h, 0, Qt::ToolTipRole).toString(), taken);
   QCOMPARE(cell(h, 0, Qt::AccessibleDescriptionRole).toString(), taken);
+  QCOMPARE(cell(h, 0, Qt::AccessibleTextRole).toString(), QStringLiteral("b.txt, cannot be renamed"));
   QCOMPARE(cell(h, 0, Qt::ForegroundRole).value<QColor>(),
            Pictures::refusedColour(QGuiApplication::palette().color(QPalette::Base)));
   // c.txt keeps its name: dimmed, no mark.
@@ -155,6 +157,7 @@ void BatchWindowTest::refusedRowIsMarkedReportedAndUndone()
   QCOMPARE(cell(h, 2, Qt::ForegroundRole).value<QColor>(),
            QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text));
   QCOMPARE(cell(h, 2, Qt::DecorationRole).value<QPixmap>().cacheKey(), Pictures::noMark().cacheKey());
+  QCOMPARE(cell(h, 2, Qt::AccessibleTextRole).toString(), QStringLiteral("c.txt, unchanged"));
   QCOMPARE(kind(h, 1), PreviewModel::RowKind::Rename);
   QVERIFY(!cell(h, 1, Qt::ForegroundRole).isValid());
   QCOMPARE(countLine(h), QStringLiteral("1 item cannot be renamed: point at a marked row to see why."));
@@ -509,6 +512,28 @@ void BatchWindowTest::patternRefusalIsReported()
   QVERIFY(dialog->itemsText()->toPlainText().contains(
       pathological + QStringLiteral(": the regular expression needs too many steps")));
   QCOMPARE(note(h), QStringLiteral("1 item renamed. 1 item was not."));
+}
+
+// The journal is shared with quillfern-cli: a batch it undoes is no longer offered for undo.
+void BatchWindowTest::undoElsewhereIsSeenByTheMenu()
+{
+  TempTree tree({QStringLiteral("a.txt")});
+  WindowHarness h;
+  h.window()->showTab(1);
+  h.tabs().addBeforeField->setText(QStringLiteral("x"));
+  WindowHarness::dropFiles(h.fileList(), absolute(tree, {"a.txt"}));
+  QTest::mouseClick(h.tabs().addButton, Qt::LeftButton);
+  QVERIFY(menuItem(h, "EditUndoRename")->isEnabled());
+  // What `quillfern-cli --undo` runs, over the same state folder.
+  const batch::BatchReport undone = batch::undoLatest(batch::JournalStore());
+  QCOMPARE(undone.renamed, 1);
+  QCOMPARE(tree.listing(), QStringList({"a.txt"}));
+  openEditMenu(h);
+  QVERIFY(!menuItem(h, "EditUndoRename")->isEnabled());
+  QCOMPARE(menuItem(h, "EditRedoRename")->text(), QStringLiteral("Redo Rename of 1 Item"));
+  menuItem(h, "EditRedoRename")->trigger();
+  QCOMPARE(tree.listing(), QStringList({"xa.txt"}));
+  QCOMPARE(h.itemRows(), QStringList({"xa.txt"})); // under its name on disk again
 }
 
 QTEST_MAIN(BatchWindowTest)
