@@ -92,16 +92,14 @@ struct Loaded {
   JournalRecord record;
 };
 
-std::vector<Loaded> loadAll(const JournalStore& store, const std::function<void()>& yield = {})
+std::vector<Loaded> loadAll(const JournalStore& store)
 {
   std::vector<Loaded> all;
   for (const JournalStore::Entry& e : store.list()) {
     QFile file(e.path);
     if (!file.open(QIODevice::ReadOnly))
       continue;
-    all.push_back({e, readJournal(file.readAll(), yield)});
-    if (yield)
-      yield();
+    all.push_back({e, readJournal(file.readAll())});
   }
   return all;
 }
@@ -323,11 +321,21 @@ BatchReport continueBatch(const JournalStore& store, Target (*choose)(const std:
   const auto lock = lockStore(store, &report.error);
   if (!lock)
     return report;
-  std::vector<Loaded> all = loadAll(store, hooks.yield);
+  // Newest first, only as far as needed: past the newest batch that is read whole and not undone,
+  // older ones change none of the three answers, and a long history need not be read.
+  std::vector<Loaded> all;
   std::vector<HistoryEntry> entries;
-  entries.reserve(all.size());
-  for (const Loaded& l : all)
-    entries.push_back(historyEntry(l));
+  for (const JournalStore::Entry& e : store.list()) {
+    QFile file(e.path);
+    if (!file.open(QIODevice::ReadOnly))
+      continue;
+    all.push_back({e, readJournal(file.readAll(), hooks.yield)});
+    entries.push_back(historyEntry(all.back()));
+    if (hooks.yield)
+      hooks.yield();
+    if (entries.back().planComplete && entries.back().state != BatchState::Undone)
+      break;
+  }
   const Target target = choose(entries);
   if (!target) {
     report.nothingToDo = true;
@@ -418,15 +426,16 @@ BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hook
   if (!lock)
     return report;
 
+  const auto pause = [&hooks] {
+    if (hooks.yield)
+      hooks.yield();
+  };
+  pause();
   // Cancelled while the plan was checked: nothing is renamed, and no journal is left behind.
   if (hooks.cancelRequested && hooks.cancelRequested()) {
     report.cancelled = true;
     return report;
   }
-  const auto pause = [&hooks] {
-    if (hooks.yield)
-      hooks.yield();
-  };
 
   JournalRecord record;
   record.steps = orderSteps(plan);

@@ -269,8 +269,10 @@ void RenameWindow::runJournalBatch(texts::BatchKind kind)
     report = kind == texts::BatchKind::Undo   ? batch::undoLatest(store, hooks)
              : kind == texts::BatchKind::Redo ? batch::redoLatest(store, hooks)
                                               : batch::finishLatest(store, hooks);
+    handleEvents();
     batch::followMoves(m_app.itsFinderParams, report.moved, report.foldersMoved);
   }
+  handleEvents();
   endBatch(nullptr);
   batchFinished(kind, report);
 }

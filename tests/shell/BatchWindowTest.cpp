@@ -129,6 +129,7 @@ private slots:
   void countInsideFoldersWithoutBlocking();
   void patternRefusalIsReported();
   void undoElsewhereIsSeenByTheMenu();
+  void undoReportsWhatItSkipped();
 };
 
 void BatchWindowTest::refusedRowIsMarkedReportedAndUndone()
@@ -534,6 +535,30 @@ void BatchWindowTest::undoElsewhereIsSeenByTheMenu()
   menuItem(h, "EditRedoRename")->trigger();
   QCOMPARE(tree.listing(), QStringList({"xa.txt"}));
   QCOMPARE(h.itemRows(), QStringList({"xa.txt"})); // under its name on disk again
+}
+
+// An item renamed by somebody else since the batch is not renamed back: the report says so.
+void BatchWindowTest::undoReportsWhatItSkipped()
+{
+  TempTree tree({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+  WindowHarness h;
+  h.window()->showTab(1);
+  h.tabs().addBeforeField->setText(QStringLiteral("x"));
+  WindowHarness::dropFiles(h.fileList(), absolute(tree, {"a.txt", "b.txt"}));
+  QTest::mouseClick(h.tabs().addButton, Qt::LeftButton);
+  QVERIFY(QFile::rename(tree.abs(QStringLiteral("xb.txt")), tree.abs(QStringLiteral("moved.txt"))));
+  menuItem(h, "EditUndoRename")->trigger();
+  QCOMPARE(tree.listing(), QStringList({"a.txt", "moved.txt"}));
+  BatchReportDialog* dialog = report(h);
+  QVERIFY(dialog);
+  QVERIFY(!dialog->undoButton()); // the report of an undo offers no second undo
+  const QString summary = dialog->findChild<QLabel*>(QStringLiteral("renameReportSummary"))->text();
+  QCOMPARE(summary,
+           QStringLiteral("1 item renamed back.\n1 item could not be renamed back and keeps its new name:"));
+  QVERIFY2(dialog->itemsText()->toPlainText().contains(
+               QStringLiteral("xb.txt \u2192 b.txt: the item was renamed, moved or deleted since")),
+           qPrintable(dialog->itemsText()->toPlainText()));
+  QCOMPARE(note(h), QStringLiteral("1 item renamed back. 1 item was not."));
 }
 
 QTEST_MAIN(BatchWindowTest)
