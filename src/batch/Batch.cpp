@@ -3,12 +3,16 @@
 #include "platform/NativeName.h"
 
 #include <QDir>
-#include <QLockFile>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace qf::batch {
 
@@ -57,19 +61,50 @@ private:
 };
 
 // Holds the journals' folder for one operation, so the window and the command line never work on
-// the same batches at once.
+// the same batches at once. The lock is the system's on an open file, so it goes with the process
+// that held it, however that ended; the file itself stays, so a full disk does not keep it away.
 class StoreLockGuard {
 public:
-  explicit StoreLockGuard(const QString& folder) : m_lock(folder + QStringLiteral("/lock"))
+  explicit StoreLockGuard(const QString& folder)
   {
-    m_lock.setStaleLockTime(0);
-    m_locked = m_lock.tryLock(5000);
+    const QString path = folder + QStringLiteral("/lock");
+    m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (m_fd < 0) {
+      m_error = QStringLiteral("the journals' folder cannot be locked (%1: %2)")
+                    .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+      return;
+    }
+    // Another batch may be ending: wait for it a few seconds.
+    for (int attempt = 0;; ++attempt) {
+      if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+        return;
+      if (errno != EWOULDBLOCK && errno != EINTR) {
+        m_error = QStringLiteral("the journals' folder cannot be locked (%1: %2)")
+                      .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        break;
+      }
+      if (attempt == 100) {
+        m_error = QStringLiteral("another rename batch is running");
+        break;
+      }
+      ::usleep(50000);
+    }
+    ::close(m_fd);
+    m_fd = -1;
   }
-  bool locked() const { return m_locked; }
+  StoreLockGuard(const StoreLockGuard&) = delete;
+  StoreLockGuard& operator=(const StoreLockGuard&) = delete;
+  ~StoreLockGuard()
+  {
+    if (m_fd >= 0)
+      ::close(m_fd);
+  }
+  bool locked() const { return m_fd >= 0; }
+  QString error() const { return m_error; }
 
 private:
-  QLockFile m_lock;
-  bool m_locked = false;
+  int m_fd = -1;
+  QString m_error;
 };
 
 // The journals' folder, made if need be and held for one operation; nothing when it cannot be.
@@ -81,7 +116,7 @@ std::unique_ptr<StoreLockGuard> lockStore(const JournalStore& store, QString* er
   }
   auto lock = std::make_unique<StoreLockGuard>(store.folder());
   if (!lock->locked()) {
-    *error = QStringLiteral("another rename batch is running");
+    *error = lock->error();
     return nullptr;
   }
   return lock;
@@ -92,48 +127,77 @@ struct Loaded {
   JournalRecord record;
 };
 
-std::vector<Loaded> loadAll(const JournalStore& store)
+std::optional<Loaded> load(const JournalStore::Entry& e, const std::function<void()>& yield = {})
 {
-  std::vector<Loaded> all;
-  for (const JournalStore::Entry& e : store.list()) {
-    QFile file(e.path);
-    if (!file.open(QIODevice::ReadOnly))
-      continue;
-    all.push_back({e, readJournal(file.readAll())});
-  }
-  return all;
+  QFile file(e.path);
+  if (!file.open(QIODevice::ReadOnly))
+    return std::nullopt;
+  return Loaded{e, readJournal(file.readAll(), yield)};
+}
+
+HistoryEntry historyEntry(qint64 number, const JournalRecord& r)
+{
+  HistoryEntry h;
+  h.number = number;
+  h.created = r.created;
+  h.items = r.planComplete ? r.made() : 0;
+  h.state = r.state();
+  h.damage = r.damage;
+  h.planComplete = r.planComplete;
+  if (h.state == BatchState::Undone || h.state == BatchState::PartlyUndone)
+    h.undoneAfter = r.lastUndoAfter;
+  return h;
 }
 
 HistoryEntry historyEntry(const Loaded& l)
 {
-  return {l.entry.number,   l.record.created, l.record.items,
-          l.record.state(), l.record.damage,  l.record.planComplete};
+  return historyEntry(l.entry.number, l.record);
 }
 
 // Which batch undo, redo and finish act on, by position in the batches newest first. The window
 // asks the same of the summaries it keeps, so the rules are written once, here.
 using Target = std::optional<size_t>;
 
-// The batch undo acts on: the newest one that is not undone.
+// A batch the history acts on: read whole, and either cut short (it may have renamed more than it
+// logged) or the maker of some rename.
+bool counts(const HistoryEntry& e)
+{
+  return e.planComplete && (e.state == BatchState::Interrupted || e.items > 0);
+}
+
+bool stands(const HistoryEntry& e)
+{
+  return e.state == BatchState::Done || e.state == BatchState::Cancelled ||
+         e.state == BatchState::Interrupted;
+}
+
+// The newest batch that stands: undo's target, and the end of every search down the history.
 Target undoTarget(const std::vector<HistoryEntry>& all)
 {
   for (size_t i = 0; i < all.size(); ++i)
-    if (all[i].planComplete && all[i].state != BatchState::Undone)
+    if (counts(all[i]) && stands(all[i]))
       return i;
   return std::nullopt;
 }
 
-// The batch redo acts on: of the newest batches that are all undone, the one undone last (the
-// oldest of them), so that undo and redo go back and forth like a stack.
+// The batch undone last, if no batch made since has ended the redo chain. Undo goes down the
+// history and redo back up, so of the batches undone since the newest one was made, the oldest is
+// the one undone last.
 Target redoTarget(const std::vector<HistoryEntry>& all)
 {
+  std::optional<qint64> newest;
   Target target;
   for (size_t i = 0; i < all.size(); ++i) {
-    if (!all[i].planComplete)
+    const HistoryEntry& e = all[i];
+    if (!counts(e))
       continue;
-    if (all[i].state != BatchState::Undone)
+    if (!newest)
+      newest = e.number;
+    if (stands(e))
       break;
-    target = i;
+    // A journal that does not say when it was undone is redoable while only undone batches are newer.
+    if (e.undoneAfter.value_or(*newest) >= *newest)
+      target = i;
   }
   return target;
 }
@@ -141,17 +205,20 @@ Target redoTarget(const std::vector<HistoryEntry>& all)
 Target finishTarget(const std::vector<HistoryEntry>& all)
 {
   for (size_t i = 0; i < all.size(); ++i)
-    if (all[i].planComplete)
+    if (counts(all[i]))
       return all[i].state == BatchState::Interrupted ? Target(i) : std::nullopt;
   return std::nullopt;
 }
 
 // Where the disk says a step's item is, for the steps an interrupted operation may have carried
-// out without saying so. Only a certain answer overrides the journal.
-void settleUnlogged(JournalRecord& r)
+// out without saying so. Only a certain answer overrides the journal. Returns the steps whose place
+// changed, to be put on record.
+std::vector<size_t> settleUnlogged(JournalRecord& r)
 {
+  std::vector<size_t> changed;
   if (r.state() != BatchState::Interrupted)
-    return;
+    return changed;
+  const std::vector<bool> before = r.forward;
   for (size_t k = 0; k < r.steps.size(); ++k) {
     const Step& s = r.steps[k];
     if (r.logged[k] || s.id.inode == 0)
@@ -162,12 +229,28 @@ void settleUnlogged(JournalRecord& r)
     else if (fs::idOf(-1, folder, s.from) == s.id)
       r.forward[k] = false;
   }
-  // A parked item that went on to its new name is found at neither end of its park step.
-  for (size_t k = 0; k < r.steps.size(); ++k)
-    if (r.steps[k].role == Step::Role::Park && r.forward[size_t(r.steps[k].partner)])
+  // A ring member's item is found at neither end of its park step once it went on to its new
+  // name, nor at either end of its unpark step once it went back to its old one.
+  for (size_t k = 0; k < r.steps.size(); ++k) {
+    const Step& s = r.steps[k];
+    if (s.role == Step::Role::Park && r.forward[size_t(s.partner)])
       r.forward[k] = true;
+    if (s.role == Step::Role::Unpark && !r.forward[size_t(s.partner)])
+      r.forward[k] = false;
+  }
+  for (size_t k = 0; k < r.steps.size(); ++k) {
+    if (r.forward[k] != before[k])
+      changed.push_back(k);
+    if (r.forward[k])
+      r.everForward[k] = true;
+  }
+  return changed;
 }
 
+enum class Direction { Forward, Backward };
+
+// Carries out steps in one direction, saying in the journal what happened to each, and stops only
+// where no item is under a temporary name.
 class Runner {
 public:
   Runner(JournalRecord& record, JournalWriter& journal, const RunHooks& hooks, BatchReport& report,
@@ -177,86 +260,37 @@ public:
   {
   }
 
-  // Carries out the selected steps in order. Returns false when cancelled.
-  void forward(const std::vector<bool>& selected)
+  // Redo and finish make sure each item is still the batch's before moving it, as undo does.
+  void checkIdentity() { m_checkIdentity = true; }
+
+  // Forward: the selected steps in plan order. Backward: every step carried out, newest first.
+  void run(Direction direction, const std::vector<bool>& selected)
   {
     const qsizetype total = std::count(selected.begin(), selected.end(), true);
     qsizetype done = 0;
-    qsizetype parked = 0;
-    for (size_t k = 0; k < m_r.steps.size(); ++k) {
-      if (!selected[k])
+    const qsizetype n = qsizetype(m_r.steps.size());
+    for (qsizetype i = 0; i < n; ++i) {
+      const qsizetype k = direction == Direction::Forward ? i : n - 1 - i;
+      if (!selected[size_t(k)])
         continue;
-      if (parked == 0 && m_hooks.cancelRequested && m_hooks.cancelRequested()) {
+      // Between renames, and never while a ring's item waits under its temporary name.
+      if (m_parked == 0 && m_hooks.cancelRequested && m_hooks.cancelRequested()) {
         m_report.cancelled = true;
         break;
       }
-      Step& s = m_r.steps[k];
-      if (s.role == Step::Role::Unpark && !m_r.forward[size_t(s.partner)]) {
-        ++done;
-        continue; // its park was refused: the item never left its name
-      }
-      if (s.isFolder)
-        m_journal.flush();
-      RenameResult result = s.role == Step::Role::Park ? park(qsizetype(k)) : move(s, s.from, s.to);
-      if (result.ok()) {
-        m_r.forward[k] = true;
-        m_journal.done(qsizetype(k));
-        if (s.role != Step::Role::Park) {
-          ++m_report.renamed;
-          noteMoved(s, s.role == Step::Role::Unpark ? m_r.steps[size_t(s.partner)].from : s.from, s.to);
-        } else {
-          ++parked;
-        }
-        if (s.role == Step::Role::Unpark)
-          --parked;
-      } else {
-        m_journal.failed(qsizetype(k), result.reason);
-        refused(s, s.role == Step::Role::Unpark ? m_r.steps[size_t(s.partner)].from : s.from,
-                native::decodeName(s.role == Step::Role::Park ? m_r.steps[size_t(s.partner)].to : s.to),
-                result);
-      }
-      if (s.isFolder || ++done % flushEvery == 0)
-        m_journal.flush();
-      if (m_hooks.afterStep)
-        m_hooks.afterStep(done);
-      if (m_hooks.progress)
-        m_hooks.progress(done, total);
-    }
-  }
-
-  // Reverses every step that was carried out, newest first.
-  void backward()
-  {
-    const qsizetype total = std::count(m_r.forward.begin(), m_r.forward.end(), true);
-    qsizetype done = 0;
-    qsizetype parked = 0;
-    for (qsizetype k = qsizetype(m_r.steps.size()) - 1; k >= 0; --k) {
-      if (!m_r.forward[size_t(k)])
-        continue;
-      if (parked == 0 && m_hooks.cancelRequested && m_hooks.cancelRequested()) {
-        m_report.cancelled = true;
+      if (!m_journal.healthy()) {
+        m_report.error = QStringLiteral("the journal of the batch cannot be written (%1), so the batch "
+                                        "stopped; what was renamed can be undone")
+                             .arg(m_journal.error());
         break;
       }
       const Step& s = m_r.steps[size_t(k)];
       if (s.isFolder)
         m_journal.flush();
-      RenameResult result;
-      if (s.id.inode != 0 && fs::idOf(m_folders.of(s.folder), m_folders.path(s.folder), s.to) != s.id)
-        result = renameFailure(RenameError::Changed);
+      if (direction == Direction::Forward)
+        forward(k);
       else
-        result = move(s, s.to, s.from);
-      if (result.ok()) {
-        m_r.forward[size_t(k)] = false;
-        m_journal.back(k);
-        if (s.role != Step::Role::Unpark) {
-          ++m_report.renamed;
-          noteMoved(s, s.role == Step::Role::Park ? m_r.steps[size_t(s.partner)].to : s.to, s.from);
-        }
-        parked += s.role == Step::Role::Unpark ? 1 : s.role == Step::Role::Park ? -1 : 0;
-      } else {
-        m_journal.skipped(k, result.reason);
-        refused(s, s.to, native::decodeName(s.from), result);
-      }
+        backward(k);
       if (s.isFolder || ++done % flushEvery == 0)
         m_journal.flush();
       if (m_hooks.afterStep)
@@ -267,25 +301,151 @@ public:
   }
 
 private:
+  Step& step(qsizetype k) { return m_r.steps[size_t(k)]; }
+
+  bool isTheItem(const Step& s, const QByteArray& name)
+  {
+    return s.id.inode == 0 || fs::idOf(m_folders.of(s.folder), m_folders.path(s.folder), name) == s.id;
+  }
+
+  void forward(qsizetype k)
+  {
+    Step& s = step(k);
+    if (s.role == Step::Role::Unpark && !m_r.forward[size_t(s.partner)])
+      return; // its park was refused: the item never left its name
+    if (m_checkIdentity && !isTheItem(s, s.from)) {
+      noteFailed(k, renameFailure(RenameError::Changed));
+      return;
+    }
+    const RenameResult result = s.role == Step::Role::Park ? toTemporary(k, s.from) : move(s, s.from, s.to);
+    if (!result.ok()) {
+      noteFailed(k, result);
+      if (s.role == Step::Role::Unpark)
+        returnFromTemporary(s.partner, Direction::Forward);
+      return;
+    }
+    m_r.forward[size_t(k)] = true;
+    m_r.everForward[size_t(k)] = true;
+    m_journal.done(k);
+    if (s.role == Step::Role::Park) {
+      ++m_parked;
+      return;
+    }
+    if (s.role == Step::Role::Unpark)
+      --m_parked;
+    ++m_report.renamed;
+    noteMoved(s, originalName(k), s.to);
+  }
+
+  void backward(qsizetype k)
+  {
+    Step& s = step(k);
+    // A ring member whose unpark could not be undone never reached its temporary name again.
+    if (s.role == Step::Role::Park && m_r.forward[size_t(s.partner)])
+      return;
+    RenameResult result;
+    if (!isTheItem(s, s.to))
+      result = renameFailure(RenameError::Changed);
+    else if (s.role == Step::Role::Unpark && !ringCanGoBack(s))
+      result = renameFailure(RenameError::Exists, native::decodeName(step(s.partner).from));
+    else
+      result = s.role == Step::Role::Unpark ? toTemporary(s.partner, s.to) : move(s, s.to, s.from);
+    if (!result.ok()) {
+      m_journal.skipped(k, result.reason);
+      refused(s, s.role == Step::Role::Park ? step(s.partner).to : s.to, native::decodeName(originalName(k)),
+              result);
+      if (s.role == Step::Role::Park)
+        returnFromTemporary(k, Direction::Backward);
+      return;
+    }
+    m_r.forward[size_t(k)] = false;
+    m_journal.back(k);
+    if (s.role == Step::Role::Unpark) {
+      ++m_parked;
+      return;
+    }
+    if (s.role == Step::Role::Park)
+      --m_parked;
+    ++m_report.renamed;
+    noteMoved(s, s.role == Step::Role::Park ? step(s.partner).to : s.to, s.from);
+  }
+
+  // A ring is undone only when its first member's old name is free, or held by the member that
+  // moved into it: else the item would wait under its temporary name with nowhere to go.
+  bool ringCanGoBack(const Step& unpark)
+  {
+    const Step& park = step(unpark.partner);
+    const std::optional<fs::FileId> holder =
+        fs::idOf(m_folders.of(park.folder), m_folders.path(park.folder), park.from);
+    if (!holder)
+      return true;
+    if (m_arrivals.empty())
+      for (size_t k = 0; k < m_r.steps.size(); ++k)
+        if (m_r.steps[k].role == Step::Role::Rename)
+          m_arrivals.insert({m_r.steps[k].folder, m_r.steps[k].to}, qsizetype(k));
+    const auto it = m_arrivals.constFind({park.folder, park.from});
+    return it != m_arrivals.cend() && m_r.forward[size_t(*it)] && step(*it).id == *holder;
+  }
+
+  // The item's name before the batch, for a ring's unpark its park's.
+  const QByteArray& originalName(qsizetype k)
+  {
+    const Step& s = step(k);
+    return s.role == Step::Role::Unpark ? step(s.partner).from : s.from;
+  }
+
+  void noteFailed(qsizetype k, const RenameResult& result)
+  {
+    const Step& s = step(k);
+    m_journal.failed(k, result.reason);
+    refused(s, originalName(k), native::decodeName(s.role == Step::Role::Park ? step(s.partner).to : s.to),
+            result);
+  }
+
   RenameResult move(const Step& s, const QByteArray& from, const QByteArray& to)
   {
     return fs::renameInFolder(m_folders.of(s.folder), m_folders.path(s.folder), from, to, {});
   }
 
-  // A ring's first member goes to a temporary name; should that name have appeared meanwhile,
-  // another is chosen (and put on record before it is used).
-  RenameResult park(qsizetype k)
+  // A ring's item moves to its temporary name (park: the park step's to, which is the unpark's
+  // from). Should that name have appeared meanwhile, another is chosen and put on record before it
+  // is used.
+  RenameResult toTemporary(qsizetype park, const QByteArray& from)
   {
-    Step& s = m_r.steps[size_t(k)];
+    Step& p = step(park);
     for (int attempt = 0;; ++attempt) {
-      RenameResult result = move(s, s.from, s.to);
+      RenameResult result = move(p, from, p.to);
       if (result.error != RenameError::Exists || attempt == 20)
         return result;
-      PlanFolder free;
-      s.to = temporaryName(free);
-      m_r.steps[size_t(s.partner)].from = s.to;
-      m_journal.temp(k, s.partner, s.to);
+      const QByteArray other = temporaryName(PlanFolder{});
+      if (!m_journal.temp(park, p.partner, other))
+        return result;
+      p.to = other;
+      step(p.partner).from = other;
     }
+  }
+
+  // A ring's item left under its temporary name by a refusal goes back to where it came from, so
+  // that no command ends with an item under a name the user never chose. Forward, its old name;
+  // backward, its new one.
+  void returnFromTemporary(qsizetype park, Direction direction)
+  {
+    Step& p = step(park);
+    Step& u = step(p.partner);
+    if (direction == Direction::Forward) {
+      if (move(p, p.to, p.from).ok()) {
+        m_r.forward[size_t(park)] = false;
+        m_journal.back(park);
+        --m_parked;
+      }
+    } else if (move(p, p.to, u.to).ok()) {
+      m_r.forward[size_t(p.partner)] = true;
+      m_journal.done(p.partner);
+      --m_parked;
+      // The refusal names the item where it is now.
+      m_report.refused.back().from = u.to;
+    }
+    m_journal.flush();
   }
 
   void noteMoved(const Step& s, const QByteArray& from, const QByteArray& to)
@@ -310,72 +470,147 @@ private:
   BatchReport& m_report;
   FolderDescriptors m_folders;
   const Plan* m_plan;
+  bool m_checkIdentity = false;
+  qsizetype m_parked = 0; // items of this run under a temporary name now
+  QHash<std::pair<qsizetype, QByteArray>, qsizetype> m_arrivals; // (folder, new name) -> step, for rings
 };
 
-enum class Direction { Forward, Backward };
+// Ends an operation in the journal as it ended, and tells the history's new entry for the batch.
+void endOperation(JournalWriter& journal, JournalRecord& record, BatchReport& report, qint64 number)
+{
+  if (!journal.healthy())
+    return; // cut short: the next start finds it interrupted and settles it from the disk
+  if (report.cancelled) {
+    journal.cancelled();
+    record.lastCancelled = true;
+  } else {
+    journal.end();
+  }
+  record.lastEnded = true;
+  report.entry = historyEntry(number, record);
+}
 
-BatchReport continueBatch(const JournalStore& store, Target (*choose)(const std::vector<HistoryEntry>&),
-                          Operation operation, const RunHooks& hooks)
+enum class Choice { Undo, Redo, Finish, UndoNumber };
+
+BatchReport continueBatch(const JournalStore& store, Choice choice, const RunHooks& hooks, qint64 number = 0)
 {
   BatchReport report;
   const auto lock = lockStore(store, &report.error);
   if (!lock)
     return report;
-  // Newest first, only as far as needed: past the newest batch that is read whole and not undone,
-  // older ones change none of the three answers, and a long history need not be read.
+  // Newest first, only as far as needed: below the newest batch that stands, older ones change none
+  // of the answers, and a long history need not be read.
   std::vector<Loaded> all;
   std::vector<HistoryEntry> entries;
-  for (const JournalStore::Entry& e : store.list()) {
-    QFile file(e.path);
-    if (!file.open(QIODevice::ReadOnly))
+  const std::vector<JournalStore::Entry> listed = store.list();
+  const qint64 newestNumber = listed.empty() ? 0 : listed.front().number;
+  for (const JournalStore::Entry& e : listed) {
+    std::optional<Loaded> l = load(e, hooks.yield);
+    if (!l)
       continue;
-    all.push_back({e, readJournal(file.readAll(), hooks.yield)});
+    all.push_back(std::move(*l));
     entries.push_back(historyEntry(all.back()));
     if (hooks.yield)
       hooks.yield();
-    if (entries.back().planComplete && entries.back().state != BatchState::Undone)
+    if (choice == Choice::UndoNumber ? e.number <= number : counts(entries.back()) && stands(entries.back()))
       break;
   }
-  const Target target = choose(entries);
+  Target target;
+  switch (choice) {
+  case Choice::Undo:
+    target = undoTarget(entries);
+    break;
+  case Choice::Redo:
+    target = redoTarget(entries);
+    break;
+  case Choice::Finish:
+    target = finishTarget(entries);
+    break;
+  case Choice::UndoNumber:
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const HistoryEntry& e = entries[i];
+      if (e.number == number) {
+        if (counts(e) && e.state != BatchState::Undone)
+          target = i;
+        break;
+      }
+      if (counts(e) && stands(e)) {
+        report.newerBatch = e.number;
+        report.number = number;
+        return report;
+      }
+    }
+    break;
+  }
   if (!target) {
     report.nothingToDo = true;
     return report;
   }
-  const Loaded* chosen = &all[*target];
-  JournalRecord record = chosen->record;
-  report.number = chosen->entry.number;
-  const bool interrupted = record.state() == BatchState::Interrupted;
+  const Loaded& chosen = all[*target];
+  JournalRecord record = chosen.record;
+  report.number = chosen.entry.number;
   // Finishing an interrupted undo goes on undoing; finishing anything else goes on forward.
-  const Direction direction =
-      operation == Operation::Undo || (operation == Operation::Apply && record.lastBegun == Operation::Undo)
-          ? Direction::Backward
-          : Direction::Forward;
-  if (interrupted)
-    settleUnlogged(record);
+  const bool undoing = choice == Choice::Undo || choice == Choice::UndoNumber ||
+                       (choice == Choice::Finish && record.lastBegun == Operation::Undo);
+  const bool redoing =
+      choice == Choice::Redo || (choice == Choice::Finish && record.lastBegun == Operation::Redo);
+  const std::vector<size_t> settled = settleUnlogged(record);
   JournalWriter journal;
-  if (!journal.openForAppend(chosen->entry.path)) {
-    report.error = QStringLiteral("cannot write the journal %1: %2").arg(chosen->entry.path, journal.error());
+  if (!journal.openForAppend(chosen.entry.path)) {
+    report.error = QStringLiteral("cannot write the journal %1: %2").arg(chosen.entry.path, journal.error());
     return report;
   }
-  journal.begin(direction == Direction::Backward ? Operation::Undo
-                : operation == Operation::Redo   ? Operation::Redo
-                                                 : record.lastBegun.value_or(Operation::Apply));
-  Runner runner(record, journal, hooks, report);
-  if (direction == Direction::Backward) {
-    report.planned = std::count(record.forward.begin(), record.forward.end(), true);
-    runner.backward();
-  } else {
-    std::vector<bool> selected(record.steps.size());
-    for (size_t k = 0; k < selected.size(); ++k)
-      selected[k] = !record.forward[k] && !record.failedForward[k];
-    report.planned = std::count(selected.begin(), selected.end(), true);
-    runner.forward(selected);
+  const Operation operation = undoing ? Operation::Undo : redoing ? Operation::Redo : Operation::Apply;
+  journal.begin(operation);
+  record.lastBegun = operation;
+  record.lastEnded = false;
+  if (undoing) {
+    journal.after(newestNumber);
+    record.lastUndoAfter = newestNumber;
   }
-  if (!report.cancelled)
-    journal.end();
-  else
-    journal.sync();
+  // What the disk showed of a cut-short operation goes on record before anything moves.
+  for (const size_t k : settled)
+    record.forward[k] ? journal.done(qsizetype(k)) : journal.back(qsizetype(k));
+  journal.sync();
+
+  Runner runner(record, journal, hooks, report);
+  std::vector<bool> selected(record.steps.size());
+  for (size_t k = 0; k < selected.size(); ++k)
+    selected[k] = undoing   ? bool(record.forward[k])
+                  : redoing ? record.everForward[k] && !record.forward[k]
+                            : !record.forward[k] && !record.failedForward[k];
+  report.planned = std::count(selected.begin(), selected.end(), true);
+  if (!undoing)
+    runner.checkIdentity();
+  runner.run(undoing ? Direction::Backward : Direction::Forward, selected);
+  endOperation(journal, record, report, report.number);
   return report;
+}
+
+// What prune may remove first: a journal nothing can act on. Looked at without reading it line by
+// line, since the store holds up to fifty of them.
+bool idle(const QString& path)
+{
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return true;
+  const qint64 size = file.size();
+  if (size == 0)
+    return true;
+  const uchar* mapped = file.map(0, size);
+  const QByteArray copy = mapped ? QByteArray() : file.readAll();
+  const QByteArrayView text = mapped ? QByteArrayView(mapped, size) : QByteArrayView(copy);
+  const qsizetype planEnd = text.indexOf("\nplan end\n");
+  if (!text.startsWith("Quillfern batch journal 1\n") || planEnd < 0)
+    return true; // damaged: nothing acts on it
+  const QByteArrayView progress = text.sliced(planEnd);
+  if (!progress.contains("\nbegin "))
+    return true; // never begun: nothing was renamed
+  // Ended and never a rename made. A batch cut short may have renamed more than it logged.
+  const bool ended =
+      progress.endsWith('\n') && (progress.lastIndexOf("\nend ") > progress.lastIndexOf("\nbegin ") ||
+                                  progress.lastIndexOf("\ncancelled ") > progress.lastIndexOf("\nbegin "));
+  return ended && !progress.contains("\ndone ");
 }
 
 } // namespace
@@ -406,8 +641,19 @@ std::vector<JournalStore::Entry> JournalStore::list() const
 void JournalStore::prune(qsizetype keep) const
 {
   const std::vector<Entry> entries = list();
-  for (size_t i = size_t(std::max<qsizetype>(keep, 0)); i < entries.size(); ++i)
-    QFile::remove(entries[i].path);
+  keep = std::max<qsizetype>(keep, 0);
+  if (qsizetype(entries.size()) <= keep)
+    return;
+  qsizetype excess = qsizetype(entries.size()) - keep;
+  std::vector<bool> removed(entries.size());
+  for (size_t i = entries.size(); i-- > 0 && excess > 0;)
+    if (idle(entries[i].path)) {
+      removed[i] = QFile::remove(entries[i].path);
+      excess -= removed[i];
+    }
+  for (size_t i = entries.size(); i-- > 0 && excess > 0;)
+    if (!removed[i] && QFile::remove(entries[i].path))
+      --excess;
 }
 
 BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hooks, ItemList* listed)
@@ -450,25 +696,27 @@ BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hook
   JournalWriter journal;
   // Numbers only grow, so the newest journal is always the one with the highest number.
   qint64 number = existing.empty() ? 1 : existing.front().number + 1;
-  bool created = false;
-  for (int attempt = 0; attempt < 100 && !created; ++attempt, ++number)
-    created = journal.create(store.folder() + QLatin1Char('/') + journalName(number), record.folders,
-                             record.steps, record.items);
-  if (!created) {
+  while (QFile::exists(store.folder() + QLatin1Char('/') + journalName(number)))
+    ++number;
+  if (!journal.create(store.folder() + QLatin1Char('/') + journalName(number), record.folders, record.steps,
+                      record.items)) {
     report.error = QStringLiteral("the journal of the batch cannot be written (%1), so nothing was renamed")
                        .arg(journal.error());
     return report;
   }
-  report.number = number - 1;
+  report.number = number;
   pause();
+  record.planComplete = true;
+  record.created = QDateTime::currentDateTimeUtc();
+  record.logged.assign(record.steps.size(), false);
+  record.failedForward.assign(record.steps.size(), false);
+  record.everForward.assign(record.steps.size(), false);
+  record.lastBegun = Operation::Apply;
   journal.begin(Operation::Apply);
 
   Runner runner(record, journal, hooks, report, &plan);
-  runner.forward(std::vector<bool>(record.steps.size(), true));
-  if (!report.cancelled)
-    journal.end();
-  else
-    journal.sync();
+  runner.run(Direction::Forward, std::vector<bool>(record.steps.size(), true));
+  endOperation(journal, record, report, number);
 
   pause();
   if (listed) {
@@ -481,24 +729,30 @@ BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hook
 
 BatchReport undoLatest(const JournalStore& store, const RunHooks& hooks)
 {
-  return continueBatch(store, undoTarget, Operation::Undo, hooks);
+  return continueBatch(store, Choice::Undo, hooks);
+}
+
+BatchReport undoBatch(const JournalStore& store, qint64 number, const RunHooks& hooks)
+{
+  return continueBatch(store, Choice::UndoNumber, hooks, number);
 }
 
 BatchReport redoLatest(const JournalStore& store, const RunHooks& hooks)
 {
-  return continueBatch(store, redoTarget, Operation::Redo, hooks);
+  return continueBatch(store, Choice::Redo, hooks);
 }
 
 BatchReport finishLatest(const JournalStore& store, const RunHooks& hooks)
 {
-  return continueBatch(store, finishTarget, Operation::Apply, hooks);
+  return continueBatch(store, Choice::Finish, hooks);
 }
 
 std::vector<HistoryEntry> history(const JournalStore& store)
 {
   std::vector<HistoryEntry> entries;
-  for (const Loaded& l : loadAll(store))
-    entries.push_back(historyEntry(l));
+  for (const JournalStore::Entry& e : store.list())
+    if (std::optional<Loaded> l = load(e))
+      entries.push_back(historyEntry(*l));
   return entries;
 }
 

@@ -22,19 +22,34 @@ public:
     QString path;
   };
   std::vector<Entry> list() const; // newest first
-  // Keeps the newest journals and removes the rest.
-  void prune(qsizetype keep = 50) const;
+  // Keeps the newest journals and removes the rest; journals that nothing can act on (damaged,
+  // never begun, or of batches that made no rename) go before any that can still be undone or redone.
+  void prune(qsizetype keep = kept) const;
+  static constexpr qsizetype kept = 50;
 
 private:
   QString m_folder;
 };
 
-// What happened to one rename (or one undo of a rename) that did not succeed.
+// What happened to one rename (or one undo of a rename) that did not succeed: the item's folder, its
+// name now and the name it was to get, never a temporary name where the item is not under one.
 struct Outcome {
   QByteArray folder;
   QByteArray from;
   QString newName;
   RenameResult result;
+};
+
+struct HistoryEntry {
+  qint64 number = 0;
+  QDateTime created;
+  qsizetype items = 0; // the renames the batch made
+  BatchState state = BatchState::Done;
+  QString damage;
+  bool planComplete = true; // false: the plan could not be read whole, so nothing acts on the batch
+  // For an undone batch: the newest batch when it was undone, which tells whether a newer batch
+  // has ended its chance of a redo. Unset where the journal does not say.
+  std::optional<qint64> undoneAfter;
 };
 
 struct BatchReport {
@@ -43,9 +58,13 @@ struct BatchReport {
   qsizetype renamed = 0; // renames made (or undone, for an undo)
   qsizetype unchanged = 0;
   std::vector<Outcome> refused; // refused when planned, or by the disk, or skipped by an undo
-  QString error;                // the batch could not start; nothing was renamed
+  QString error;                // the batch could not start, or its journal could not be written on
   bool cancelled = false;
   bool nothingToDo = false; // no batch to undo, redo or finish
+  // The undo of a named batch waits for a newer one that is not undone: its number (nothing done).
+  qint64 newerBatch = 0;
+  // The batch as the history lists it now, when one was acted on.
+  std::optional<HistoryEntry> entry;
   // Items moved by the operation (old path, new path), for lists that show them.
   std::vector<std::pair<QByteArray, QByteArray>> moved;
   bool foldersMoved = false;
@@ -66,21 +85,21 @@ struct RunHooks {
 BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hooks = {},
                      ItemList* listed = nullptr);
 
-// The most recent batch that is not undone, undone (an interrupted one as far as it got).
+// Undo and redo keep to a stack, as in an editor: undo takes the newest batch that made renames and
+// is neither undone nor partly undone; redo takes the batch undone last; a new batch that makes
+// renames ends the chain of redos. A batch that made no rename is never acted on.
+
+// The undo target, undone (an interrupted batch as far as it got).
 BatchReport undoLatest(const JournalStore& store, const RunHooks& hooks = {});
-// The most recently undone batch, redone.
+// Batch number undone, or the rest of it after a partial undo: only when no newer batch that made
+// renames still stands (else newerBatch names it and nothing is done).
+BatchReport undoBatch(const JournalStore& store, qint64 number, const RunHooks& hooks = {});
+// The batch undone last, redone.
 BatchReport redoLatest(const JournalStore& store, const RunHooks& hooks = {});
-// The rest of the most recent batch, when it was interrupted.
+// The rest of the most recent batch, when it was interrupted: an apply or a redo goes on forward,
+// an undo goes on undoing.
 BatchReport finishLatest(const JournalStore& store, const RunHooks& hooks = {});
 
-struct HistoryEntry {
-  qint64 number = 0;
-  QDateTime created;
-  qsizetype items = 0;
-  BatchState state = BatchState::Done;
-  QString damage;
-  bool planComplete = true; // false: the plan could not be read whole, so nothing acts on the batch
-};
 std::vector<HistoryEntry> history(const JournalStore& store); // newest first
 
 // Which batch undo, redo and finish would act on, and its size: for menus that name them.

@@ -2,9 +2,15 @@
 
 #include "platform/FileSystem.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace qf::batch {
 
@@ -129,6 +135,10 @@ QString stateName(BatchState state)
     return QStringLiteral("interrupted");
   case BatchState::Undone:
     return QStringLiteral("undone");
+  case BatchState::PartlyUndone:
+    return QStringLiteral("partly-undone"); // one word: scripts read the last field
+  case BatchState::Cancelled:
+    return QStringLiteral("cancelled");
   }
   return {};
 }
@@ -137,7 +147,29 @@ BatchState JournalRecord::state() const
 {
   if (!lastBegun || !lastEnded)
     return BatchState::Interrupted; // begun and not ended, or planned and never begun
-  return *lastBegun == Operation::Undo ? BatchState::Undone : BatchState::Done;
+  if (*lastBegun == Operation::Undo) {
+    if (standing() == 0)
+      return BatchState::Undone;
+    return lastCancelled ? BatchState::Cancelled : BatchState::PartlyUndone;
+  }
+  return lastCancelled ? BatchState::Cancelled : BatchState::Done;
+}
+
+// A ring member's park and unpark are one rename: the unpark counts it.
+qsizetype JournalRecord::made() const
+{
+  qsizetype n = 0;
+  for (size_t k = 0; k < steps.size(); ++k)
+    n += everForward[k] && steps[k].role != Step::Role::Park;
+  return n;
+}
+
+qsizetype JournalRecord::standing() const
+{
+  qsizetype n = 0;
+  for (size_t k = 0; k < steps.size(); ++k)
+    n += forward[k] && (steps[k].role != Step::Role::Park || !forward[size_t(steps[k].partner)]);
+  return n;
 }
 
 JournalRecord readJournal(const QByteArray& text)
@@ -242,6 +274,7 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
   r.forward.assign(size_t(count), false);
   r.failedForward.assign(size_t(count), false);
   r.logged.assign(size_t(count), false);
+  r.everForward.assign(size_t(count), false);
 
   for (++n; n < complete; ++n) {
     pace(n);
@@ -259,15 +292,26 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
         return damaged(n, "unknown operation");
       r.lastBegun = op;
       r.lastEnded = false;
+      r.lastCancelled = false;
+      r.lastUndoAfter.reset();
       r.logged.assign(size_t(count), false);
       continue;
     }
     if (!r.lastBegun || r.lastEnded)
       return damaged(n, "a record outside an operation");
-    if (kind == "end" && f.size() == 2) {
+    if ((kind == "end" || kind == "cancelled") && f.size() == 2) {
       r.lastEnded = true;
+      r.lastCancelled = kind == "cancelled";
       r.lastEndedAt = QDateTime::fromString(QString::fromLatin1(f[1]), Qt::ISODate);
       r.lastEndedOperation = r.lastBegun;
+      continue;
+    }
+    if (kind == "after" && f.size() == 2) {
+      bool ok = false;
+      const qint64 newest = f[1].toLongLong(&ok);
+      if (!ok || newest < 0)
+        return damaged(n, "unreadable record");
+      r.lastUndoAfter = newest;
       continue;
     }
     const auto step = f.size() >= 2 ? index(f[1], count) : std::nullopt;
@@ -276,6 +320,7 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
     const size_t k = size_t(*step);
     if (kind == "done" && f.size() == 2) {
       r.forward[k] = true;
+      r.everForward[k] = true;
       r.failedForward[k] = false;
     } else if (kind == "back" && f.size() == 2) {
       r.forward[k] = false;
@@ -300,20 +345,55 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
   return r;
 }
 
+namespace {
+
+long systemWrite(int fd, const char* data, unsigned long size)
+{
+  return long(::write(fd, data, size));
+}
+
+JournalWrite journalWrite = systemWrite;
+
+} // namespace
+
+JournalWrite setJournalWrite(JournalWrite write)
+{
+  const JournalWrite previous = journalWrite;
+  journalWrite = write ? write : systemWrite;
+  return previous;
+}
+
 JournalWriter::~JournalWriter()
 {
   flush();
+  if (m_fd >= 0)
+    ::close(m_fd);
+}
+
+void JournalWriter::failedWith(int error)
+{
+  if (m_error.isEmpty())
+    m_error = QString::fromLocal8Bit(std::strerror(error));
 }
 
 bool JournalWriter::create(const QString& path, const std::vector<QByteArray>& folders,
                            const std::vector<Step>& steps, qsizetype items)
 {
-  m_file = std::make_unique<QFile>(path);
-  if (!m_file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-    m_error = m_file->errorString();
-    m_file.reset();
+  const QByteArray native = QFile::encodeName(path);
+  m_fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (m_fd < 0) {
+    failedWith(errno);
     return false;
   }
+  // A journal that could not be written whole is no journal: it goes again, so that it never
+  // stands in the history as a damaged batch.
+  const auto abandon = [this, &native] {
+    ::close(m_fd);
+    m_fd = -1;
+    m_pending.clear();
+    ::unlink(native.constData());
+    return false;
+  };
   line(header);
   line("created " + timeText(QDateTime::currentDateTimeUtc()));
   line("items " + QByteArray::number(items));
@@ -336,25 +416,24 @@ bool JournalWriter::create(const QString& path, const std::vector<QByteArray>& f
     appendEncoded(m_pending, s.to);
     m_pending.append(s.isFolder ? " folder\n" : " item\n");
     if (m_pending.size() > (1 << 20) && !flush())
-      return false;
+      return abandon();
   }
   line("plan end");
   if (!sync())
-    return false;
+    return abandon();
   // The new file's name must be durable too, or a crash could lose the journal of a batch that ran.
   if (!fs::syncFolder(QFile::encodeName(QFileInfo(path).absolutePath()))) {
     m_error = QStringLiteral("cannot make the journal's folder durable");
-    return false;
+    return abandon();
   }
   return true;
 }
 
 bool JournalWriter::openForAppend(const QString& path)
 {
-  m_file = std::make_unique<QFile>(path);
-  if (!m_file->open(QIODevice::WriteOnly | QIODevice::Append)) {
-    m_error = m_file->errorString();
-    m_file.reset();
+  m_fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (m_fd < 0) {
+    failedWith(errno);
     return false;
   }
   return true;
@@ -399,10 +478,15 @@ void JournalWriter::skipped(qsizetype step, const QString& reason)
   line("skipped " + QByteArray::number(step) + ' ' + encodeField(reason.toUtf8()));
 }
 
-void JournalWriter::temp(qsizetype park, qsizetype unpark, const QByteArray& name)
+bool JournalWriter::temp(qsizetype park, qsizetype unpark, const QByteArray& name)
 {
   line("temp " + QByteArray::number(park) + ' ' + QByteArray::number(unpark) + ' ' + encodeField(name));
-  flush(); // the name must be on record before anything is renamed to it
+  return sync(); // the name must be on record before anything is renamed to it
+}
+
+void JournalWriter::after(qint64 newestBatch)
+{
+  line("after " + QByteArray::number(newestBatch));
 }
 
 void JournalWriter::end()
@@ -411,14 +495,28 @@ void JournalWriter::end()
   sync();
 }
 
+void JournalWriter::cancelled()
+{
+  line("cancelled " + timeText(QDateTime::currentDateTimeUtc()));
+  sync();
+}
+
 bool JournalWriter::flush()
 {
-  if (!m_file || m_pending.isEmpty())
-    return m_file != nullptr;
-  const qint64 written = m_file->write(m_pending);
-  if (written != m_pending.size() || !m_file->flush()) {
-    m_error = m_file->errorString();
+  if (!healthy())
     return false;
+  const char* p = m_pending.constData();
+  qsizetype left = m_pending.size();
+  while (left > 0) {
+    const long written = journalWrite(m_fd, p, static_cast<unsigned long>(left));
+    if (written < 0 && errno == EINTR)
+      continue;
+    if (written <= 0) {
+      failedWith(written < 0 ? errno : ENOSPC);
+      return false;
+    }
+    p += written;
+    left -= written;
   }
   m_pending.clear();
   return true;
@@ -428,7 +526,7 @@ bool JournalWriter::sync()
 {
   if (!flush())
     return false;
-  if (!fs::syncFile(m_file->handle())) {
+  if (!fs::syncFile(m_fd)) {
     m_error = QStringLiteral("cannot make the journal durable");
     return false;
   }

@@ -18,13 +18,16 @@
 //   back 0                                          (undone)
 //   skipped 0 reason                                (could not be undone)
 //   temp 4 6 .quillfern-….tmp                      (the park step 4 and unpark step 6 use another name)
+//   after 12                                        (an undo began while batch 12 was the newest)
 //   end 2026-12-13T13:40:03Z
+//   cancelled 2026-12-13T13:40:03Z                  (the operation was stopped between renames)
+//
+// An operation that ends with neither "end" nor "cancelled" was cut short (a kill, a power loss).
 #pragma once
 
 #include "batch/Steps.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QStringList>
 
 #include <functional>
@@ -34,7 +37,10 @@
 namespace qf::batch {
 
 enum class Operation { Apply, Undo, Redo };
-enum class BatchState { Done, Interrupted, Undone };
+// done: every rename made stands (some may have been refused); undone: every rename made is
+// reversed; partly-undone: an undo left some (their items changed since, or their old names are
+// taken); cancelled: stopped between renames on request; interrupted: cut short.
+enum class BatchState { Done, Interrupted, Undone, PartlyUndone, Cancelled };
 
 QString stateName(BatchState state);
 
@@ -48,13 +54,20 @@ struct JournalRecord {
   std::vector<bool> forward;
   std::vector<bool> failedForward; // the last forward attempt was refused
   std::vector<bool> logged;        // the last operation said something of the step
+  std::vector<bool> everForward;   // the step was carried out at some time: the renames the batch made
   std::optional<Operation> lastBegun;
   bool lastEnded = false;
   QDateTime lastEndedAt;
   std::optional<Operation> lastEndedOperation;
-  QString damage; // empty when the journal was read whole
+  bool lastCancelled = false;          // the last operation ended on request, between renames
+  std::optional<qint64> lastUndoAfter; // the newest batch when the last undo began, where recorded
+  QString damage;                      // empty when the journal was read whole
 
   BatchState state() const;
+  // The renames the batch made (ring members counted once), whether or not they are undone now.
+  qsizetype made() const;
+  // The renames that stand now.
+  qsizetype standing() const;
   // Whether the plan was read whole: only then may anything be done with the batch.
   bool planComplete = false;
 };
@@ -66,7 +79,8 @@ JournalRecord readJournal(const QByteArray& text);
 JournalRecord readJournal(const QByteArray& text, const std::function<void()>& yield);
 
 // Appends to one journal file. Every line is handed to the system at once or at the next flush;
-// sync makes what was written durable.
+// sync makes what was written durable. Once a write fails, nothing more is written and healthy()
+// says so: a caller stops before its next rename.
 class JournalWriter {
 public:
   JournalWriter() = default;
@@ -84,21 +98,33 @@ public:
   void failed(qsizetype step, const QString& reason);
   void back(qsizetype step);
   void skipped(qsizetype step, const QString& reason);
-  void temp(qsizetype park, qsizetype unpark, const QByteArray& name);
+  // Puts a new temporary name on record and makes it durable; false when it could not be, and then
+  // the name must not be used.
+  bool temp(qsizetype park, qsizetype unpark, const QByteArray& name);
+  void after(qint64 newestBatch);
   void end();
+  void cancelled();
 
   bool flush();
   bool sync(); // flush, then make the file durable
   QString error() const { return m_error; }
+  bool healthy() const { return m_fd >= 0 && m_error.isEmpty(); }
 
 private:
   void line(const QByteArray& text);
   void stepLine(const char* kind, qsizetype step);
-  std::unique_ptr<QFile> m_file;
+  void failedWith(int error);
+  int m_fd = -1;
   QByteArray m_pending;
   QString m_error;
 };
 
 QByteArray encodeField(const QByteArray& bytes);
+
+// The write under every journal's writer, replaceable so that tests can make a write fail (a full
+// disk: return -1 with errno ENOSPC) at a chosen point. Returns the one it replaces; nullptr puts
+// the system's own back.
+using JournalWrite = long (*)(int fd, const char* data, unsigned long size);
+JournalWrite setJournalWrite(JournalWrite write);
 
 } // namespace qf::batch

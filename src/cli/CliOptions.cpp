@@ -20,8 +20,8 @@ QString operationNames()
 
 std::optional<qint64> smallNumber(const QString& text, qint64 highest)
 {
-  if (text.isEmpty() || text.size() > 3
-      || !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+  if (text.isEmpty() || text.size() > 3 ||
+      !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
     return std::nullopt;
   const qint64 value = text.toLongLong();
   if (value > highest)
@@ -102,6 +102,21 @@ CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
     if (equals >= 0)
       value = arg.mid(equals + 1);
 
+    // --undo alone, or --undo N (--undo=N) for one batch by its number.
+    if (name == u"--undo") {
+      if (!value && i + 1 < args.size() && !args[i + 1].isEmpty() &&
+          std::all_of(args[i + 1].begin(), args[i + 1].end(), [](QChar c) { return c.isDigit(); }))
+        value = args[++i];
+      if (value) {
+        bool ok = false;
+        const qint64 number = value->toLongLong(&ok);
+        if (!ok || number <= 0 || !value->front().isDigit())
+          return fail(
+              QStringLiteral("--undo takes a batch's number (see --history), got \"%1\"").arg(*value));
+        o.undoNumber = number;
+        value.reset();
+      }
+    }
     if (isFlag(name)) {
       if (value)
         return fail(QStringLiteral("option %1 takes no value").arg(name));
@@ -172,7 +187,8 @@ CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
       }
       const SettingsField* f = findSettingsField(field.toStdString());
       if (!f)
-        return fail(QStringLiteral("unknown settings field \"%1\" (see --help for the field names)").arg(field));
+        return fail(
+            QStringLiteral("unknown settings field \"%1\" (see --help for the field names)").arg(field));
       if (const QString outside = popupRangeError(*f, value->mid(split + 1)); !outside.isEmpty())
         return fail(outside);
       o.sets.emplace_back(f, value->mid(split + 1));

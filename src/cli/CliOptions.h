@@ -24,7 +24,7 @@ public:
   bool help = false;
   bool version = false;
 
-  QString settingsFile; // empty: the defaults of a first run
+  QString settingsFile;                                       // empty: the defaults of a first run
   std::vector<std::pair<const SettingsField*, QString>> sets; // in the order given
   std::optional<qint64> tab;
   std::optional<qint64> scope;
@@ -36,7 +36,8 @@ public:
   // What to do with the journal of batches instead of renaming: at most one of them.
   enum class JournalCommand { None, Undo, Redo, Finish, History };
   JournalCommand journalCommand = JournalCommand::None;
-  QList<QByteArray> paths; // native bytes
+  std::optional<qint64> undoNumber;                    // --undo N: that batch, not the newest
+  QList<QByteArray> paths;                             // native bytes
   std::vector<std::pair<QString, QString>> recordSets; // --set of the record's own fields (version check)
 };
 

@@ -86,8 +86,8 @@ QString shownPath(const QByteArray& nativePath)
 // One row of --verbose: "old -> new", both as paths.
 QString verboseRow(const QByteArray& oldPath, const QString& newName)
 {
-  return shownPath(oldPath) + QStringLiteral(" -> ")
-         + shownPath(native::joined(native::parentOf(oldPath), QFile::encodeName(newName)));
+  return shownPath(oldPath) + QStringLiteral(" -> ") +
+         shownPath(native::joined(native::parentOf(oldPath), QFile::encodeName(newName)));
 }
 
 struct UsageFailure {
@@ -144,8 +144,8 @@ QString countText(qsizetype n, const char* one, const char* many)
 void reportRefusals(const batch::BatchReport& report, const char* verb, QTextStream& err)
 {
   for (const batch::Outcome& o : report.refused)
-    err << programName << ": " << verb << ' ' << quoted(pathText(o.folder, o.from)) << " to " << quoted(o.newName)
-        << ": " << reasonText(o.result) << '\n';
+    err << programName << ": " << verb << ' ' << quoted(pathText(o.folder, o.from)) << " to "
+        << quoted(o.newName) << ": " << reasonText(o.result) << '\n';
 }
 
 int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
@@ -154,8 +154,8 @@ int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
   const batch::JournalStore store;
   if (o.journalCommand == Command::History) {
     for (const batch::HistoryEntry& h : batch::history(store)) {
-      out << h.number << "  " << h.created.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) << "  "
-          << countText(h.items, "item", "items") << "  " << batch::stateName(h.state);
+      out << h.number << "  " << h.created.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+          << "  " << countText(h.items, "item", "items") << "  " << batch::stateName(h.state);
       if (!h.damage.isEmpty())
         out << "  (journal damaged: " << h.damage << ')';
       out << '\n';
@@ -170,10 +170,10 @@ int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
   const char* done = "finished";
   const char* nothing = "there is no interrupted batch to finish";
   if (o.journalCommand == Command::Undo) {
-    report = batch::undoLatest(store, hooks);
+    report = o.undoNumber ? batch::undoBatch(store, *o.undoNumber, hooks) : batch::undoLatest(store, hooks);
     verb = "cannot undo the rename of";
     done = "undone";
-    nothing = "there is no batch to undo";
+    nothing = o.undoNumber ? "there is no such batch to undo" : "there is no batch to undo";
   } else if (o.journalCommand == Command::Redo) {
     report = batch::redoLatest(store, hooks);
     done = "redone";
@@ -181,8 +181,9 @@ int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
   } else {
     report = batch::finishLatest(store, hooks);
   }
-  if (!report.error.isEmpty()) {
-    err << programName << ": " << report.error << '\n';
+  if (report.newerBatch != 0) {
+    err << programName << ": batch " << report.number << " cannot be undone before batch "
+        << report.newerBatch << ", which is newer and not undone; undo that one first\n";
     err.flush();
     return SomeRefused;
   }
@@ -192,96 +193,108 @@ int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
     return SomeRefused;
   }
   reportRefusals(report, verb, err);
-  out << "Batch " << report.number << ' ' << done << ": " << countText(report.renamed, "item", "items");
-  if (!report.refused.empty())
-    out << ", " << countText(qsizetype(report.refused.size()), "item skipped", "items skipped");
-  out << ".\n";
+  if (!report.error.isEmpty())
+    err << programName << ": " << report.error << '\n';
+  if (report.entry || report.renamed > 0) {
+    const bool partly = report.entry && report.entry->state == batch::BatchState::PartlyUndone;
+    if (report.cancelled)
+      done = "cancelled";
+    else if (partly)
+      done = "partly undone";
+    out << "Batch " << report.number << ' ' << done << ": " << countText(report.renamed, "item", "items");
+    if (!report.refused.empty())
+      out << ", " << countText(qsizetype(report.refused.size()), "item skipped", "items skipped");
+    out << ".\n";
+  }
   out.flush();
   err.flush();
-  return report.refused.empty() ? Success : SomeRefused;
+  return report.refused.empty() && report.error.isEmpty() && !report.cancelled ? Success : SomeRefused;
 }
 
 } // namespace
 
 QString usageText()
 {
-  return QStringLiteral(
-             "Usage: quillfern-cli [OPTION]... [--] PATH...\n"
-             "Shows the new names one rename operation of Quillfern gives the files and folders\n"
-             "PATH... (in this order, repeats allowed), or renames them on disk with --apply.\n"
-             "\n"
-             "Options named for what they do; each sets the fields in brackets, applied in\n"
-             "order with --set. The tab follows from the option; options of two tabs in one\n"
-             "call are a usage error.\n"
-             "\n")
-         + shortOptionsHelp()
-         + QStringLiteral(
-             "\n"
-             "Options in the settings' own terms:\n"
-             "  --settings FILE     start from the settings in FILE (a Quillfern preferences\n"
-             "                      file, version 1.0 or 1.1); without it, from the defaults\n"
-             "                      of a first run. No preferences file is read otherwise,\n"
-             "                      and none is ever written.\n"
-             "  --set FIELD=VALUE   then set one field of the settings; VALUE is read as the\n"
-             "                      field's line in the file is read: a text whole, an integer\n"
-             "                      by its leading number (2.9 is 2, abc is 0), a Boolean true\n"
-             "                      exactly when it is \"true\" in any case. Repeatable,\n"
-             "                      applied in order. A popup's field given a row the popup\n"
-             "                      does not have (nameCasePref=9) is a usage error.\n"
-             "  --tab N             the operation: 0 Replace, 1 Prefix/Suffix, 2 Remove,\n"
-             "                      3 Strip Characters, 4 Change Case, 5 Number;\n"
-             "                      default: the field defaultTab\n"
-             "  --tab NAME          the same by name: replace, prefix-suffix, remove, strip,\n"
-             "                      case, number\n"
-             "  --scope N           the folder scope: 0 rename listed items only, 1 rename\n"
-             "                      items, folders and folder contents, 2 rename items and\n"
-             "                      contents but not folders; default: renameOptionsPref\n"
-             "  --sort KEY          first sort the items: name, created, modified, size, type,\n"
-             "                      or natural (names with numbers read as numbers: a2\n"
-             "                      before a10; letters without regard to case)\n"
-             "  --descending        with --sort: the descending sort (largest key first)\n"
-             "  --apply             rename on disk; without it, only preview\n"
-             "  --undo              undo the most recent batch that is not undone (of the\n"
-             "                      window or the command line)\n"
-             "  --redo              redo the most recently undone batch\n"
-             "  --finish            carry out the rest of the most recent batch, when it was\n"
-             "                      interrupted\n"
-             "  --history           list the recorded batches, newest first: number, date and\n"
-             "                      time, item count and state (done, interrupted, undone)\n"
-             "  --help              show this help and exit\n"
-             "  --version           show the version and exit\n"
-             "\n"
-             "The preview prints one new name per line and nothing else. A warning goes to\n"
-             "standard error when two new names are equal without regard to case. The contents\n"
-             "of folders are renamed (scope 1 and 2) with --apply only; the preview never\n"
-             "lists them. A rename never replaces an existing item. Each rename that would be\n"
-             "refused is named on standard error, in the preview too.\n"
-             "\n"
-             "With --apply the whole batch is planned and checked first; renames that free a\n"
-             "name for another are ordered, and swaps go through a temporary name. Its plan is\n"
-             "written to a journal in $XDG_STATE_HOME/quillfern (by default\n"
-             "~/.local/state/quillfern, the last 50 batches) before the first rename, so every\n"
-             "batch can be undone, and finished or undone after a crash.\n"
-             "\n"
-             "With replaceRegexPref (Replace) or removeRegexPref (Remove) true, the search text\n"
-             "is a regular expression, matched without regard to case; in the replacement,\n"
-             "\\0 is the match, \\1 to \\9 its groups and \\\\ a backslash. A pattern that does\n"
-             "not compile is a usage error. A name on which the pattern needs too many steps\n"
-             "is left as it is and named on standard error.\n"
-             "\n"
-             "The defaults of a first run leave every text field empty, the Number tab's\n"
-             "startNumPref, incrementNumPref and preceedFieldPref included; they are used as\n"
-             "they are (an empty number reads as 0). For numbering from 1 in steps of 1, give\n"
-             "for example: --set startNumPref=1 --set incrementNumPref=1\n"
-             "\n"
-             "Fields:\n")
-         + fieldNames()
-         + QStringLiteral("    lastCheckedVersion nextVersionCheckTime (the version check's; accepted,\n"
-                          "    and without effect here)\n"
-                          "\n"
-                          "Exit status: 0 done; 1 some renames were refused (each named on standard\n"
-                          "error), or for --undo, --redo and --finish some items were skipped or there\n"
-                          "was nothing to do; 2 a usage error, nothing renamed.\n");
+  return QStringLiteral("Usage: quillfern-cli [OPTION]... [--] PATH...\n"
+                        "Shows the new names one rename operation of Quillfern gives the files and folders\n"
+                        "PATH... (in this order, repeats allowed), or renames them on disk with --apply.\n"
+                        "\n"
+                        "Options named for what they do; each sets the fields in brackets, applied in\n"
+                        "order with --set. The tab follows from the option; options of two tabs in one\n"
+                        "call are a usage error.\n"
+                        "\n") +
+         shortOptionsHelp() +
+         QStringLiteral("\n"
+                        "Options in the settings' own terms:\n"
+                        "  --settings FILE     start from the settings in FILE (a Quillfern preferences\n"
+                        "                      file, version 1.0 or 1.1); without it, from the defaults\n"
+                        "                      of a first run. No preferences file is read otherwise,\n"
+                        "                      and none is ever written.\n"
+                        "  --set FIELD=VALUE   then set one field of the settings; VALUE is read as the\n"
+                        "                      field's line in the file is read: a text whole, an integer\n"
+                        "                      by its leading number (2.9 is 2, abc is 0), a Boolean true\n"
+                        "                      exactly when it is \"true\" in any case. Repeatable,\n"
+                        "                      applied in order. A popup's field given a row the popup\n"
+                        "                      does not have (nameCasePref=9) is a usage error.\n"
+                        "  --tab N             the operation: 0 Replace, 1 Prefix/Suffix, 2 Remove,\n"
+                        "                      3 Strip Characters, 4 Change Case, 5 Number;\n"
+                        "                      default: the field defaultTab\n"
+                        "  --tab NAME          the same by name: replace, prefix-suffix, remove, strip,\n"
+                        "                      case, number\n"
+                        "  --scope N           the folder scope: 0 rename listed items only, 1 rename\n"
+                        "                      items, folders and folder contents, 2 rename items and\n"
+                        "                      contents but not folders; default: renameOptionsPref\n"
+                        "  --sort KEY          first sort the items: name, created, modified, size, type,\n"
+                        "                      or natural (names with numbers read as numbers: a2\n"
+                        "                      before a10; letters without regard to case)\n"
+                        "  --descending        with --sort: the descending sort (largest key first)\n"
+                        "  --apply             rename on disk; without it, only preview\n"
+                        "  --undo              undo the newest batch that still stands (of the window or\n"
+                        "                      the command line); undo and redo go back and forth as\n"
+                        "                      in an editor\n"
+                        "  --undo N            undo batch N, or what is left of it after a partial undo,\n"
+                        "                      when no newer batch still stands\n"
+                        "  --redo              redo the batch undone last; a new batch that renames\n"
+                        "                      something ends the chain of redos\n"
+                        "  --finish            carry out the rest of the most recent batch, when it was\n"
+                        "                      interrupted (an undo or redo cut short goes on as such)\n"
+                        "  --history           list the recorded batches, newest first: number, date and\n"
+                        "                      time, renames made and state (done, partly-undone,\n"
+                        "                      undone, cancelled, interrupted)\n"
+                        "  --help              show this help and exit\n"
+                        "  --version           show the version and exit\n"
+                        "\n"
+                        "The preview prints one new name per line and nothing else. A warning goes to\n"
+                        "standard error when two new names are equal without regard to case. The contents\n"
+                        "of folders are renamed (scope 1 and 2) with --apply only; the preview never\n"
+                        "lists them. A rename never replaces an existing item. Each rename that would be\n"
+                        "refused is named on standard error, in the preview too.\n"
+                        "\n"
+                        "With --apply the whole batch is planned and checked first; renames that free a\n"
+                        "name for another are ordered, and swaps go through a temporary name. Its plan is\n"
+                        "written to a journal in $XDG_STATE_HOME/quillfern (by default\n"
+                        "~/.local/state/quillfern, the last 50 batches) before the first rename, so every\n"
+                        "batch can be undone, and finished or undone after a crash.\n"
+                        "\n"
+                        "With replaceRegexPref (Replace) or removeRegexPref (Remove) true, the search text\n"
+                        "is a regular expression, matched without regard to case; in the replacement,\n"
+                        "\\0 is the match, \\1 to \\9 its groups and \\\\ a backslash. A pattern that does\n"
+                        "not compile is a usage error. A name on which the pattern needs too many steps\n"
+                        "is left as it is and named on standard error.\n"
+                        "\n"
+                        "The defaults of a first run leave every text field empty, the Number tab's\n"
+                        "startNumPref, incrementNumPref and preceedFieldPref included; they are used as\n"
+                        "they are (an empty number reads as 0). For numbering from 1 in steps of 1, give\n"
+                        "for example: --set startNumPref=1 --set incrementNumPref=1\n"
+                        "\n"
+                        "Fields:\n") +
+         fieldNames() +
+         QStringLiteral("    lastCheckedVersion nextVersionCheckTime (the version check's; accepted,\n"
+                        "    and without effect here)\n"
+                        "\n"
+                        "Exit status: 0 done; 1 some renames were refused (each named on standard\n"
+                        "error), or for --undo, --redo and --finish some items were skipped or there\n"
+                        "was nothing to do; 2 a usage error, nothing renamed.\n");
 }
 
 int run(const QStringList& args, QTextStream& out, QTextStream& err)
@@ -373,8 +386,9 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
     batch::judge(plan);
     for (const batch::PlannedRename& r : plan.renames)
       if (r.verdict == batch::Verdict::Refused)
-        err << programName << ": would not rename " << quoted(QString::fromUtf8(plan.oldPath(&r - plan.renames.data())))
-            << " to " << quoted(r.newName) << ": " << reasonText(r.refusal) << '\n';
+        err << programName << ": would not rename "
+            << quoted(QString::fromUtf8(plan.oldPath(&r - plan.renames.data()))) << " to "
+            << quoted(r.newName) << ": " << reasonText(r.refusal) << '\n';
     err.flush();
     return Success;
   }

@@ -73,4 +73,10 @@ bool syncFolder(const QByteArray& folder);
 using NoReplaceRename = int (*)(int folderFd, const char* from, const char* to);
 NoReplaceRename setNoReplaceRename(NoReplaceRename rename);
 
+// The call that makes an open file or folder durable (fsync), replaceable so that tests can see
+// when syncFile and syncFolder reach the disk among the renames. Returns the one it replaces;
+// nullptr puts the system's own back.
+using Sync = int (*)(int fd);
+Sync setSync(Sync sync);
+
 } // namespace qf::fs

@@ -278,13 +278,31 @@ std::optional<FileId> idOf(int folderFd, const QByteArray& folder, const QByteAr
   return FileId{quint64(sb.st_dev), quint64(sb.st_ino)};
 }
 
-bool syncFile(int fd)
+namespace {
+
+int systemSync(int fd)
 {
 #if defined(__APPLE__)
-  return ::fcntl(fd, F_FULLFSYNC) == 0 || ::fsync(fd) == 0;
-#else
-  return ::fsync(fd) == 0;
+  if (::fcntl(fd, F_FULLFSYNC) == 0)
+    return 0;
 #endif
+  return ::fsync(fd);
+}
+
+Sync syncCall = systemSync;
+
+} // namespace
+
+Sync setSync(Sync sync)
+{
+  const Sync previous = syncCall;
+  syncCall = sync ? sync : systemSync;
+  return previous;
+}
+
+bool syncFile(int fd)
+{
+  return syncCall(fd) == 0;
 }
 
 bool syncFolder(const QByteArray& folder)
@@ -292,7 +310,7 @@ bool syncFolder(const QByteArray& folder)
   const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0)
     return false;
-  const bool ok = ::fsync(fd) == 0;
+  const bool ok = syncCall(fd) == 0;
   ::close(fd);
   return ok;
 }

@@ -44,9 +44,9 @@ BatchReportDialog::BatchReportDialog(texts::BatchKind kind, const batch::BatchRe
     m_undo = buttons->addButton(QStringLiteral("Undo"), QDialogButtonBox::ResetRole);
     m_undo->setObjectName(QStringLiteral("renameReportUndo"));
     m_undo->setAccessibleDescription(QStringLiteral("Puts back the names this rename changed"));
-    connect(m_undo, &QPushButton::clicked, this, [this] {
+    connect(m_undo, &QPushButton::clicked, this, [this, number = report.number] {
       accept();
-      emit undoRequested();
+      emit undoRequested(number);
     });
   }
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -24,7 +24,7 @@ public:
   QPushButton* okButton() const { return m_ok; }
 
 signals:
-  void undoRequested();
+  void undoRequested(qint64 batchNumber);
 
 private:
   QPlainTextEdit* m_items = nullptr;

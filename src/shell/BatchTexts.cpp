@@ -90,7 +90,14 @@ QString progressLabel(BatchKind kind, qsizetype done, qsizetype total)
 QString batchNote(BatchKind kind, const batch::BatchReport& report)
 {
   if (!report.error.isEmpty())
-    return QStringLiteral("Nothing was renamed.");
+    return report.renamed == 0
+               ? QStringLiteral("Nothing was renamed.")
+               : QStringLiteral("Stopped after %1: %2.").arg(items(report.renamed), report.error);
+  if (report.newerBatch != 0)
+    return QStringLiteral(
+               "Nothing was undone: a newer rename still stands (batch %1), and renames are undone "
+               "newest first.")
+        .arg(report.newerBatch);
   if (report.nothingToDo) {
     switch (kind) {
     case BatchKind::Undo:
@@ -121,9 +128,11 @@ QString batchNote(BatchKind kind, const batch::BatchReport& report)
 
 QString reportSummary(BatchKind kind, const batch::BatchReport& report)
 {
-  if (!report.error.isEmpty())
+  if (!report.error.isEmpty() && report.renamed == 0)
     return QStringLiteral("Nothing was renamed: %1.").arg(report.error);
   QStringList lines;
+  if (!report.error.isEmpty())
+    lines << QStringLiteral("Stopped after %1: %2.").arg(items(report.renamed), report.error);
   if (report.cancelled)
     lines << QStringLiteral("Cancelled after %1 of %2. The others keep their names; Undo puts back the names "
                             "that were changed.")
@@ -135,10 +144,12 @@ QString reportSummary(BatchKind kind, const batch::BatchReport& report)
     const bool one = refused == 1;
     if (kind == BatchKind::Undo)
       lines << QStringLiteral("%1 could not be renamed back and %2:")
-                   .arg(items(refused), one ? QStringLiteral("keeps its new name") : QStringLiteral("keep their new names"));
+                   .arg(items(refused),
+                        one ? QStringLiteral("keeps its new name") : QStringLiteral("keep their new names"));
     else
       lines << QStringLiteral("%1 could not be renamed and %2:")
-                   .arg(items(refused), one ? QStringLiteral("keeps its name") : QStringLiteral("keep their names"));
+                   .arg(items(refused),
+                        one ? QStringLiteral("keeps its name") : QStringLiteral("keep their names"));
   }
   return lines.join(QLatin1Char('\n'));
 }

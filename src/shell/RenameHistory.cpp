@@ -51,7 +51,6 @@ void RenameHistory::refresh()
 
 void RenameHistory::noteBatch(texts::BatchKind kind, const batch::BatchReport& report)
 {
-  using batch::BatchState;
   // Nothing was journaled: nothing changed.
   if (report.error.isEmpty() && report.number == 0)
     return;
@@ -66,25 +65,18 @@ void RenameHistory::noteBatch(texts::BatchKind kind, const batch::BatchReport& r
     refresh();
     return;
   }
-  switch (kind) {
-  case texts::BatchKind::Apply:
-    m_history.insert(m_history.begin(), {report.number,
-                                         QDateTime::currentDateTimeUtc(),
-                                         report.planned,
-                                         report.cancelled ? BatchState::Interrupted : BatchState::Done,
-                                         {},
-                                         true});
-    if (m_history.size() > 50)
-      m_history.resize(50); // the journals the store keeps
-    break;
-  case texts::BatchKind::Undo:
-    entry->state = report.cancelled ? BatchState::Interrupted : BatchState::Undone;
-    break;
-  case texts::BatchKind::Redo:
-    entry->state = report.cancelled ? BatchState::Interrupted : BatchState::Done;
-    break;
-  case texts::BatchKind::Finish:
-    break;
+  // An operation that did not end (its journal could not be written on) is read again.
+  if (!report.entry) {
+    m_read = false;
+    refresh();
+    return;
+  }
+  if (kind == texts::BatchKind::Apply) {
+    m_history.insert(m_history.begin(), *report.entry);
+    if (m_history.size() > size_t(batch::JournalStore::kept))
+      m_history.resize(size_t(batch::JournalStore::kept));
+  } else {
+    *entry = *report.entry;
   }
   m_signature = signature();
   update(batch::pending(m_history));

@@ -144,7 +144,8 @@ private:
   // The batches of the window: buttons held while one runs, and what follows its end.
   void beginBatch(QPushButton* quit);
   void endBatch(QPushButton* quit);
-  void runJournalBatch(texts::BatchKind kind);
+  // number: the batch the report of a batch offers to undo; 0 for whichever the history's rules pick.
+  void runJournalBatch(texts::BatchKind kind, qint64 number = 0);
   void batchFinished(texts::BatchKind kind, const batch::BatchReport& report);
   void buildStatusBar();
   // The count line from the published preview, and the count inside listed folders.

@@ -256,7 +256,7 @@ void RenameWindow::redoRename()
   runJournalBatch(texts::BatchKind::Redo);
 }
 
-void RenameWindow::runJournalBatch(texts::BatchKind kind)
+void RenameWindow::runJournalBatch(texts::BatchKind kind, qint64 number)
 {
   if (isApplying())
     return;
@@ -266,9 +266,10 @@ void RenameWindow::runJournalBatch(texts::BatchKind kind)
     BatchProgress progress(this, kind, progressDelay);
     const batch::RunHooks hooks = progress.hooks();
     const batch::JournalStore& store = m_history->store();
-    report = kind == texts::BatchKind::Undo   ? batch::undoLatest(store, hooks)
-             : kind == texts::BatchKind::Redo ? batch::redoLatest(store, hooks)
-                                              : batch::finishLatest(store, hooks);
+    report = kind == texts::BatchKind::Undo && number > 0 ? batch::undoBatch(store, number, hooks)
+             : kind == texts::BatchKind::Undo             ? batch::undoLatest(store, hooks)
+             : kind == texts::BatchKind::Redo             ? batch::redoLatest(store, hooks)
+                                                          : batch::finishLatest(store, hooks);
     handleEvents();
     batch::followMoves(m_app.itsFinderParams, report.moved, report.foldersMoved);
   }
@@ -296,7 +297,9 @@ void RenameWindow::batchFinished(texts::BatchKind kind, const batch::BatchReport
     return;
   auto* dialog = new BatchReportDialog(kind, report, kind != texts::BatchKind::Undo, this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialog, &BatchReportDialog::undoRequested, this, &RenameWindow::undoRename);
+  // The report's Undo reverses the batch it reports, never another that has come since.
+  connect(dialog, &BatchReportDialog::undoRequested, this,
+          [this](qint64 number) { runJournalBatch(texts::BatchKind::Undo, number); });
   dialog->open();
 }
 

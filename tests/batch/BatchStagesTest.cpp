@@ -17,33 +17,43 @@ using qf::testing::TempTree;
 
 namespace {
 
+// One batch of a history, newest first: its state, the renames it made and, for an undone one,
+// the newest batch when it was undone (0: the journal does not say).
+struct Past {
+  BatchState state;
+  qsizetype items = 1;
+  qint64 undoneAfter = 0;
+  bool complete = true;
+};
+
 struct TargetCase {
   const char* name;
-  std::vector<BatchState> states; // newest first
-  std::vector<bool> complete;     // empty: every plan read whole
-  int undo;                       // index, -1 for none
+  std::vector<Past> history; // newest first; numbered from the oldest, 1
+  int undo;                  // index into history, -1 for none
   int redo;
   int interrupted;
 };
 
 class Targets : public ::testing::TestWithParam<TargetCase> {};
 
-int indexOf(const std::optional<HistoryEntry>& entry)
-{
-  return entry ? int(entry->number) : -1;
-}
-
 TEST_P(Targets, fromTheHistory)
 {
   const TargetCase& c = GetParam();
   std::vector<HistoryEntry> history;
-  for (size_t i = 0; i < c.states.size(); ++i) {
+  for (size_t i = 0; i < c.history.size(); ++i) {
+    const Past& past = c.history[i];
     HistoryEntry e;
-    e.number = qint64(i); // its place, to read the answer by
-    e.state = c.states[i];
-    e.planComplete = c.complete.empty() || c.complete[i];
+    e.number = qint64(c.history.size() - i);
+    e.state = past.state;
+    e.items = past.items;
+    e.planComplete = past.complete;
+    if (past.undoneAfter > 0)
+      e.undoneAfter = past.undoneAfter;
     history.push_back(e);
   }
+  const auto indexOf = [&c](const std::optional<HistoryEntry>& entry) {
+    return entry ? int(qint64(c.history.size()) - entry->number) : -1;
+  };
   const Pending p = pending(history);
   EXPECT_EQ(indexOf(p.undo), c.undo);
   EXPECT_EQ(indexOf(p.redo), c.redo);
@@ -53,37 +63,71 @@ TEST_P(Targets, fromTheHistory)
 using S = BatchState;
 INSTANTIATE_TEST_SUITE_P(
     Batch, Targets,
-    ::testing::Values(TargetCase{"nothing", {}, {}, -1, -1, -1},
-                      TargetCase{"twoDone", {S::Done, S::Done}, {}, 0, -1, -1},
-                      TargetCase{"newestUndone", {S::Undone, S::Done}, {}, 1, 0, -1},
-                      // Redo goes back up the stack: the oldest of the newest undone batches first.
-                      TargetCase{"twoUndone", {S::Undone, S::Undone, S::Done}, {}, 2, 1, -1},
-                      TargetCase{"interrupted", {S::Interrupted, S::Done}, {}, 0, -1, 0},
-                      TargetCase{"undoneBelowInterrupted", {S::Interrupted, S::Undone}, {}, 0, -1, 0},
+    ::testing::Values(TargetCase{"nothing", {}, -1, -1, -1},
+                      TargetCase{"twoDone", {{S::Done}, {S::Done}}, 0, -1, -1},
+                      TargetCase{"newestUndone", {{S::Undone, 1, 2}, {S::Done}}, 1, 0, -1},
+                      // Undone newest first, so redone oldest first.
+                      TargetCase{"twoUndone", {{S::Undone, 1, 3}, {S::Undone, 1, 3}, {S::Done}}, 2, 1, -1},
+                      // A applied and undone, then B applied: B ended A's chance of a redo.
+                      TargetCase{"newBatchEndsTheRedoChain", {{S::Done}, {S::Undone, 1, 1}}, 0, -1, -1},
+                      TargetCase{"eachUndoneInItsTurn", {{S::Undone, 1, 2}, {S::Undone, 1, 1}}, -1, 0, -1},
+                      TargetCase{"partlyUndoneNeverBlocks", {{S::PartlyUndone, 1, 2}, {S::Done}}, 1, 0, -1},
+                      // A batch that renamed nothing is passed over, and ends no redo chain.
+                      TargetCase{"madeNothing", {{S::Done, 0}, {S::Undone, 1, 2}, {S::Done}}, 2, 1, -1},
+                      TargetCase{"cancelledStands", {{S::Cancelled}, {S::Done}}, 0, -1, -1},
+                      TargetCase{"interrupted", {{S::Interrupted}, {S::Done}}, 0, -1, 0},
+                      // Cut short before its first progress line: it may still have renamed.
+                      TargetCase{"interruptedWithNothingLogged", {{S::Interrupted, 0}}, 0, -1, 0},
+                      TargetCase{"undoneBelowInterrupted", {{S::Interrupted}, {S::Undone, 1, 1}}, 0, -1, 0},
+                      // Journals that do not say when they were undone: the old rule.
+                      TargetCase{"undoneWithoutRecord", {{S::Undone}, {S::Undone}, {S::Done}}, 2, 1, -1},
                       // A plan that cannot be read is passed over by all three.
-                      TargetCase{"damagedNewest", {S::Interrupted, S::Undone}, {false, true}, -1, 1, -1}),
+                      TargetCase{
+                          "damagedNewest", {{S::Interrupted, 1, 0, false}, {S::Undone, 1, 2}}, -1, 1, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The store's own answer is the same as the history's.
-TEST(Batch, pendingOfTheStoreIsPendingOfItsHistory)
+// Before each command the store names a batch, and the command then acts on that very batch: the
+// Edit menu names the batch that its items act on.
+TEST(Batch, theBatchNamedBeforehandIsTheOneActedOn)
 {
-  TempTree tree({"a", "b"});
+  TempTree tree({"a", "b", "c"});
   QTemporaryDir dir;
   const JournalStore store(dir.path());
-  for (const char* name : {"a", "b"}) {
+  const auto apply = [&](const char* from, const char* to) {
     Plan plan;
     PlanBuilder builder(plan);
-    builder.add(tree.item(name), QStringLiteral("x") + name);
-    runBatch(plan, store);
-  }
-  undoLatest(store);
-  const Pending fromStore = pending(store);
-  const Pending fromHistory = pending(history(store));
-  ASSERT_TRUE(fromStore.undo && fromStore.redo);
-  EXPECT_EQ(fromStore.undo->number, fromHistory.undo->number);
-  EXPECT_EQ(fromStore.redo->number, fromHistory.redo->number);
-  EXPECT_EQ(fromStore.interrupted.has_value(), fromHistory.interrupted.has_value());
-  EXPECT_TRUE(fromStore.undo->planComplete);
+    builder.add(tree.item(from), QString::fromLatin1(to));
+    return runBatch(plan, store).number;
+  };
+  const qint64 first = apply("a", "A");
+  const auto undo = [&store] {
+    const Pending p = pending(store);
+    const BatchReport r = undoLatest(store);
+    EXPECT_EQ(p.undo ? p.undo->number : 0, r.nothingToDo ? 0 : r.number);
+    return r;
+  };
+  const auto redo = [&store] {
+    const Pending p = pending(store);
+    const BatchReport r = redoLatest(store);
+    EXPECT_EQ(p.redo ? p.redo->number : 0, r.nothingToDo ? 0 : r.number);
+    return r;
+  };
+  EXPECT_EQ(undo().number, first);
+  const qint64 second = apply("b", "B");
+  EXPECT_EQ(undo().number, second);
+  // The redo chain of the first batch ended when the second was made.
+  EXPECT_EQ(redo().number, second);
+  EXPECT_TRUE(redo().nothingToDo);
+  EXPECT_EQ(tree.listing(), (QStringList{"B", "a", "c"}));
+  const qint64 third = apply("c", "C");
+  EXPECT_EQ(undo().number, third);
+  EXPECT_EQ(undo().number, second);
+  EXPECT_EQ(redo().number, second);
+  EXPECT_EQ(redo().number, third);
+  EXPECT_EQ(tree.listing(), (QStringList{"B", "C", "a"}));
+  const std::vector<HistoryEntry> h = history(store);
+  ASSERT_EQ(h.size(), 3u);
+  EXPECT_EQ(h[2].state, BatchState::Undone);
 }
 
 TEST(Batch, cancelBeforeTheFirstRenameLeavesNoJournal)
@@ -137,7 +181,7 @@ TEST(Batch, longJournalReadWithPausesIsTheSameJournal)
   EXPECT_TRUE(paced.planComplete);
   EXPECT_EQ(paced.steps.size(), plain.steps.size());
   EXPECT_EQ(paced.forward, plain.forward);
-  EXPECT_EQ(paced.state(), BatchState::Interrupted);
+  EXPECT_EQ(paced.state(), BatchState::Cancelled);
   EXPECT_EQ(std::count(paced.forward.begin(), paced.forward.end(), true), 5000);
 }
 

@@ -1,6 +1,7 @@
 // Batches on real temporary folders: verdicts, chains and rings, the journal, undo, redo, finish.
 #include "batch/Batch.h"
 
+#include "BatchFixture.h"
 #include "TempTree.h"
 #include "itemlist/PreviewDispatch.h"
 #include "platform/FileSystem.h"
@@ -12,39 +13,15 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <map>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace qf;
 using namespace qf::batch;
-using qf::testing::TempTree;
+using namespace qf::testing;
 
 namespace {
-
-// A plan made by hand: each item of the tree with the new name given.
-Plan planOf(const TempTree& tree, const std::vector<std::pair<QString, QString>>& renames)
-{
-  Plan plan;
-  PlanBuilder builder(plan);
-  for (const auto& [from, to] : renames)
-    builder.add(tree.item(from), to);
-  return plan;
-}
-
-// Every file's content once, by where it lies: the test trees hold each file's first name as its content.
-QMap<QByteArray, QString> contentsByPlace(const TempTree& tree)
-{
-  QMap<QByteArray, QString> where;
-  for (const QString& path : tree.listing())
-    if (!path.endsWith('/'))
-      where.insert(tree.read(path), path);
-  return where;
-}
-
-struct Journals {
-  QTemporaryDir dir;
-  JournalStore store{dir.path()};
-};
 
 struct VerdictCase {
   const char* name;
@@ -52,6 +29,7 @@ struct VerdictCase {
   std::vector<std::pair<QString, QString>> renames;
   std::vector<Verdict> verdicts;
   QStringList after;
+  std::map<QString, QString> contents = {}; // where it matters: the file at each name, by its first name
 };
 
 void PrintTo(const VerdictCase& c, std::ostream* os)
@@ -79,6 +57,8 @@ TEST_P(Verdicts, judgedThenCarriedOut)
       EXPECT_TRUE(c.files.contains(QString::fromUtf8(tree.read(path)))) << path.toStdString();
     }
   }
+  for (const auto& [place, first] : c.contents)
+    EXPECT_EQ(QString::fromUtf8(tree.read(place)), first) << place.toStdString();
   EXPECT_EQ(qsizetype(report.refused.size()), plan.count(Verdict::Refused));
 }
 
@@ -86,17 +66,24 @@ using V = Verdict;
 INSTANTIATE_TEST_SUITE_P(
     Batch, Verdicts,
     ::testing::Values(
-        VerdictCase{"swap", {"a", "b"}, {{"a", "b"}, {"b", "a"}}, {V::Rename, V::Rename}, {"a", "b"}},
+        VerdictCase{"swap",
+                    {"a", "b"},
+                    {{"a", "b"}, {"b", "a"}},
+                    {V::Rename, V::Rename},
+                    {"a", "b"},
+                    {{"a", "b"}, {"b", "a"}}},
         VerdictCase{"ring",
                     {"a", "b", "c"},
                     {{"a", "b"}, {"b", "c"}, {"c", "a"}},
                     {V::Rename, V::Rename, V::Rename},
-                    {"a", "b", "c"}},
+                    {"a", "b", "c"},
+                    {{"a", "c"}, {"b", "a"}, {"c", "b"}}},
         VerdictCase{"shiftUp",
                     {"2.txt", "3.txt"},
                     {{"2.txt", "3.txt"}, {"3.txt", "4.txt"}},
                     {V::Rename, V::Rename},
-                    {"3.txt", "4.txt"}},
+                    {"3.txt", "4.txt"},
+                    {{"3.txt", "2.txt"}, {"4.txt", "3.txt"}}},
         // c is taken by a file outside the batch: b stays, so a cannot have b either.
         VerdictCase{"chainAcrossARefusal",
                     {"a", "b", "c"},
@@ -285,21 +272,30 @@ TEST(Batch, journalKeepsNamesThatAreNotUtf8)
 
 TEST(Batch, damagedJournalsAreReportedAndNeverActedOnBeyondWhatTheySay)
 {
-  const QByteArray whole =
+  const QByteArray applied =
       "Quillfern batch journal 1\ncreated 2026-01-01T00:00:00Z\nitems 1\nfolder 0 /nowhere\n"
       "step 0 rename 0 1 2 a b item\nplan end\nbegin apply 2026-01-01T00:00:00Z\ndone 0\n"
       "end 2026-01-01T00:00:01Z\n";
+  const QByteArray whole =
+      applied + "begin undo 2026-01-01T00:00:02Z\nafter 1\nback 0\nend 2026-01-01T00:00:03Z\n";
   EXPECT_TRUE(readJournal(whole).damage.isEmpty());
-  EXPECT_EQ(readJournal(whole).state(), BatchState::Done);
+  EXPECT_EQ(readJournal(applied).state(), BatchState::Done);
+  EXPECT_EQ(readJournal(whole).state(), BatchState::Undone);
+  // A journal cut anywhere reads as no more than it says: done only once the apply's end is whole,
+  // undone only once the undo's end is, and cut short in between.
+  const qsizetype undoBegun = whole.indexOf('\n', applied.size()) + 1;
   for (qsizetype cut = 0; cut < whole.size(); ++cut) {
     const JournalRecord r = readJournal(whole.first(cut));
     if (!r.planComplete) {
       EXPECT_TRUE(r.steps.empty());
-    } else {
-      EXPECT_NE(r.state(), BatchState::Undone);
+      continue;
     }
+    const BatchState expected =
+        cut >= applied.size() && cut < undoBegun ? BatchState::Done : BatchState::Interrupted;
+    EXPECT_EQ(r.state(), expected) << "cut at " << cut;
+    EXPECT_EQ(r.made(), cut >= whole.indexOf("done 0\n") + 7 ? 1 : 0) << "cut at " << cut;
   }
-  QByteArray edited = whole;
+  QByteArray edited = applied;
   edited.replace("done 0", "done 7");
   const JournalRecord r = readJournal(edited);
   EXPECT_FALSE(r.damage.isEmpty());
@@ -360,9 +356,7 @@ TEST(Batch, killedAtAnyPointThenUndoneOrFinished)
       EXPECT_TRUE(r.refused.empty()) << killAfter << ' ' << r.refused.front().result.reason.toStdString();
       const QMap<QByteArray, QString> after = contentsByPlace(tree);
       EXPECT_EQ(after.size(), before.size()) << "after " << killAfter;
-      for (const QString& place : tree.listing())
-        EXPECT_FALSE(place.startsWith(".quillfern-"))
-            << place.toStdString() << " after " << killAfter << (finish ? " finished" : " undone");
+      EXPECT_EQ(temporaryNames(tree), QStringList()) << killAfter << (finish ? " finished" : " undone");
       for (auto it = before.cbegin(); it != before.cend(); ++it) {
         const QString expected = finish ? [&] {
           for (const auto& [from, to] : renames)
@@ -374,6 +368,17 @@ TEST(Batch, killedAtAnyPointThenUndoneOrFinished)
         EXPECT_EQ(after.value(it.key()), expected)
             << "after " << killAfter << (finish ? " finished" : " undone");
       }
+      if (!finish) {
+        EXPECT_EQ(history(journals.store).front().state, BatchState::Undone);
+        continue;
+      }
+      // What the finish found done on the disk is undone with the rest.
+      const BatchReport undone = undoLatest(journals.store);
+      EXPECT_TRUE(undone.refused.empty()) << killAfter;
+      EXPECT_EQ(undone.renamed, qsizetype(renames.size())) << killAfter;
+      EXPECT_EQ(contentsByPlace(tree), before) << "finished, then undone, after " << killAfter;
+      EXPECT_EQ(history(journals.store).front().state, BatchState::Undone);
+      EXPECT_EQ(history(journals.store).front().items, qsizetype(renames.size()));
     }
   }
 }

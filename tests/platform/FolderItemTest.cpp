@@ -1,6 +1,6 @@
+#include "platform/FolderItem.h"
 #include "TempTree.h"
 #include "platform/FileSystem.h"
-#include "platform/FolderItem.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include <ostream>
 
 using namespace qf;
-using qf::testing::TempTree;
 using qf::testing::names;
+using qf::testing::TempTree;
 
 namespace {
 
@@ -51,7 +51,10 @@ struct InvalidNameCase {
   QString name;
 };
 
-std::ostream& operator<<(std::ostream& out, const InvalidNameCase& c) { return out << c.label; }
+std::ostream& operator<<(std::ostream& out, const InvalidNameCase& c)
+{
+  return out << c.label;
+}
 
 class InvalidName : public ::testing::TestWithParam<InvalidNameCase> {};
 
@@ -236,7 +239,8 @@ TEST(FolderItem, childrenSortedWithoutRegardToCaseHiddenIncluded)
 TEST(FolderItem, symlinkIsItselfNotAFolder)
 {
   TempTree tree({"F/x"});
-  ASSERT_EQ(::symlink(QFile::encodeName(tree.abs("F")).constData(), QFile::encodeName(tree.abs("F/loop")).constData()),
+  ASSERT_EQ(::symlink(QFile::encodeName(tree.abs("F")).constData(),
+                      QFile::encodeName(tree.abs("F/loop")).constData()),
             0);
   const ItemRef link = tree.item("F/loop");
   EXPECT_TRUE(link->exists());
@@ -309,7 +313,10 @@ struct FallbackCase {
   QStringList after;
 };
 
-std::ostream& operator<<(std::ostream& out, const FallbackCase& c) { return out << c.label; }
+std::ostream& operator<<(std::ostream& out, const FallbackCase& c)
+{
+  return out << c.label;
+}
 
 class LinkFallback : public ::testing::TestWithParam<FallbackCase> {};
 
@@ -330,13 +337,35 @@ TEST_P(LinkFallback, refusesWhatTheRenameWouldAndKeepsEveryFile)
 
 INSTANTIATE_TEST_SUITE_P(
     FolderItem, LinkFallback,
-    ::testing::Values(FallbackCase{"renames", {"a.txt"}, "a.txt", "b.txt", RenameError::None, {"b.txt"}},
-                      FallbackCase{"ontoSibling", {"a.txt", "b.txt"}, "a.txt", "b.txt", RenameError::Exists,
-                                   {"a.txt", "b.txt"}},
-                      FallbackCase{"caseOnlyOntoAnotherItem", {"a.txt", "A.TXT"}, "a.txt", "A.TXT",
-                                   RenameError::Exists, {"A.TXT", "a.txt"}},
-                      FallbackCase{"folderNotSupported", {"F/", "F/x"}, "F", "G", RenameError::FolderNotSupported,
-                                   {"F/", "F/x"}}),
+    ::testing::Values(
+        FallbackCase{"renames", {"a.txt"}, "a.txt", "b.txt", RenameError::None, {"b.txt"}},
+        FallbackCase{
+            "ontoSibling", {"a.txt", "b.txt"}, "a.txt", "b.txt", RenameError::Exists, {"a.txt", "b.txt"}},
+        FallbackCase{"caseOnlyOntoAnotherItem",
+                     {"a.txt", "A.TXT"},
+                     "a.txt",
+                     "A.TXT",
+                     RenameError::Exists,
+                     {"A.TXT", "a.txt"}},
+        FallbackCase{
+            "folderNotSupported", {"F/", "F/x"}, "F", "G", RenameError::FolderNotSupported, {"F/", "F/x"}}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A symbolic link renamed by the fallback stays a link to the same target, not a second name of
+// the target itself.
+TEST(FolderItem, linkFallbackRenamesALinkItself)
+{
+  TempTree tree({"target.txt"});
+  ASSERT_EQ(::symlink("target.txt", QFile::encodeName(tree.abs("link")).constData()), 0);
+  const WithoutNoReplaceRename without;
+  EXPECT_TRUE(tree.item("link")->setName("moved").ok());
+  struct stat sb {};
+  ASSERT_EQ(::lstat(QFile::encodeName(tree.abs("moved")).constData(), &sb), 0);
+  EXPECT_TRUE(S_ISLNK(sb.st_mode));
+  char target[64] = {};
+  EXPECT_EQ(::readlink(QFile::encodeName(tree.abs("moved")).constData(), target, sizeof target - 1), 10);
+  EXPECT_STREQ(target, "target.txt");
+  EXPECT_FALSE(tree.exists("link"));
+}
 
 } // namespace

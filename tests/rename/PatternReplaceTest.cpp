@@ -44,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReplaceCase{"groupsSwapped", "a12-34.txt", R"((\d+)-(\d+))", R"(\2-\1)", 0, "a34-12.txt"},
         ReplaceCase{"wholeMatch", "x12y3", R"(\d+)", R"([\0])", 2, "x[12]y[3]"},
+        ReplaceCase{"ninthGroup", "abcdefghi", "(a)(b)(c)(d)(e)(f)(g)(h)(i)", R"(\9\1)", 0, "ia"},
         ReplaceCase{"literalBackslash", "ab", "a", R"(\\)", 0, R"(\b)"},
         ReplaceCase{"otherBackslashKept", "ab", "a", R"(\n\)", 0, R"(\n\b)"},
         ReplaceCase{"missingGroupEmpty", "ab", "(a)", R"(<\5>)", 0, "<>b"},
