@@ -202,12 +202,12 @@ Target redoTarget(const std::vector<HistoryEntry>& all)
   return target;
 }
 
+// The batch undo would act on, when it was cut short: an undo of an older batch may be, below the
+// batches undone before it.
 Target finishTarget(const std::vector<HistoryEntry>& all)
 {
-  for (size_t i = 0; i < all.size(); ++i)
-    if (counts(all[i]))
-      return all[i].state == BatchState::Interrupted ? Target(i) : std::nullopt;
-  return std::nullopt;
+  const Target target = undoTarget(all);
+  return target && all[*target].state == BatchState::Interrupted ? target : std::nullopt;
 }
 
 // Where the disk says a step's item is, for the steps an interrupted operation may have carried
@@ -579,6 +579,11 @@ BatchReport continueBatch(const JournalStore& store, Choice choice, const RunHoo
     selected[k] = undoing   ? bool(record.forward[k])
                   : redoing ? record.everForward[k] && !record.forward[k]
                             : !record.forward[k] && !record.failedForward[k];
+  // A ring cut short before its item reached its new name went back whole: a redo does not park
+  // an item that it would not then unpark.
+  for (size_t k = 0; k < selected.size(); ++k)
+    if (!undoing && record.steps[k].role == Step::Role::Park && !selected[size_t(record.steps[k].partner)])
+      selected[k] = false;
   report.planned = std::count(selected.begin(), selected.end(), true);
   if (!undoing)
     runner.checkIdentity();
