@@ -141,6 +141,7 @@ HistoryEntry historyEntry(qint64 number, const JournalRecord& r)
   h.number = number;
   h.created = r.created;
   h.items = r.planComplete ? r.made() : 0;
+  h.planned = r.items;
   h.state = r.state();
   h.damage = r.damage;
   h.planComplete = r.planComplete;
@@ -579,11 +580,17 @@ BatchReport continueBatch(const JournalStore& store, Choice choice, const RunHoo
     selected[k] = undoing   ? bool(record.forward[k])
                   : redoing ? record.everForward[k] && !record.forward[k]
                             : !record.forward[k] && !record.failedForward[k];
-  // A ring cut short before its item reached its new name went back whole: a redo does not park
-  // an item that it would not then unpark.
-  for (size_t k = 0; k < selected.size(); ++k)
-    if (!undoing && record.steps[k].role == Step::Role::Park && !selected[size_t(record.steps[k].partner)])
-      selected[k] = false;
+  // A ring is made whole or not at all: one cut short before its first item reached its new name
+  // went back whole, and a redo leaves it so (its members' names are held by one another).
+  if (redoing)
+    for (size_t k = 0; k < selected.size(); ++k) {
+      const Step& park = record.steps[k];
+      if (park.role != Step::Role::Park || record.everForward[size_t(park.partner)])
+        continue;
+      for (size_t member = k; member <= size_t(park.partner); ++member)
+        if (record.steps[member].folder == park.folder)
+          selected[member] = false;
+    }
   report.planned = std::count(selected.begin(), selected.end(), true);
   if (!undoing)
     runner.checkIdentity();

@@ -43,7 +43,8 @@ struct Outcome {
 struct HistoryEntry {
   qint64 number = 0;
   QDateTime created;
-  qsizetype items = 0; // the renames the batch made
+  qsizetype items = 0;   // the renames the batch made
+  qsizetype planned = 0; // the renames it set out to make
   BatchState state = BatchState::Done;
   QString damage;
   bool planComplete = true; // false: the plan could not be read whole, so nothing acts on the batch

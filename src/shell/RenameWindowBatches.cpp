@@ -313,7 +313,7 @@ void RenameWindow::askAboutInterruptedBatch()
   box->setObjectName(QStringLiteral("interruptedBatch"));
   box->setWindowTitle(QStringLiteral("Quillfern"));
   box->setIcon(QMessageBox::Question);
-  box->setText(texts::interruptedQuestion(interrupted->items));
+  box->setText(texts::interruptedQuestion(interrupted->planned));
   box->setInformativeText(texts::interruptedExplanation());
   box->setAccessibleName(box->text());
   box->setAccessibleDescription(box->informativeText());

@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Cut short before its first progress line: it may still have renamed.
                       TargetCase{"interruptedWithNothingLogged", {{S::Interrupted, 0}}, 0, -1, 0},
                       TargetCase{"undoneBelowInterrupted", {{S::Interrupted}, {S::Undone, 1, 1}}, 0, -1, 0},
-        // The undo of an older batch cut short: finish goes on with it.
-        TargetCase{"interruptedBelowUndone", {{S::Undone, 1, 2}, {S::Interrupted}}, 1, 0, 1},
+                      // The undo of an older batch cut short: finish goes on with it.
+                      TargetCase{"interruptedBelowUndone", {{S::Undone, 1, 2}, {S::Interrupted}}, 1, 0, 1},
                       // Journals that do not say when they were undone: the old rule.
                       TargetCase{"undoneWithoutRecord", {{S::Undone}, {S::Undone}, {S::Done}}, 2, 1, -1},
                       // A plan that cannot be read is passed over by all three.

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,6 +73,8 @@ struct ModelBatch {
   Disk after;
   bool afterKnown = false; // false while a cut-short apply may still be finished or undone
   Disk killed;             // the disk when it was last cut short
+  std::vector<std::pair<QString, QString>> moves; // the renames it set out to make
+  std::vector<std::vector<QString>> rings;        // those of them that go round, by old name
   BatchState state = BatchState::Done;
   bool forward = true; // the way an interrupted batch was going
   bool counts = false; // made a rename
@@ -126,7 +129,8 @@ private:
   bool stands(const ModelBatch& b) const
   {
     return (b.counts || b.state == BatchState::Interrupted) &&
-           (b.state == BatchState::Done || b.state == BatchState::Cancelled || b.state == BatchState::Interrupted);
+           (b.state == BatchState::Done || b.state == BatchState::Cancelled ||
+            b.state == BatchState::Interrupted);
   }
 
   ModelBatch* undoTarget()
@@ -243,6 +247,26 @@ private:
     b.number = ++m_number;
     b.before = before;
     b.created = m_command;
+    std::map<QString, QString> next;
+    for (const PlannedRename& r : judged.renames)
+      if (r.verdict == Verdict::Rename) {
+        b.moves.emplace_back(QString::fromUtf8(r.oldName), r.newName);
+        next[QString::fromUtf8(r.oldName)] = r.newName;
+      }
+    std::set<QString> seen;
+    for (const auto& [from, to] : b.moves) {
+      std::vector<QString> path{from};
+      for (auto it = next.find(to); it != next.end() && path.size() <= next.size();
+           it = next.find(it->second)) {
+        if (it->first == from) {
+          if (!seen.count(from))
+            b.rings.push_back(path);
+          seen.insert(path.begin(), path.end());
+          break;
+        }
+        path.push_back(it->first);
+      }
+    }
     checkContents(killed);
     const Disk disk = readDisk(m_tree);
     if (killed) {
@@ -270,19 +294,25 @@ private:
 
   // The disk of a cut-short apply as an undo then a redo leave it: an item that waited under its
   // temporary name went back to its old one.
+  // A ring counts only when it was made whole.
   static Disk madeSoFar(const ModelBatch& b)
   {
-    Disk made;
-    for (const auto& [name, content] : b.killed) {
-      if (!isTemporary(name)) {
-        made[name] = content;
-        continue;
-      }
-      for (const auto& [old, was] : b.before)
-        if (was == content)
-          made[old] = content;
+    std::map<QString, bool> made; // by old name
+    for (const auto& [from, to] : b.moves)
+      made[from] = b.killed.count(to) && b.killed.at(to) == b.before.at(from);
+    for (const std::vector<QString>& ring : b.rings) {
+      const bool whole = std::all_of(ring.begin(), ring.end(), [&made](const QString& n) { return made[n]; });
+      for (const QString& n : ring)
+        made[n] = whole;
     }
-    return made;
+    Disk disk = b.before;
+    for (const auto& [from, to] : b.moves)
+      if (made[from])
+        disk.erase(from);
+    for (const auto& [from, to] : b.moves)
+      if (made[from])
+        disk[to] = b.before.at(from);
+    return disk;
   }
 
   void undo(bool kill, int killAfter)
@@ -388,7 +418,7 @@ private:
   std::mt19937 m_random;
   const TempTree& m_tree;
   const JournalStore& m_store;
-  bool m_verbose = false; // each command on standard error, for a replay
+  bool m_verbose = false;            // each command on standard error, for a replay
   std::vector<ModelBatch> m_batches; // oldest first
   std::vector<qint64> m_redo;        // undone batches, the one undone last at the back
   qint64 m_number = 0;

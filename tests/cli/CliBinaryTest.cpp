@@ -14,7 +14,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-
 using namespace qf;
 using qf::testing::TempTree;
 
@@ -33,7 +32,8 @@ QString privateStateFolder()
   return dir.filePath(QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 }
 
-Finished cli(const TempTree& tree, const QStringList& args, const QString& program = QStringLiteral(QUILLFERN_CLI_PATH))
+Finished cli(const TempTree& tree, const QStringList& args,
+             const QString& program = QStringLiteral(QUILLFERN_CLI_PATH))
 {
   QProcess process;
   process.setWorkingDirectory(tree.root());
@@ -55,8 +55,8 @@ Finished cli(const TempTree& tree, const QStringList& args, const QString& progr
 TEST(CliBinary, previewIsUtf8RowsEndedByLineFeeds)
 {
   TempTree tree({QStringLiteral("Ärger.txt"), QStringLiteral("b.txt")});
-  const Finished r = cli(tree, {"--tab", "1", "--set", "addBeforePref=→ ", "--set", "prefixLeadingPref=false", "Ärger.txt",
-                           "b.txt"});
+  const Finished r = cli(tree, {"--tab", "1", "--set", "addBeforePref=→ ", "--set", "prefixLeadingPref=false",
+                                "Ärger.txt", "b.txt"});
   EXPECT_EQ(r.code, 0) << r.err.constData();
   EXPECT_EQ(r.out, QByteArray("→ Ärger.txt\n→ b.txt\n"));
   EXPECT_EQ(r.err, QByteArray());
@@ -78,7 +78,8 @@ TEST(CliBinary, applyRenamesAndReportsRefusals)
 TEST(CliBinary, usageErrorExitsWith2BeforeRenaming)
 {
   TempTree tree({QStringLiteral("one.txt")});
-  const Finished r = cli(tree, {"--apply", "--tab", "1", "--set", "addBeforePref=x_", "one.txt", "absent.txt"});
+  const Finished r =
+      cli(tree, {"--apply", "--tab", "1", "--set", "addBeforePref=x_", "one.txt", "absent.txt"});
   EXPECT_EQ(r.code, 2);
   EXPECT_TRUE(r.err.contains("absent.txt")) << r.err.constData();
   EXPECT_EQ(tree.listing(), QStringList{QStringLiteral("one.txt")});
@@ -103,7 +104,8 @@ QMap<QString, QByteArray> snapshot(const TempTree& tree)
 
 TEST(CliBinary, applyThenUndoRestoresTheTreeAndHistoryTellsTheStates)
 {
-  TempTree tree({QStringLiteral("2.txt"), QStringLiteral("3.txt"), QStringLiteral("F/a.txt"), QStringLiteral("F/G/b.txt")});
+  TempTree tree({QStringLiteral("2.txt"), QStringLiteral("3.txt"), QStringLiteral("F/a.txt"),
+                 QStringLiteral("F/G/b.txt")});
   const QMap<QString, QByteArray> before = snapshot(tree);
   // A shift (a chain) over listed files, then a folder renamed with its contents.
   Finished r = cli(tree, {"--apply", "--tab", "5", "--sort", "name", "--set", "startNumPref=3", "--set",
@@ -111,7 +113,8 @@ TEST(CliBinary, applyThenUndoRestoresTheTreeAndHistoryTellsTheStates)
   EXPECT_EQ(r.code, 0) << r.err.constData();
   r = cli(tree, {"--apply", "--scope", "1", "--tab", "1", "--set", "addBeforePref=x_", "F"});
   EXPECT_EQ(r.code, 0) << r.err.constData();
-  EXPECT_EQ(tree.listing(), (QStringList{"3.txt", "4.txt", "x_F/", "x_F/x_G/", "x_F/x_G/x_b.txt", "x_F/x_a.txt"}));
+  EXPECT_EQ(tree.listing(),
+            (QStringList{"3.txt", "4.txt", "x_F/", "x_F/x_G/", "x_F/x_G/x_b.txt", "x_F/x_a.txt"}));
 
   r = cli(tree, {"--history"});
   EXPECT_EQ(r.code, 0);
@@ -133,6 +136,45 @@ TEST(CliBinary, applyThenUndoRestoresTheTreeAndHistoryTellsTheStates)
   EXPECT_EQ(cli(tree, {"--finish"}).code, 1); // nothing was interrupted
 }
 
+// Undo and redo as a stack; an undo that cannot put back every name says so, with exit status 1,
+// and its batch is listed as partly undone; --undo N takes up the rest.
+TEST(CliBinary, redoFollowsTheStackAndAPartialUndoSaysSo)
+{
+  TempTree tree({QStringLiteral("p"), QStringLiteral("q"), QStringLiteral("r")});
+  const auto prefix = [&tree](const char* text, const char* path) {
+    return cli(tree, {"--apply", "--prefix", QString::fromLatin1(text), QString::fromLatin1(path)});
+  };
+  EXPECT_EQ(prefix("a_", "p").code, 0);
+  EXPECT_EQ(cli(tree, {"--undo"}).code, 0);
+  EXPECT_EQ(prefix("b_", "q").code, 0);
+  EXPECT_EQ(cli(tree, {"--undo"}).code, 0);
+  Finished r = cli(tree, {"--redo"});
+  EXPECT_EQ(r.code, 0) << r.err.constData();
+  EXPECT_EQ(r.out, "Batch 2 redone: 1 item.\n");
+  EXPECT_EQ(tree.listing(), (QStringList{"b_q", "p", "r"}));
+  r = cli(tree, {"--redo"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_TRUE(r.err.contains("no undone batch to redo")) << r.err.constData();
+
+  EXPECT_EQ(prefix("c_", "r").code, 0);
+  tree.add(QStringLiteral("r"), "somebody else's");
+  r = cli(tree, {"--undo"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, "Batch 3 partly undone: 0 items, 1 item skipped.\n");
+  EXPECT_TRUE(r.err.contains("c_r\" to \"r\"")) << r.err.constData();
+  EXPECT_FALSE(r.err.contains(".quillfern-"));
+  EXPECT_TRUE(cli(tree, {"--history"}).out.split('\n').front().endsWith("1 item  partly-undone"));
+  // The next undo moves on to the batch before.
+  r = cli(tree, {"--undo"});
+  EXPECT_EQ(r.out, "Batch 2 undone: 1 item.\n");
+  QFile::remove(tree.abs(QStringLiteral("r")));
+  r = cli(tree, {"--undo=3"});
+  EXPECT_EQ(r.code, 0) << r.err.constData();
+  EXPECT_EQ(r.out, "Batch 3 undone: 1 item.\n");
+  EXPECT_EQ(tree.listing(), (QStringList{"p", "q", "r"}));
+  EXPECT_EQ(cli(tree, {"--undo", "x"}).code, 2);
+}
+
 // A PATH whose folder's name is not UTF-8 is renamed with its bytes intact, beside a UTF-8 sibling;
 // a file whose own name is not UTF-8 is refused (a new name made from it would be mangled).
 TEST(CliBinary, pathsThatAreNotUtf8KeepTheirBytes)
@@ -147,11 +189,13 @@ TEST(CliBinary, pathsThatAreNotUtf8KeepTheirBytes)
   ASSERT_EQ(::close(::open((root + "/odd\xFE").constData(), O_CREAT | O_WRONLY, 0644)), 0);
 
   // The shell hands the bytes over as they are: printf writes them, and no QString comes between.
-  const Finished r = cli(tree,
-                         {"-c", "exec \"$0\" --apply --tab 1 --set addBeforePref=x_ \"$(printf 'd\\377/a.txt')\" b.txt "
-                                "\"$(printf 'odd\\376')\"",
-                          QStringLiteral(QUILLFERN_CLI_PATH)},
-                         QStringLiteral("/bin/sh"));
+  const Finished r =
+      cli(tree,
+          {"-c",
+           "exec \"$0\" --apply --tab 1 --set addBeforePref=x_ \"$(printf 'd\\377/a.txt')\" b.txt "
+           "\"$(printf 'odd\\376')\"",
+           QStringLiteral(QUILLFERN_CLI_PATH)},
+          QStringLiteral("/bin/sh"));
   EXPECT_EQ(r.code, 1) << r.err.constData();
   EXPECT_TRUE(r.err.contains("not valid UTF-8")) << r.err.constData();
   EXPECT_EQ(r.err.count('\n'), 1) << r.err.constData();

@@ -22,6 +22,10 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace qf;
 using qf::testing::TempTree;
 using qf::testing::WindowHarness;
@@ -394,18 +398,25 @@ void BatchWindowTest::interruptedBatchQuestion()
   QFETCH(int, renamedAfter);
   const QStringList files = {"a", "b", "c", "d", "e"};
   TempTree tree(files);
-  {
-    // A batch stopped after two renames, its journal left as an interruption leaves it.
+  // A batch killed after two renames, in a process of its own.
+  const pid_t child = ::fork();
+  QVERIFY(child >= 0);
+  if (child == 0) {
     ItemList items = tree.items(files);
     RenameSettings s;
     s.addBeforePref = QStringLiteral("x_");
     batch::Plan plan = batch::collectPlan(s, items, PrefixSuffixTab);
-    qsizetype steps = 0;
     batch::RunHooks hooks;
-    hooks.afterStep = [&steps](qsizetype done) { steps = done; };
-    hooks.cancelRequested = [&steps] { return steps >= 2; };
+    hooks.afterStep = [](qsizetype done) {
+      if (done == 2)
+        ::raise(SIGKILL);
+    };
     batch::runBatch(plan, batch::JournalStore(), hooks);
+    ::_exit(0);
   }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  QVERIFY(WIFSIGNALED(status));
   WindowHarness h;
   auto* question = h.window()->findChild<QMessageBox*>(QStringLiteral("interruptedBatch"));
   QVERIFY(question);
