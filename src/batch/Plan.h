@@ -34,12 +34,14 @@ struct PlanFolder {
   struct Listed {
     quint64 inode = 0;
     bool isFolder = false;
+    bool locked = false; // known only where the listing had to ask for the item's status
   };
   QByteArray path;                   // absolute, links resolved
   QHash<QByteArray, Listed> listing; // every name in the folder when the plan was judged
   bool listed = false;               // false when the folder could not be read
   quint64 device = 0;
   qint64 nameLimit = 0;           // in bytes; 0 when the file system does not say
+  fs::FolderAccess access;        // what the user may rename in it
   std::vector<qsizetype> renames; // indices into Plan::renames, in plan order
 };
 
