@@ -4,6 +4,7 @@
 // too (immutable, append-only) are tested as root.
 #include "batch/Batch.h"
 
+#include "FlagGuard.h"
 #include "TempTree.h"
 #include "platform/FileSystem.h"
 
@@ -12,10 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <grp.h>
 #include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,44 +23,12 @@
 
 using namespace qf;
 using namespace qf::batch;
+using qf::testing::FlagGuard;
 using qf::testing::TempTree;
 
 namespace {
 
 constexpr uid_t nobody = 65534;
-
-// A file system flag (immutable, append-only) set for the life of the guard: the tree cannot be
-// removed while it is set.
-class FlagGuard {
-public:
-  FlagGuard(const QString& path, int flag) : m_path(QFile::encodeName(path)), m_flag(flag)
-  {
-    m_set = change(true);
-  }
-  ~FlagGuard()
-  {
-    if (m_set)
-      change(false);
-  }
-  bool isSet() const { return m_set; }
-
-private:
-  bool change(bool on) const
-  {
-    const int fd = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-      return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | m_flag : flags & ~m_flag;
-    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return ok;
-  }
-  QByteArray m_path;
-  int m_flag;
-  bool m_set = false;
-};
 
 void setMode(const TempTree& tree, const QString& path, mode_t mode, uid_t owner = 0)
 {

@@ -4,6 +4,8 @@
 // batch, and Ctrl+Z shared with the text fields.
 #include "WindowHarness.h"
 
+#include "FlagGuard.h"
+
 #include "batch/Batch.h"
 #include "itemlist/PreviewDispatch.h"
 #include "shell/BatchReportDialog.h"
@@ -21,6 +23,8 @@
 #include <QProgressDialog>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <linux/fs.h>
 
 using namespace qf;
 using qf::testing::TempTree;
@@ -130,6 +134,7 @@ private slots:
   void patternRefusalIsReported();
   void undoElsewhereIsSeenByTheMenu();
   void undoReportsWhatItSkipped();
+  void permissionVerdictsAreRecomputedAfterEveryBatch();
 };
 
 void BatchWindowTest::refusedRowIsMarkedReportedAndUndone()
@@ -559,6 +564,50 @@ void BatchWindowTest::undoReportsWhatItSkipped()
                QStringLiteral("xb.txt \u2192 b.txt: the item was renamed, moved or deleted since")),
            qPrintable(dialog->itemsText()->toPlainText()));
   QCOMPARE(note(h), QStringLiteral("1 item renamed back. 1 item was not."));
+}
+
+// A folder locked after the preview was shown (nothing in the window changed): the batch refuses its
+// item, and the preview computed after it, after the undo and after the redo shows each time what
+// the disk will do, never the stale "going ahead".
+void BatchWindowTest::permissionVerdictsAreRecomputedAfterEveryBatch()
+{
+  TempTree tree({QStringLiteral("free/a.txt"), QStringLiteral("locked/b.txt")});
+  WindowHarness h;
+  h.window()->showTab(1);
+  h.tabs().addBeforeField->setText(QStringLiteral("x_"));
+  WindowHarness::dropFiles(h.fileList(), absolute(tree, {"free/a.txt", "locked/b.txt"}));
+  h.tick();
+  QCOMPARE(kind(h, 1), PreviewModel::RowKind::Rename);
+  qf::testing::FlagGuard lock(tree.abs(QStringLiteral("locked")), FS_IMMUTABLE_FL);
+  if (!lock.isSet())
+    QSKIP("this file system or user cannot mark a folder immutable");
+  const QString denied = QStringLiteral("permission denied: the folder \u201C%1\u201D cannot be changed")
+                             .arg(tree.abs(QStringLiteral("locked")));
+
+  QTest::mouseClick(h.tabs().addButton, Qt::LeftButton);
+  QCOMPARE(tree.listing(), QStringList({"free/", "free/x_a.txt", "locked/", "locked/b.txt"}));
+  QCOMPARE(h.previewRows(), QStringList({"x_x_a.txt", "x_b.txt"}));
+  QCOMPARE(kind(h, 0), PreviewModel::RowKind::Rename);
+  QCOMPARE(kind(h, 1), PreviewModel::RowKind::Refused);
+  QCOMPARE(cell(h, 1, Qt::ToolTipRole).toString(), denied);
+  BatchReportDialog* dialog = report(h);
+  QVERIFY(dialog);
+  QVERIFY2(dialog->itemsText()->toPlainText().contains(denied),
+           qPrintable(dialog->itemsText()->toPlainText()));
+  dialog->close();
+
+  h.window()->undoRename();
+  QCOMPARE(tree.listing(), QStringList({"free/", "free/a.txt", "locked/", "locked/b.txt"}));
+  QCOMPARE(h.previewRows(), QStringList({"x_a.txt", "x_b.txt"}));
+  QCOMPARE(kind(h, 0), PreviewModel::RowKind::Rename);
+  QCOMPARE(kind(h, 1), PreviewModel::RowKind::Refused);
+
+  // Unlocked behind the window's back: the refresh after the redo looks at the disk again.
+  lock.clear();
+  h.window()->redoRename();
+  QCOMPARE(tree.listing(), QStringList({"free/", "free/x_a.txt", "locked/", "locked/b.txt"}));
+  QCOMPARE(h.previewRows(), QStringList({"x_x_a.txt", "x_b.txt"}));
+  QCOMPARE(kind(h, 1), PreviewModel::RowKind::Rename);
 }
 
 QTEST_MAIN(BatchWindowTest)
