@@ -148,9 +148,10 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer)
       return &permission.of(PermissionCause::Folder);
     if (listed && listed->locked)
       return &permission.of(PermissionCause::LockedItem);
-    if (!folder.access.ownItemsOnly)
+    if (!folder.access.ownItemsOnly &&
+        (plan.lookCloser.isEmpty() || !plan.lookCloser.contains(native::joined(folder.path, r.oldName))))
       return nullptr;
-    switch (fs::itemAccess(fd, folder.path, r.oldName, true)) {
+    switch (fs::itemAccess(fd, folder.path, r.oldName, folder.access.ownItemsOnly)) {
     case fs::ItemAccess::Locked:
       return &permission.of(PermissionCause::LockedItem);
     case fs::ItemAccess::NotOwner:

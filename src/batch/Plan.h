@@ -8,6 +8,7 @@
 #include "settings/RenameSettings.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -48,6 +49,9 @@ struct PlanFolder {
 struct Plan {
   std::vector<PlannedRename> renames; // in the order the pass would have made them
   std::vector<PlanFolder> folders;
+  // Items (paths) judge looks at one by one: those a batch was refused for want of permission, which
+  // may be locked (immutable, append-only), a thing no folder listing tells.
+  QSet<QByteArray> lookCloser;
 
   qsizetype count(Verdict verdict) const;
   // The folder that renames[index] lies in, as a path.

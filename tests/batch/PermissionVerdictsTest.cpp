@@ -182,4 +182,18 @@ TEST(PermissionVerdicts, lockedFoldersAndFilesRefuseRootToo)
                                    [](const Outcome& o) { return o.from == "locked"; });
   ASSERT_NE(byDisk, report.refused.end());
   EXPECT_EQ(byDisk->result.reason, QStringLiteral("permission denied"));
+
+  // Told to look closer at what the batch was refused (as the window's next preview is), the
+  // verdict finds the lock; the free item beside it is looked at no more than before.
+  Plan again;
+  {
+    PlanBuilder builder(again);
+    builder.add(tree.item("plain/locked"), QStringLiteral("locked2"));
+    builder.add(tree.item("plain/free2"), QStringLiteral("free3"));
+  }
+  again.lookCloser.insert(QFile::encodeName(tree.abs("plain/locked")));
+  judge(again);
+  EXPECT_EQ(again.renames[0].refusal.reason,
+            QStringLiteral("permission denied: the item is locked against changes"));
+  EXPECT_EQ(again.renames[1].verdict, Verdict::Rename);
 }

@@ -571,25 +571,30 @@ void BatchWindowTest::undoReportsWhatItSkipped()
 // the disk will do, never the stale "going ahead".
 void BatchWindowTest::permissionVerdictsAreRecomputedAfterEveryBatch()
 {
-  TempTree tree({QStringLiteral("free/a.txt"), QStringLiteral("locked/b.txt")});
+  TempTree tree({QStringLiteral("free/a.txt"), QStringLiteral("locked/b.txt"), QStringLiteral("free/c.txt")});
   WindowHarness h;
   h.window()->showTab(1);
   h.tabs().addBeforeField->setText(QStringLiteral("x_"));
-  WindowHarness::dropFiles(h.fileList(), absolute(tree, {"free/a.txt", "locked/b.txt"}));
+  WindowHarness::dropFiles(h.fileList(), absolute(tree, {"free/a.txt", "locked/b.txt", "free/c.txt"}));
   h.tick();
   QCOMPARE(kind(h, 1), PreviewModel::RowKind::Rename);
   qf::testing::FlagGuard lock(tree.abs(QStringLiteral("locked")), FS_IMMUTABLE_FL);
-  if (!lock.isSet())
-    QSKIP("this file system or user cannot mark a folder immutable");
+  // A locked file in an ordinary folder is found by the rename itself, and shown from then on.
+  const qf::testing::FlagGuard lockedFile(tree.abs(QStringLiteral("free/c.txt")), FS_IMMUTABLE_FL);
+  if (!lock.isSet() || !lockedFile.isSet())
+    QSKIP("this file system or user cannot mark items immutable");
+  const QString lockedReason = QStringLiteral("permission denied: the item is locked against changes");
   const QString denied = QStringLiteral("permission denied: the folder \u201C%1\u201D cannot be changed")
                              .arg(tree.abs(QStringLiteral("locked")));
 
   QTest::mouseClick(h.tabs().addButton, Qt::LeftButton);
-  QCOMPARE(tree.listing(), QStringList({"free/", "free/x_a.txt", "locked/", "locked/b.txt"}));
-  QCOMPARE(h.previewRows(), QStringList({"x_x_a.txt", "x_b.txt"}));
+  QCOMPARE(tree.listing(), QStringList({"free/", "free/c.txt", "free/x_a.txt", "locked/", "locked/b.txt"}));
+  QCOMPARE(h.previewRows(), QStringList({"x_x_a.txt", "x_b.txt", "x_c.txt"}));
   QCOMPARE(kind(h, 0), PreviewModel::RowKind::Rename);
   QCOMPARE(kind(h, 1), PreviewModel::RowKind::Refused);
   QCOMPARE(cell(h, 1, Qt::ToolTipRole).toString(), denied);
+  QCOMPARE(kind(h, 2), PreviewModel::RowKind::Refused);
+  QCOMPARE(cell(h, 2, Qt::ToolTipRole).toString(), lockedReason);
   BatchReportDialog* dialog = report(h);
   QVERIFY(dialog);
   QVERIFY2(dialog->itemsText()->toPlainText().contains(denied),
@@ -597,17 +602,19 @@ void BatchWindowTest::permissionVerdictsAreRecomputedAfterEveryBatch()
   dialog->close();
 
   h.window()->undoRename();
-  QCOMPARE(tree.listing(), QStringList({"free/", "free/a.txt", "locked/", "locked/b.txt"}));
-  QCOMPARE(h.previewRows(), QStringList({"x_a.txt", "x_b.txt"}));
+  QCOMPARE(tree.listing(), QStringList({"free/", "free/a.txt", "free/c.txt", "locked/", "locked/b.txt"}));
+  QCOMPARE(h.previewRows(), QStringList({"x_a.txt", "x_b.txt", "x_c.txt"}));
   QCOMPARE(kind(h, 0), PreviewModel::RowKind::Rename);
   QCOMPARE(kind(h, 1), PreviewModel::RowKind::Refused);
+  QCOMPARE(kind(h, 2), PreviewModel::RowKind::Refused);
 
   // Unlocked behind the window's back: the refresh after the redo looks at the disk again.
   lock.clear();
   h.window()->redoRename();
-  QCOMPARE(tree.listing(), QStringList({"free/", "free/x_a.txt", "locked/", "locked/b.txt"}));
-  QCOMPARE(h.previewRows(), QStringList({"x_x_a.txt", "x_b.txt"}));
+  QCOMPARE(tree.listing(), QStringList({"free/", "free/c.txt", "free/x_a.txt", "locked/", "locked/b.txt"}));
+  QCOMPARE(h.previewRows(), QStringList({"x_x_a.txt", "x_b.txt", "x_c.txt"}));
   QCOMPARE(kind(h, 1), PreviewModel::RowKind::Rename);
+  QCOMPARE(kind(h, 2), PreviewModel::RowKind::Refused);
 }
 
 QTEST_MAIN(BatchWindowTest)
