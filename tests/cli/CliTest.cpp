@@ -69,29 +69,24 @@ TEST_P(CliPreview, printsExactlyThePreviewRows)
 INSTANTIATE_TEST_SUITE_P(
     Tabs, CliPreview,
     ::testing::Values(
-        PreviewCase{"replace",
-                    {"--set", "oldTextPref=a", "--set", "newTextPref=Z ", "ab.txt", "Cd.txt"},
+        PreviewCase{"replace", {"--set", "oldTextPref=a", "--set", "newTextPref=Z ", "ab.txt", "Cd.txt"},
                     "Z b.txt\nCd.txt\n"},
-        PreviewCase{
-            "replaceFromDefaultTab",
-            {"--set", "defaultTab=0", "--set", "oldTextPref=.TXT", "--set", "newTextPref=.md", "ab.txt"},
-            "ab.md\n"},
+        PreviewCase{"replaceFromDefaultTab",
+                    {"--set", "defaultTab=0", "--set", "oldTextPref=.TXT", "--set", "newTextPref=.md", "ab.txt"},
+                    "ab.md\n"},
         PreviewCase{"prefixSuffix",
                     {"--tab", "1", "--set", "addBeforePref=new ", "--set", "addAfterPref=-1", "ab.txt", "F"},
                     "new ab-1.txt\nnew F-1\n"},
         PreviewCase{"suffixWithoutExtension",
                     {"--tab=1", "--set=addAfterPref=_x", "--set", "suffixUseExtensionPref=FALSE", "ab.txt"},
                     "ab.txt_x\n"},
-        PreviewCase{
-            "remove", {"--tab", "2", "--set", "removeFieldPref=B", "ab.txt", "Cd.txt"}, "a.txt\nCd.txt\n"},
+        PreviewCase{"remove", {"--tab", "2", "--set", "removeFieldPref=B", "ab.txt", "Cd.txt"}, "a.txt\nCd.txt\n"},
         PreviewCase{"stripByPosition",
                     {"--tab", "3", "--set", "stripStartPref=2", "--set", "stripLengthPref=1", "ab.txt"},
                     "a.txt\n"},
-        PreviewCase{"stripCharacters",
-                    {"--tab", "3", "--set", "stripFieldPref=ac", "ab.txt", "Cd.txt"},
+        PreviewCase{"stripCharacters", {"--tab", "3", "--set", "stripFieldPref=ac", "ab.txt", "Cd.txt"},
                     "b.txt\nd.txt\n"},
-        PreviewCase{"changeCase",
-                    {"--tab", "4", "--set", "nameCasePref=3", "--set", "extensionCasePref=3", "ab.txt"},
+        PreviewCase{"changeCase", {"--tab", "4", "--set", "nameCasePref=3", "--set", "extensionCasePref=3", "ab.txt"},
                     "AB.TXT\n"},
         PreviewCase{"numberWithEmptyDefaults", {"--tab", "5", "ab.txt", "Cd.txt"}, "ab0.txt\nCd0.txt\n"},
         PreviewCase{"number",
@@ -102,11 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--tab", "5", "--set", "startNumPref=1", "--set", "incrementNumPref=1", "--sort", "size",
                      "--descending", "ab.txt", "big.txt"},
                     "big1.txt\nab2.txt\n"},
-        PreviewCase{"sortedByName",
-                    {"--tab", "1", "--set", "addBeforePref=-", "--sort", "name", "F", "Cd.txt", "ab.txt"},
+        PreviewCase{"sortedByName", {"--tab", "1", "--set", "addBeforePref=-", "--sort", "name", "F", "Cd.txt", "ab.txt"},
                     "-ab.txt\n-Cd.txt\n-F\n"},
-        PreviewCase{"scope2ListsNoFolder",
-                    {"--tab", "1", "--scope", "2", "--set", "addBeforePref=p", "F", "ab.txt"},
+        PreviewCase{"scope2ListsNoFolder", {"--tab", "1", "--scope", "2", "--set", "addBeforePref=p", "F", "ab.txt"},
                     "pab.txt\n"},
         PreviewCase{"failedGuardListsNothing", {"ab.txt", "Cd.txt"}, ""},
         PreviewCase{"replaceRegex",
@@ -121,8 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--tab", "1", "--set", "addBeforePref=-", "--sort", "natural", "big.txt", "F", "Cd.txt",
                      "ab.txt"},
                     "-ab.txt\n-big.txt\n-Cd.txt\n-F\n"},
-        PreviewCase{
-            "dashDashEndsOptions", {"--tab", "1", "--set", "addBeforePref=x", "--", "ab.txt"}, "xab.txt\n"}),
+        PreviewCase{"dashDashEndsOptions", {"--tab", "1", "--set", "addBeforePref=x", "--", "ab.txt"}, "xab.txt\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cli, duplicateNamesWarnOnStandardError)
@@ -141,20 +133,8 @@ TEST(Cli, duplicateNamesWarnOnStandardError)
 TEST(Cli, settingsFileOfEitherVersionThenSet)
 {
   TempTree tree({QStringLiteral("ab.txt")});
-  QStringList v11 = {"Quillfern Preference version 1.1",
-                     "1",
-                     "true",
-                     "0",
-                     "",
-                     "",
-                     "0",
-                     "true",
-                     "true",
-                     "pre-",
-                     "",
-                     "true",
-                     "true",
-                     "true"};
+  QStringList v11 = {"Quillfern Preference version 1.1", "1", "true", "0", "", "", "0", "true", "true", "pre-",
+                     "", "true", "true", "true"};
   while (v11.size() < 40)
     v11 << QString();
   tree.add(QStringLiteral("v11"), v11.join(u'\n').toUtf8() + '\n');
@@ -166,8 +146,7 @@ TEST(Cli, settingsFileOfEitherVersionThenSet)
   Outcome o = runIn(tree, {"--settings", "v11", "ab.txt"});
   EXPECT_EQ(o.code, 0);
   EXPECT_EQ(o.out, QStringLiteral("pre-ab.txt\n"));
-  o = runIn(tree,
-            {"--settings", "v11", "--set", "addBeforePref=post-", "--set", "addBeforePref=again-", "ab.txt"});
+  o = runIn(tree, {"--settings", "v11", "--set", "addBeforePref=post-", "--set", "addBeforePref=again-", "ab.txt"});
   EXPECT_EQ(o.out, QStringLiteral("again-ab.txt\n"));
   o = runIn(tree, {"--settings", "v10", "--tab", "3", "ab.txt"});
   EXPECT_EQ(o.code, 0) << o.err.toStdString();
@@ -218,10 +197,10 @@ TEST(Cli, patternNeedingTooManyStepsIsARefusal)
 {
   const QString pathological = QString(60, u'a') + u'!';
   TempTree tree({pathological, QStringLiteral("aaa")});
-  const QStringList args = {"--set", "replaceRegexPref=true", "--set",      "oldTextPref=(a+)+$",
-                            "--set", "newTextPref=x",         pathological, "aaa"};
-  const QString reason =
-      QStringLiteral("\"%1\": the regular expression needs too many steps\n").arg(tree.abs(pathological));
+  const QStringList args = {"--set", "replaceRegexPref=true", "--set", "oldTextPref=(a+)+$",
+                            "--set", "newTextPref=x",          pathological, "aaa"};
+  const QString reason = QStringLiteral("\"%1\": the regular expression needs too many steps\n")
+                             .arg(tree.abs(pathological));
   Outcome o = runIn(tree, args);
   EXPECT_EQ(o.code, 0);
   EXPECT_EQ(o.out, QStringLiteral("x\n"));
@@ -270,9 +249,8 @@ TEST(Cli, applyNumbersFromTheStartNumberInSortedOrder)
   TempTree tree;
   tree.add(QStringLiteral("ten"), QByteArray(10, 'x'));
   tree.add(QStringLiteral("nine"), QByteArray(9, 'x'));
-  const Outcome o =
-      runIn(tree, {"--apply", "--tab", "5", "--sort", "size", "--set", "startNumPref=1", "--set",
-                   "incrementNumPref=1", "--set", "preceedFieldPref=-", "ten", "nine"});
+  const Outcome o = runIn(tree, {"--apply", "--tab", "5", "--sort", "size", "--set", "startNumPref=1", "--set",
+                                 "incrementNumPref=1", "--set", "preceedFieldPref=-", "ten", "nine"});
   EXPECT_EQ(o.code, 0) << o.err.toStdString();
   EXPECT_EQ(tree.listing(), (QStringList{"nine-1", "ten-2"}));
 }
