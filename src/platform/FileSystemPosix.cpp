@@ -296,7 +296,13 @@ FolderAccess folderAccess(int folderFd, const QByteArray& folder)
   // an immutable folder (EPERM) and a read-only disk (EROFS) alike.
   const int dirFd = folderFd >= 0 ? folderFd : AT_FDCWD;
   const char* path = folderFd >= 0 ? "." : folder.constData();
-  if (::faccessat(dirFd, path, W_OK | X_OK, AT_EACCESS) != 0) {
+  int rc = ::faccessat(dirFd, path, W_OK | X_OK, AT_EACCESS);
+  // Some sandboxes refuse the newer system call behind AT_EACCESS with EPERM, which would refuse every
+  // rename; without set-user-id the real ids are the effective ones and the older call answers alike.
+  if (rc != 0 && (errno == EPERM || errno == ENOSYS) && ::getuid() == ::geteuid() &&
+      ::getgid() == ::getegid())
+    rc = ::faccessat(dirFd, path, W_OK | X_OK, 0);
+  if (rc != 0) {
     if (errno == EACCES || errno == EPERM)
       access.refusal = RenameError::Permission;
     else if (errno == EROFS)
