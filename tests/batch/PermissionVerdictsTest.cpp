@@ -81,7 +81,7 @@ std::string judgeAndRenameAs(uid_t user, const TempTree& tree,
   ::close(out[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : "SKIP the child failed";
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : "the child failed: " + text;
 }
 
 } // namespace
@@ -92,6 +92,8 @@ std::string judgeAndRenameAs(uid_t user, const TempTree& tree,
 // folder, renames it.
 TEST(PermissionVerdicts, matchWhatAnUnprivilegedUserCanRename)
 {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "only root can give items to another user and then become that user";
   TempTree tree({"ro/a", "wx/b", "rw/c", "open/d", "open/F/", "open/F/in", "sticky/mine", "sticky/theirs",
                  "sticky/mine locked", "own sticky/theirs", "own/e"});
   setMode(tree, ".", 0755);
@@ -107,6 +109,7 @@ TEST(PermissionVerdicts, matchWhatAnUnprivilegedUserCanRename)
   setMode(tree, "own sticky", 01755, nobody);
   setMode(tree, "own sticky/theirs", 0644);
   setMode(tree, "own", 0700, nobody);
+  ASSERT_FALSE(HasFatalFailure());
   const FlagGuard locked(tree.abs("sticky/mine locked"), FS_IMMUTABLE_FL);
 
   const std::string result = judgeAndRenameAs(nobody, tree,
