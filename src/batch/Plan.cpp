@@ -80,28 +80,52 @@ private:
   quint64 m_steps = 0;
 };
 
-void list(PlanFolder& folder, Pacer& pacer)
+// Lists the folder and looks at what the user may do in it. Returns the folder's descriptor, for
+// the few looks at single items that a sticky folder needs (-1 when it could not be listed).
+int list(PlanFolder& folder, Pacer& pacer)
 {
   int fd = -1;
   std::vector<fs::Entry> entries = fs::entryNames(folder.path, &fd);
   folder.listed = fd >= 0;
+  // A folder that cannot be read may still be written: its renames go ahead.
+  folder.access = fs::folderAccess(fd, folder.path);
   if (fd < 0)
-    return;
+    return fd;
   if (const auto id = fs::folderId(fd))
     folder.device = id->device;
   folder.nameLimit = fs::nameLimit(fd, folder.path);
-  fs::closeFolder(fd);
   pacer.now();
   folder.listing.reserve(qsizetype(entries.size()));
   for (fs::Entry& e : entries) {
     pacer.step();
-    const bool isFolder = e.kindKnown ? e.isFolder : [&] {
+    PlanFolder::Listed listed{e.inode, e.isFolder, false};
+    if (!e.kindKnown) {
       const auto st = fs::statusOf(native::joined(folder.path, e.name));
-      return st && st->kind == fs::Kind::Folder;
-    }();
-    folder.listing.insert(std::move(e.name), {e.inode, isFolder});
+      listed.isFolder = st && st->kind == fs::Kind::Folder;
+      listed.locked = st && st->locked;
+    }
+    folder.listing.insert(std::move(e.name), listed);
   }
+  return fd;
 }
+
+// The reasons of the folder's permission refusals, worded once for all its items.
+struct PermissionReasons {
+  explicit PermissionReasons(const PlanFolder& folder) : m_folder(folder) {}
+  const RenameResult& of(PermissionCause cause)
+  {
+    RenameResult& reason = m_reasons[size_t(cause)];
+    if (reason.ok())
+      reason = m_folder.access.refusal == RenameError::ReadOnly
+                   ? renameFailure(RenameError::ReadOnly)
+                   : permissionFailure(cause, QString::fromUtf8(m_folder.path));
+    return reason;
+  }
+
+private:
+  const PlanFolder& m_folder;
+  RenameResult m_reasons[3];
+};
 
 void refuse(PlannedRename& r, RenameError error)
 {
@@ -111,7 +135,32 @@ void refuse(PlannedRename& r, RenameError error)
 
 void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer)
 {
-  list(folder, pacer);
+  const int fd = list(folder, pacer);
+  const struct Closer {
+    int fd;
+    ~Closer() { fs::closeFolder(fd); }
+  } closer{fd};
+  PermissionReasons permission(folder);
+  // Why this rename, on its own, is not the user's to make; nullptr when it is.
+  auto permissionRefusal = [&](const PlannedRename& r,
+                               const PlanFolder::Listed* listed) -> const RenameResult* {
+    if (folder.access.refusal != RenameError::None)
+      return &permission.of(PermissionCause::Folder);
+    if (listed && listed->locked)
+      return &permission.of(PermissionCause::LockedItem);
+    if (!folder.access.ownItemsOnly &&
+        (plan.lookCloser.isEmpty() || !plan.lookCloser.contains(native::joined(folder.path, r.oldName))))
+      return nullptr;
+    switch (fs::itemAccess(fd, folder.path, r.oldName, folder.access.ownItemsOnly)) {
+    case fs::ItemAccess::Locked:
+      return &permission.of(PermissionCause::LockedItem);
+    case fs::ItemAccess::NotOwner:
+      return &permission.of(PermissionCause::NotOwner);
+    case fs::ItemAccess::Allowed:
+      break;
+    }
+    return nullptr;
+  };
   // Per name: the rename that moves its item away (source) and the rename that gets it (claim).
   // One table for both, so that a rename costs a lookup of its old name and one of its new name.
   struct Use {
@@ -155,6 +204,11 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer)
       r.verdict = Verdict::Unchanged;
     } else if (folder.nameLimit > 0 && r.newBytes.size() > folder.nameLimit) {
       refuse(r, RenameError::TooLong);
+    } else if (const RenameResult* denied =
+                   permissionRefusal(r, listed != folder.listing.cend() ? &*listed : nullptr)) {
+      // Refused before it claims its new name: the name stays free for a later rename.
+      r.verdict = Verdict::Refused;
+      r.refusal = *denied;
     } else {
       Use& to = uses[r.newBytes];
       if (to.claim >= 0) {

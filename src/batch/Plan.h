@@ -8,6 +8,7 @@
 #include "settings/RenameSettings.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -34,18 +35,23 @@ struct PlanFolder {
   struct Listed {
     quint64 inode = 0;
     bool isFolder = false;
+    bool locked = false; // known only where the listing had to ask for the item's status
   };
   QByteArray path;                   // absolute, links resolved
   QHash<QByteArray, Listed> listing; // every name in the folder when the plan was judged
   bool listed = false;               // false when the folder could not be read
   quint64 device = 0;
   qint64 nameLimit = 0;           // in bytes; 0 when the file system does not say
+  fs::FolderAccess access;        // what the user may rename in it
   std::vector<qsizetype> renames; // indices into Plan::renames, in plan order
 };
 
 struct Plan {
   std::vector<PlannedRename> renames; // in the order the pass would have made them
   std::vector<PlanFolder> folders;
+  // Items (paths) judge looks at one by one: those a batch was refused for want of permission, which
+  // may be locked (immutable, append-only), a thing no folder listing tells.
+  QSet<QByteArray> lookCloser;
 
   qsizetype count(Verdict verdict) const;
   // The folder that renames[index] lies in, as a path.

@@ -29,6 +29,9 @@ public:
   // reason given: the item's row, which follows, says so.
   void noteRefused(const FolderItem& item, const QString& reason);
 
+  // Items judge looks at one by one (see Plan::lookCloser).
+  void lookCloserAt(const QSet<QByteArray>& paths) { m_plan.lookCloser = paths; }
+
   // Gives the rows with a new name their verdicts, reading each folder once. yield as for judge.
   void judge(const std::function<void()>& yield = {});
 

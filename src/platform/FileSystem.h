@@ -26,6 +26,7 @@ struct Status {
   qint64 modifiedMs = 0;
   std::optional<qint64> bornMs;
   FileId id;
+  bool locked = false; // immutable or append-only: nobody, root included, may rename it
 };
 
 // The item itself, never what a link points to.
@@ -59,6 +60,21 @@ RenameResult renameInFolder(int folderFd, const QByteArray& folder, const QByteA
 
 // The longest name, in bytes, the folder's file system takes; 0 when it does not say.
 qint64 nameLimit(int folderFd, const QByteArray& folder);
+
+// What the user may rename in a folder, from one look at the folder, as the kernel will judge a rename
+// within it: write and search permission on the folder (root's override included), a folder that is
+// itself locked, a read-only disk, and a sticky folder's rule that only an item's owner (or the
+// folder's) renames it. folderFd may be -1 (the folder could not be listed): the path is used.
+struct FolderAccess {
+  RenameError refusal = RenameError::None; // Permission or ReadOnly: no item of it can be renamed
+  bool ownItemsOnly = false;               // sticky, not the user's, and the user cannot override that
+};
+FolderAccess folderAccess(int folderFd, const QByteArray& folder);
+
+// Why the user may not rename the item name of a folder, by the item's own status: Locked, or
+// NotOwner when ownItemsOnly. One status call per item, so only for folders that need it.
+enum class ItemAccess { Allowed, Locked, NotOwner };
+ItemAccess itemAccess(int folderFd, const QByteArray& folder, const QByteArray& name, bool ownItemsOnly);
 
 // The id of the item name in the folder, if there is one.
 std::optional<FileId> idOf(int folderFd, const QByteArray& folder, const QByteArray& name);

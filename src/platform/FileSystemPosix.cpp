@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #if defined(__linux__)
+#include <linux/capability.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #if !defined(RENAME_NOREPLACE)
@@ -122,6 +123,25 @@ int linkThenUnlink(int folderFd, const char* from, const char* to, RenameResult&
   return 0;
 }
 
+#if defined(__linux__) && defined(STATX_BTIME)
+bool lockedBy(const struct statx& sx)
+{
+  return (sx.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) != 0;
+}
+#endif
+
+// Whether the user may rename others' items in a sticky folder anyway (root's CAP_FOWNER).
+bool overridesOwners()
+{
+#if defined(__linux__) && defined(SYS_capget)
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[2]{};
+  if (::syscall(SYS_capget, &header, data) == 0)
+    return (data[CAP_FOWNER / 32].effective & (1u << (CAP_FOWNER % 32))) != 0;
+#endif
+  return ::geteuid() == 0;
+}
+
 } // namespace
 
 NoReplaceRename setNoReplaceRename(NoReplaceRename rename)
@@ -144,6 +164,7 @@ std::optional<Status> statusOf(const QByteArray& path)
     if (sx.stx_mask & STATX_BTIME)
       st.bornMs = qint64(sx.stx_btime.tv_sec) * 1000 + sx.stx_btime.tv_nsec / 1000000;
     st.id = {quint64(makedev(sx.stx_dev_major, sx.stx_dev_minor)), sx.stx_ino};
+    st.locked = lockedBy(sx);
     return st;
   }
   if (errno != ENOSYS && errno != EPERM) // EPERM: a sandbox that blocks statx itself
@@ -266,6 +287,76 @@ qint64 nameLimit(int folderFd, const QByteArray& folder)
   const long limit =
       folderFd >= 0 ? ::fpathconf(folderFd, _PC_NAME_MAX) : ::pathconf(folder.constData(), _PC_NAME_MAX);
   return limit > 0 ? qint64(limit) : 0;
+}
+
+FolderAccess folderAccess(int folderFd, const QByteArray& folder)
+{
+  FolderAccess access;
+  // The kernel's own answer to "may this user add and remove names here": mode bits, root's override,
+  // an immutable folder (EPERM) and a read-only disk (EROFS) alike.
+  const int dirFd = folderFd >= 0 ? folderFd : AT_FDCWD;
+  const char* path = folderFd >= 0 ? "." : folder.constData();
+  int rc = ::faccessat(dirFd, path, W_OK | X_OK, AT_EACCESS);
+  // Some sandboxes refuse the newer system call behind AT_EACCESS with EPERM, which would refuse every
+  // rename; without set-user-id the real ids are the effective ones and the older call answers alike.
+  if (rc != 0 && (errno == EPERM || errno == ENOSYS) && ::getuid() == ::geteuid() &&
+      ::getgid() == ::getegid())
+    rc = ::faccessat(dirFd, path, W_OK | X_OK, 0);
+  if (rc != 0) {
+    if (errno == EACCES || errno == EPERM)
+      access.refusal = RenameError::Permission;
+    else if (errno == EROFS)
+      access.refusal = RenameError::ReadOnly;
+    return access; // any other answer (the folder is gone) is the batch's to report
+  }
+  mode_t mode = 0;
+  uid_t owner = 0;
+#if defined(__linux__) && defined(STATX_BTIME)
+  struct statx sx {};
+  if (::statx(dirFd, path, 0, STATX_MODE | STATX_UID, &sx) == 0) {
+    // Removing a name from an append-only folder is refused, root's removal too; access() lets it pass.
+    if (sx.stx_attributes & STATX_ATTR_APPEND) {
+      access.refusal = RenameError::Permission;
+      return access;
+    }
+    mode = sx.stx_mode;
+    owner = sx.stx_uid;
+  } else
+#endif
+  {
+    struct stat sb {};
+    if (::fstatat(dirFd, path, &sb, 0) != 0)
+      return access;
+    mode = sb.st_mode;
+    owner = sb.st_uid;
+  }
+  access.ownItemsOnly = (mode & S_ISVTX) && owner != ::geteuid() && !overridesOwners();
+  return access;
+}
+
+ItemAccess itemAccess(int folderFd, const QByteArray& folder, const QByteArray& name, bool ownItemsOnly)
+{
+  const QByteArray path = folderFd >= 0 ? name : native::joined(folder, name);
+  const int dirFd = folderFd >= 0 ? folderFd : AT_FDCWD;
+  bool locked = false;
+  uid_t owner = 0;
+#if defined(__linux__) && defined(STATX_BTIME)
+  struct statx sx {};
+  if (::statx(dirFd, path.constData(), AT_SYMLINK_NOFOLLOW, STATX_UID, &sx) != 0)
+    return ItemAccess::Allowed; // gone or unreadable: the batch says why
+  locked = lockedBy(sx);
+  owner = sx.stx_uid;
+#else
+  struct stat sb {};
+  if (::fstatat(dirFd, path.constData(), &sb, AT_SYMLINK_NOFOLLOW) != 0)
+    return ItemAccess::Allowed;
+  owner = sb.st_uid;
+#endif
+  if (locked)
+    return ItemAccess::Locked;
+  if (ownItemsOnly && owner != ::geteuid())
+    return ItemAccess::NotOwner;
+  return ItemAccess::Allowed;
 }
 
 std::optional<FileId> idOf(int folderFd, const QByteArray& folder, const QByteArray& name)

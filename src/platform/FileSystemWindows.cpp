@@ -103,6 +103,17 @@ qint64 nameLimit(int, const QByteArray&)
   return 255 * 3; // 255 UTF-16 units; the disk has the last word
 }
 
+// Windows says what it refuses only when asked to rename: the batch reports it.
+FolderAccess folderAccess(int, const QByteArray&)
+{
+  return {};
+}
+
+ItemAccess itemAccess(int, const QByteArray&, const QByteArray&, bool)
+{
+  return ItemAccess::Allowed;
+}
+
 std::optional<FileId> idOf(int, const QByteArray& folder, const QByteArray& name)
 {
   const QFileInfo info(widePath(native::joined(folder, name)));

@@ -40,6 +40,12 @@ struct RenameResult {
 // the reason of Other.
 RenameResult renameFailure(RenameError error, const QString& newName = {}, const QString& detail = {});
 
+// A rename the user has no right to make, found before it is tried: the folder cannot be changed at
+// all, the item is locked (immutable, append-only), or it is someone else's in a sticky folder.
+// The error is Permission, as the rename's own refusal would be; folder is its path.
+enum class PermissionCause { Folder, LockedItem, NotOwner };
+RenameResult permissionFailure(PermissionCause cause, const QString& folder);
+
 // The reason of a result in the user's words ("renamed" for success).
 QString reasonText(const RenameResult& result);
 

@@ -206,6 +206,9 @@ private:
   std::vector<batch::Outcome> m_passRefusals;
   // Counts the batches the window ran: a refresh that yielded to one computed names that are gone.
   quint64 m_batches = 0;
+  // Items the batches refused for want of permission: each preview looks at them again, for a lock
+  // that their folder's listing does not show.
+  QSet<QByteArray> m_deniedItems;
   // The count line: refused rows, and under folder scopes 1 and 2 the count inside listed folders,
   // computed from the event loop in the background (m_countWanted is the preview it is for).
   qsizetype m_refusedRows = 0;

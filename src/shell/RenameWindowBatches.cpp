@@ -6,6 +6,7 @@
 
 #include "itemlist/Duplicates.h"
 #include "itemlist/PreviewDispatch.h"
+#include "platform/NativeName.h"
 #include "shell/App.h"
 #include "shell/BatchProgress.h"
 #include "shell/BatchReportDialog.h"
@@ -101,6 +102,7 @@ void RenameWindow::doUpdatePreview()
     m_fillingPreview = plan.get();
     runPreviewPass(m_previewRenamer, m_app.itsFinderParams, m_tabs->currentIndex(), plan.get());
     m_fillingPreview = nullptr;
+    plan->lookCloserAt(m_deniedItems);
     plan->judge(handleEvents);
     // A batch that ran while this refresh yielded renamed items: what was computed shows old names.
     if (batches != m_batches)
@@ -165,6 +167,7 @@ void RenameWindow::countInsideFolders()
     };
     try {
       batch::Plan plan = batch::collectPlan(settings, listed, m_tabs->currentIndex(), yield);
+      plan.lookCloser = m_deniedItems;
       batch::judge(plan, yield);
       m_inside = batch::countInside(plan, listed);
       m_countDone = wanted;
@@ -283,6 +286,12 @@ void RenameWindow::runJournalBatch(texts::BatchKind kind, qint64 number)
 void RenameWindow::batchFinished(texts::BatchKind kind, const batch::BatchReport& report)
 {
   ++m_batches;
+  // A look per item at every preview: a few are worth it, a folder's worth is not (its folder's own
+  // refusal is found by one look anyway).
+  constexpr qsizetype deniedKept = 1000;
+  for (const batch::Outcome& o : report.refused)
+    if (o.result.error == RenameError::Permission && m_deniedItems.size() < deniedKept)
+      m_deniedItems.insert(native::joined(o.folder, o.from));
   m_history->noteBatch(kind, report);
   rebuildItemView();
   doUpdatePreview();

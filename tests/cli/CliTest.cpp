@@ -3,12 +3,15 @@
 
 #include "cli/CliOptions.h"
 
+#include "FlagGuard.h"
 #include "TempTree.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <linux/fs.h>
 
 using namespace qf;
 using qf::testing::TempTree;
@@ -207,6 +210,24 @@ TEST(Cli, patternNeedingTooManyStepsIsARefusal)
   EXPECT_EQ(o.code, 1);
   EXPECT_EQ(o.err, QStringLiteral("quillfern-cli: cannot rename ") + reason);
   EXPECT_EQ(tree.listing(), QStringList({pathological, "x"}));
+}
+
+// The preview names on standard error every rename the disk would refuse for want of permission,
+// with the folder that cannot be changed; the rows stay as they are.
+TEST(Cli, previewNamesARenameInAFolderThatCannotBeChanged)
+{
+  TempTree tree({QStringLiteral("locked/a.txt"), QStringLiteral("b.txt")});
+  const qf::testing::FlagGuard lock(tree.abs(QStringLiteral("locked")), FS_IMMUTABLE_FL);
+  if (!lock.isSet())
+    GTEST_SKIP() << "this file system or user cannot mark a folder immutable";
+  const Outcome o = runIn(tree, {"--tab", "1", "--set", "addBeforePref=x_", "locked/a.txt", "b.txt"});
+  EXPECT_EQ(o.code, 0);
+  EXPECT_EQ(o.out, QStringLiteral("x_a.txt\nx_b.txt\n"));
+  EXPECT_EQ(o.err,
+            QStringLiteral("quillfern-cli: would not rename \"%1\" to \"x_a.txt\": permission denied: the "
+                           "folder \u201C%2\u201D cannot be changed\n")
+                .arg(tree.abs(QStringLiteral("locked/a.txt")), tree.abs(QStringLiteral("locked"))));
+  EXPECT_EQ(tree.listing(), QStringList({"b.txt", "locked/", "locked/a.txt"}));
 }
 
 TEST(Cli, settingsFileWithExtraLines)

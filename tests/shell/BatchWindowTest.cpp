@@ -4,6 +4,8 @@
 // batch, and Ctrl+Z shared with the text fields.
 #include "WindowHarness.h"
 
+#include "FlagGuard.h"
+
 #include "batch/Batch.h"
 #include "itemlist/PreviewDispatch.h"
 #include "shell/BatchReportDialog.h"
@@ -23,6 +25,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <linux/fs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -134,6 +137,7 @@ private slots:
   void patternRefusalIsReported();
   void undoElsewhereIsSeenByTheMenu();
   void undoReportsWhatItSkipped();
+  void permissionVerdictsAreRecomputedAfterEveryBatch();
 };
 
 void BatchWindowTest::refusedRowIsMarkedReportedAndUndone()
@@ -570,6 +574,57 @@ void BatchWindowTest::undoReportsWhatItSkipped()
                QStringLiteral("xb.txt \u2192 b.txt: the item was renamed, moved or deleted since")),
            qPrintable(dialog->itemsText()->toPlainText()));
   QCOMPARE(note(h), QStringLiteral("1 item renamed back. 1 item was not."));
+}
+
+// A folder locked after the preview was shown (nothing in the window changed): the batch refuses its
+// item, and the preview computed after it, after the undo and after the redo shows each time what
+// the disk will do, never the stale "going ahead".
+void BatchWindowTest::permissionVerdictsAreRecomputedAfterEveryBatch()
+{
+  TempTree tree({QStringLiteral("free/a.txt"), QStringLiteral("locked/b.txt"), QStringLiteral("free/c.txt")});
+  WindowHarness h;
+  h.window()->showTab(1);
+  h.tabs().addBeforeField->setText(QStringLiteral("x_"));
+  WindowHarness::dropFiles(h.fileList(), absolute(tree, {"free/a.txt", "locked/b.txt", "free/c.txt"}));
+  h.tick();
+  QCOMPARE(kind(h, 1), PreviewModel::RowKind::Rename);
+  qf::testing::FlagGuard lock(tree.abs(QStringLiteral("locked")), FS_IMMUTABLE_FL);
+  // A locked file in an ordinary folder is found by the rename itself, and shown from then on.
+  const qf::testing::FlagGuard lockedFile(tree.abs(QStringLiteral("free/c.txt")), FS_IMMUTABLE_FL);
+  if (!lock.isSet() || !lockedFile.isSet())
+    QSKIP("this file system or user cannot mark items immutable");
+  const QString lockedReason = QStringLiteral("permission denied: the item is locked against changes");
+  const QString denied = QStringLiteral("permission denied: the folder \u201C%1\u201D cannot be changed")
+                             .arg(tree.abs(QStringLiteral("locked")));
+
+  QTest::mouseClick(h.tabs().addButton, Qt::LeftButton);
+  QCOMPARE(tree.listing(), QStringList({"free/", "free/c.txt", "free/x_a.txt", "locked/", "locked/b.txt"}));
+  QCOMPARE(h.previewRows(), QStringList({"x_x_a.txt", "x_b.txt", "x_c.txt"}));
+  QCOMPARE(kind(h, 0), PreviewModel::RowKind::Rename);
+  QCOMPARE(kind(h, 1), PreviewModel::RowKind::Refused);
+  QCOMPARE(cell(h, 1, Qt::ToolTipRole).toString(), denied);
+  QCOMPARE(kind(h, 2), PreviewModel::RowKind::Refused);
+  QCOMPARE(cell(h, 2, Qt::ToolTipRole).toString(), lockedReason);
+  BatchReportDialog* dialog = report(h);
+  QVERIFY(dialog);
+  QVERIFY2(dialog->itemsText()->toPlainText().contains(denied),
+           qPrintable(dialog->itemsText()->toPlainText()));
+  dialog->close();
+
+  h.window()->undoRename();
+  QCOMPARE(tree.listing(), QStringList({"free/", "free/a.txt", "free/c.txt", "locked/", "locked/b.txt"}));
+  QCOMPARE(h.previewRows(), QStringList({"x_a.txt", "x_b.txt", "x_c.txt"}));
+  QCOMPARE(kind(h, 0), PreviewModel::RowKind::Rename);
+  QCOMPARE(kind(h, 1), PreviewModel::RowKind::Refused);
+  QCOMPARE(kind(h, 2), PreviewModel::RowKind::Refused);
+
+  // Unlocked behind the window's back: the refresh after the redo looks at the disk again.
+  lock.clear();
+  h.window()->redoRename();
+  QCOMPARE(tree.listing(), QStringList({"free/", "free/c.txt", "free/x_a.txt", "locked/", "locked/b.txt"}));
+  QCOMPARE(h.previewRows(), QStringList({"x_x_a.txt", "x_b.txt", "x_c.txt"}));
+  QCOMPARE(kind(h, 1), PreviewModel::RowKind::Rename);
+  QCOMPARE(kind(h, 2), PreviewModel::RowKind::Refused);
 }
 
 QTEST_MAIN(BatchWindowTest)
