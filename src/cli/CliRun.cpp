@@ -2,8 +2,10 @@
 
 #include "BuildInfo.h"
 #include "batch/Batch.h"
+#include "batch/PreviewPlan.h"
 #include "cli/CliOptions.h"
 #include "cli/ShortOptions.h"
+#include "cli/StopSignals.h"
 #include "itemlist/Duplicates.h"
 #include "itemlist/ItemSort.h"
 #include "itemlist/PreviewDispatch.h"
@@ -17,6 +19,10 @@
 #include <QFile>
 #include <QLocale>
 #include <QSet>
+
+#include <algorithm>
+
+#include <sys/stat.h>
 
 namespace qf::cli {
 
@@ -118,11 +124,31 @@ RenameSettings startingSettings(const CliOptions& o)
   return settings;
 }
 
+// Whether a PATH names the root folder: "/", "//", "/./", "/tmp/.." and the like. Only a spelling
+// that ends at a folder is resolved; a link named by its own name stays the link.
+bool namesTheRoot(const QByteArray& path)
+{
+  const QByteArray trimmed = native::withoutTrailingSlashes(path);
+  const QByteArray name = trimmed.mid(trimmed.lastIndexOf('/') + 1);
+  if (trimmed != "/" && name != "." && name != "..")
+    return false;
+  struct stat item = {}, root = {};
+  return ::stat(trimmed.constData(), &item) == 0 && ::stat("/", &root) == 0 && item.st_dev == root.st_dev &&
+         item.st_ino == root.st_ino;
+}
+
 ItemList itemsFromPaths(const QList<QByteArray>& paths)
 {
   ItemList items;
   items.reserve(size_t(paths.size()));
   for (const QByteArray& path : paths) {
+    // An unset variable in a script gives an empty PATH: it must never stand for the working folder.
+    if (path.isEmpty())
+      throw UsageFailure{QStringLiteral("a PATH is empty (an unset variable?); it names no file or folder")};
+    if (namesTheRoot(path))
+      throw UsageFailure{QStringLiteral("%1 is the root folder, whose name never changes; name the items "
+                                        "inside it instead")
+                             .arg(quoted(QString::fromUtf8(path)))};
     ItemRef item = FolderItem::fromNativePath(path);
     if (!item->exists())
       throw UsageFailure{QStringLiteral("%1 does not exist").arg(quoted(QString::fromUtf8(path)))};
@@ -148,6 +174,34 @@ void reportRefusals(const batch::BatchReport& report, const char* verb, QTextStr
         << ": " << reasonText(o.result) << '\n';
 }
 
+// What a batch stopped by a signal did, and how to take it back.
+QString cancelledText(bool undoing, const batch::BatchReport& report)
+{
+  if (report.number == 0)
+    return QStringLiteral("nothing was renamed");
+  const QString done =
+      QStringLiteral("%1 of %2").arg(report.renamed).arg(countText(report.planned, "item", "items"));
+  if (undoing)
+    return QStringLiteral("the undo of batch %1 stopped after %2; --undo renames back the rest")
+        .arg(report.number)
+        .arg(done);
+  return QStringLiteral("batch %1 stopped after %2; --undo renames them back").arg(report.number).arg(done);
+}
+
+// Standard output may be a pipe whose reader has left (--apply -v | head). A batch is never stopped
+// for that: it is said once, after the batch, and the exit status is at least 1.
+int outputWritten(QTextStream& out, QTextStream& err, int code)
+{
+  out.flush();
+  if (out.status() == QTextStream::Ok)
+    return code;
+  err << programName << ": cannot write to standard output";
+  if (out.device() && !out.device()->errorString().isEmpty())
+    err << ": " << out.device()->errorString();
+  err << '\n';
+  return std::max(code, int(SomeRefused));
+}
+
 int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
 {
   using Command = CliOptions::JournalCommand;
@@ -166,6 +220,8 @@ int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
   batch::BatchReport report;
   batch::RunHooks hooks;
   hooks.recordMoves = false;
+  const StopSignals stopSignals;
+  hooks.cancelRequested = [] { return StopSignals::caught() != 0; };
   const char* verb = "cannot rename";
   const char* done = "finished";
   const char* nothing = "there is no interrupted batch to finish";
@@ -192,13 +248,18 @@ int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
     return SomeRefused;
   }
   reportRefusals(report, verb, err);
+  if (report.cancelled) {
+    err << programName << ": cancelled: " << cancelledText(o.journalCommand == Command::Undo, report) << '\n';
+    err.flush();
+    return SomeRefused;
+  }
   out << "Batch " << report.number << ' ' << done << ": " << countText(report.renamed, "item", "items");
   if (!report.refused.empty())
     out << ", " << countText(qsizetype(report.refused.size()), "item skipped", "items skipped");
   out << ".\n";
-  out.flush();
+  const int code = outputWritten(out, err, report.refused.empty() ? Success : SomeRefused);
   err.flush();
-  return report.refused.empty() ? Success : SomeRefused;
+  return code;
 }
 
 } // namespace
@@ -363,18 +424,44 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
     Renamer renamer(settings, previewHooks);
     PreviewRows rows;
     runPreviewPass(renamer, items, tab, &rows);
-    for (qsizetype i = 0; i < rows.rows.size(); ++i)
+    // What the disk would refuse, and what an apply renames inside the listed folders, from the same
+    // plan an apply makes.
+    batch::Plan plan = batch::collectPlan(settings, items, tab);
+    batch::judge(plan);
+    const bool inside =
+        settings.renameOptionsPref != 0 &&
+        std::any_of(items.begin(), items.end(), [](const ItemRef& item) { return item->isDirectory(); });
+    const auto printRow = [&](qsizetype i) {
       out << (o.verbose ? verboseRow(rows.paths[i], rows.rows[i]) : rows.rows[i]) << rowEnd;
+    };
+    qsizetype next = 0;
+    if (inside && o.verbose) {
+      // The renames inside the folders go between the listed items' rows where the batch makes
+      // them, so the lines are those --apply -v prints when the disk refuses nothing.
+      QSet<const FolderItem*> listed;
+      for (const ItemRef& item : items)
+        listed.insert(item.get());
+      for (qsizetype i = 0; i < qsizetype(plan.renames.size()); ++i) {
+        const batch::PlannedRename& r = plan.renames[size_t(i)];
+        if (listed.contains(r.item.get())) {
+          if (next < rows.rows.size())
+            printRow(next++);
+        } else if (r.verdict == batch::Verdict::Rename) {
+          out << verboseRow(plan.oldPath(i), r.newName) << rowEnd;
+        }
+      }
+    }
+    while (next < rows.rows.size())
+      printRow(next++);
     out.flush();
     if (containsDuplicates(rows.rows))
       err << "These settings will result in duplicate file names. Some files will not be renamed.\n";
-    // What the disk would refuse, from the same plan an apply makes.
-    batch::Plan plan = batch::collectPlan(settings, items, tab);
-    batch::judge(plan);
     for (const batch::PlannedRename& r : plan.renames)
       if (r.verdict == batch::Verdict::Refused)
         err << programName << ": would not rename " << quoted(QString::fromUtf8(plan.oldPath(&r - plan.renames.data())))
             << " to " << quoted(r.newName) << ": " << reasonText(r.refusal) << '\n';
+    if (inside)
+      err << batch::insideCountLine(batch::countInside(plan, items), QLocale::c()) << '\n';
     err.flush();
     return Success;
   }
@@ -384,7 +471,10 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
   Renamer renamer(settings, passHooks);
   batch::Plan plan = batch::collectPlan(renamer, items, tab);
   batch::RunHooks hooks;
-  hooks.recordMoves = false; // nothing here shows the items afterwards
+  // Only -v after a cancelled batch looks at what was moved.
+  hooks.recordMoves = o.verbose;
+  const StopSignals stopSignals;
+  hooks.cancelRequested = [] { return StopSignals::caught() != 0; };
   const batch::BatchReport report = batch::runBatch(plan, batch::JournalStore(), hooks);
   if (!report.error.isEmpty()) {
     err << programName << ": " << report.error << '\n';
@@ -396,16 +486,23 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
     QSet<QByteArray> failed;
     for (const batch::Outcome& r : report.refused)
       failed.insert(native::joined(r.folder, r.from));
+    QSet<QByteArray> made;
+    if (report.cancelled)
+      for (const auto& [from, to] : report.moved)
+        made.insert(from);
     for (qsizetype i = 0; i < qsizetype(plan.renames.size()); ++i) {
       const batch::PlannedRename& r = plan.renames[size_t(i)];
       const QByteArray oldPath = plan.oldPath(i);
-      if (r.verdict == batch::Verdict::Rename && !failed.contains(oldPath))
+      if (r.verdict == batch::Verdict::Rename && !failed.contains(oldPath) &&
+          (!report.cancelled || made.contains(oldPath)))
         out << verboseRow(oldPath, r.newName) << rowEnd;
     }
   }
-  out.flush();
+  const int code = outputWritten(out, err, report.refused.empty() && refused == 0 ? Success : SomeRefused);
+  if (report.cancelled)
+    err << programName << ": cancelled: " << cancelledText(false, report) << '\n';
   err.flush();
-  return report.refused.empty() && refused == 0 ? Success : SomeRefused;
+  return report.cancelled ? std::max(code, int(SomeRefused)) : code;
 }
 
 } // namespace qf::cli

@@ -40,6 +40,7 @@ struct PreviewCase {
   const char* name;
   QStringList args;
   QString out;
+  QString err = {};
 };
 
 void PrintTo(const PreviewCase& c, std::ostream* os)
@@ -59,7 +60,7 @@ TEST_P(CliPreview, printsExactlyThePreviewRows)
   const Outcome o = runIn(tree, GetParam().args);
   EXPECT_EQ(o.code, 0) << o.err.toStdString();
   EXPECT_EQ(o.out, GetParam().out);
-  EXPECT_EQ(o.err, QString());
+  EXPECT_EQ(o.err, GetParam().err);
   EXPECT_EQ(tree.listing(), before);
 }
 
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         PreviewCase{"sortedByName", {"--tab", "1", "--set", "addBeforePref=-", "--sort", "name", "F", "Cd.txt", "ab.txt"},
                     "-ab.txt\n-Cd.txt\n-F\n"},
         PreviewCase{"scope2ListsNoFolder", {"--tab", "1", "--scope", "2", "--set", "addBeforePref=p", "F", "ab.txt"},
-                    "pab.txt\n"},
+                    "pab.txt\n", "Inside the listed folders: 1 item will be renamed.\n"},
         PreviewCase{"failedGuardListsNothing", {"ab.txt", "Cd.txt"}, ""},
         PreviewCase{"replaceRegex",
                     {"--set", "replaceRegexPref=true", "--set", R"(oldTextPref=^(\w)(\w))", "--set",
