@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,10 @@ struct Outcome {
 // Relative arguments are taken inside root: every PATH and --settings file below names a file of the tree.
 Outcome runIn(const TempTree& tree, const QStringList& args, const QString& folder = QStringLiteral("."))
 {
+  // Each test keeps its batches' journals to itself, away from the user's and from other tests' runs.
+  static QTemporaryDir states;
+  qputenv("XDG_STATE_HOME", QFile::encodeName(states.filePath(QString::fromUtf8(
+                                ::testing::UnitTest::GetInstance()->current_test_info()->name()))));
   const QString previous = QDir::currentPath();
   QDir::setCurrent(tree.abs(folder));
   Outcome o;
