@@ -137,4 +137,15 @@ InsideCount countInside(const Plan& plan, const ItemList& listed)
   return count;
 }
 
+QString insideCountLine(const InsideCount& count, const QLocale& locale)
+{
+  const auto items = [&locale](qsizetype n) {
+    return locale.toString(qlonglong(n)) + (n == 1 ? QStringLiteral(" item") : QStringLiteral(" items"));
+  };
+  if (count.refused == 0)
+    return QStringLiteral("Inside the listed folders: %1 will be renamed.").arg(items(count.renamed));
+  return QStringLiteral("Inside the listed folders: %1 will be renamed, %2 cannot be renamed.")
+      .arg(items(count.renamed), items(count.refused));
+}
+
 } // namespace qf::batch

@@ -7,6 +7,7 @@
 #include "batch/Plan.h"
 #include "rename/RowSink.h"
 
+#include <QLocale>
 #include <QStringList>
 
 namespace qf::batch {
@@ -77,5 +78,8 @@ struct InsideCount {
 };
 // plan must come from collectPlan over listed (its entries hold the listed items themselves).
 InsideCount countInside(const Plan& plan, const ItemList& listed);
+// The count's line, as the window and the command line both say it: "Inside the listed folders:
+// 1,204 items will be renamed, 3 items cannot be renamed." Numbers are written in locale.
+QString insideCountLine(const InsideCount& count, const QLocale& locale);
 
 } // namespace qf::batch

@@ -1,4 +1,5 @@
 #include "cli/CliRun.h"
+#include "cli/StopSignals.h"
 
 #include <QCoreApplication>
 
@@ -10,5 +11,8 @@ int main(int argc, char* argv[])
   QList<QByteArray> args;
   for (int i = 1; i < argc; ++i)
     args << QByteArray(argv[i]);
-  return qf::cli::run(args, out, err);
+  const int code = qf::cli::run(args, out, err);
+  // A batch stopped by a signal has reported what it did: now the caller learns of the signal.
+  qf::cli::StopSignals::raiseCaught();
+  return code;
 }

@@ -62,7 +62,7 @@ void Renamer::doNumber(ItemList& items, bool startOver, qint64 mode, bool previe
     return;
   for (qsizetype i = 0; i < qsizetype(items.size()); ++i) {
     const ItemRef item = items[size_t(i)];
-    if (!item || !item->isVisible() || !item->isDirectory())
+    if (!item || !entersFolder(*item))
       continue;
     // Gathered whole before any is renamed, so renaming siblings cannot disturb the listing.
     ItemList contents = item->children();

@@ -50,6 +50,14 @@ void Renamer::applyName(const ItemRef& item, const QString& newName)
     m_hooks.renamed(*item, oldPath, newName, result);
 }
 
+bool Renamer::entersFolder(const FolderItem& item) const
+{
+  if (folderScope() != 1 && folderScope() != 2)
+    return false;
+  const QByteArray name = item.nativeName();
+  return (item.isVisible() || name == "." || name == "..") && item.isDirectory();
+}
+
 // The common walk. The operation is built afresh for every call (its guard and tag test are made
 // once per call, a descent included); its settings are read from the live block for every item.
 void Renamer::runPass(ItemList& items, bool preview, RowSink* list, const std::function<Operation()>& operation)
@@ -75,6 +83,10 @@ void Renamer::runPass(ItemList& items, bool preview, RowSink* list, const std::f
         list->addSkippedRow(item.get(), reason);
     };
     if (!item || !item->isVisible()) {
+      if (item && !preview && entersFolder(*item)) {
+        contents = item->children();
+        runPass(contents, false, nullptr, operation);
+      }
       skip(item ? RenameError::NotListed : RenameError::Vanished);
       continue;
     }

@@ -65,6 +65,9 @@ private:
   void yieldIfDue(qsizetype index);
   void applyName(const ItemRef& item, const QString& newName);
   qint64 folderScope() const { return m_settings.renameOptionsPref; }
+  // Whether an apply pass enters a listed folder: folder scopes 1 and 2 enter a visible one, and one
+  // listed as "." or "..", which names its folder by place and so never has its own name changed.
+  bool entersFolder(const FolderItem& item) const;
 
   const RenameSettings& m_settings;
   PassHooks m_hooks;

@@ -8,12 +8,21 @@
 
 namespace qf::texts {
 
-QString number(qsizetype n)
+namespace {
+
+// The C locale leaves out the group separator; counts of thousands read better with it.
+QLocale groupingLocale()
 {
-  // The C locale leaves out the group separator; counts of thousands read better with it.
   QLocale locale;
   locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-  return locale.toString(qlonglong(n));
+  return locale;
+}
+
+} // namespace
+
+QString number(qsizetype n)
+{
+  return groupingLocale().toString(qlonglong(n));
 }
 
 QString items(qsizetype n)
@@ -30,11 +39,8 @@ QString countLine(qsizetype refusedRows, bool insideMatters, const std::optional
   if (insideMatters) {
     if (!inside)
       parts << QStringLiteral("Inside the listed folders: counting\u2026");
-    else if (inside->refused == 0)
-      parts << QStringLiteral("Inside the listed folders: %1 will be renamed.").arg(items(inside->renamed));
     else
-      parts << QStringLiteral("Inside the listed folders: %1 will be renamed, %2 cannot be renamed.")
-                   .arg(items(inside->renamed), items(inside->refused));
+      parts << batch::insideCountLine(*inside, groupingLocale());
   }
   return parts.join(QLatin1Char(' '));
 }

@@ -3,6 +3,7 @@
 #include "itemlist/PreviewDispatch.h"
 #include "settings/Preferences.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -10,8 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace qf;
@@ -285,4 +290,183 @@ TEST(CliBinary, everyDocumentedExampleRunsAsWritten)
       EXPECT_EQ(photos(), before);
     }
   }
+}
+
+namespace {
+
+// A run of the binary that the test can signal while it works: started with fork and exec, its
+// standard output and error sent to the descriptors given, its end read with waitpid.
+class Started {
+public:
+  Started(const TempTree& tree, const QStringList& args, int outFd, int errFd)
+  {
+    QList<QByteArray> bytes{QByteArray(QUILLFERN_CLI_PATH)};
+    for (const QString& arg : args)
+      bytes << arg.toUtf8();
+    std::vector<char*> argv;
+    for (QByteArray& arg : bytes)
+      argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const QByteArray folder = QFile::encodeName(tree.root());
+    const QByteArray state = QFile::encodeName(privateStateFolder());
+    m_pid = ::fork();
+    if (m_pid == 0) {
+      ::dup2(outFd, STDOUT_FILENO);
+      ::dup2(errFd, STDERR_FILENO);
+      ::setenv("XDG_STATE_HOME", state.constData(), 1);
+      if (::chdir(folder.constData()) == 0)
+        ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+  }
+  pid_t pid() const { return m_pid; }
+  int wait()
+  {
+    int status = 0;
+    while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+  }
+
+private:
+  pid_t m_pid = -1;
+};
+
+// Files f0000.txt … in big/, each holding its own first name.
+constexpr int bigCount = 3000;
+QString bigName(int i)
+{
+  return QStringLiteral("f%1.txt").arg(i, 4, 10, QLatin1Char('0'));
+}
+
+// Every file of big/ is there exactly once, under its first name or the one given by prefix, with
+// its own contents; nothing else is (no temporary name). Returns how many carry the prefix.
+int checkEachFileOnce(const TempTree& tree, const QString& prefix)
+{
+  int renamed = 0;
+  const QStringList entries = QDir(tree.abs(QStringLiteral("big"))).entryList(QDir::Files | QDir::Hidden);
+  EXPECT_EQ(entries.size(), bigCount);
+  for (int i = 0; i < bigCount; ++i) {
+    const QString old = QStringLiteral("big/") + bigName(i);
+    const QString now = QStringLiteral("big/") + prefix + bigName(i);
+    const bool atOld = tree.exists(old), atNew = tree.exists(now);
+    EXPECT_NE(atOld, atNew) << bigName(i).toStdString();
+    if (atOld != atNew) {
+      EXPECT_EQ(tree.read(atOld ? old : now), old.toUtf8());
+    }
+    renamed += atNew ? 1 : 0;
+  }
+  return renamed;
+}
+
+QByteArray readAll(const QString& path)
+{
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// SIGINT, SIGTERM or SIGHUP during a batch: the batch stops between renames, says so, and the
+// process then dies of the signal, so a calling script stops too. Whether the signal comes before
+// the last rename is up to the machine's speed: a batch that finished first is checked as such.
+TEST(CliBinary, aSignalStopsTheBatchBetweenRenamesAndIsRaisedAgain)
+{
+  const struct {
+    int signal;
+    QStringList command;
+  } cases[] = {
+      {SIGINT, {"--apply", "--scope", "2", "--prefix", "x_", "big"}},
+      {SIGTERM, {"--apply", "-v", "--scope", "2", "--prefix", "x_", "big"}},
+      {SIGHUP, {"--undo"}},
+  };
+  // A batch takes a second or so here and the signal follows its first rename at once: that no
+  // case at all stops part-way means the signal was not heard until the batch had ended.
+  int stoppedPartWay = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.signal);
+    TempTree tree;
+    for (int i = 0; i < bigCount; ++i)
+      tree.add(QStringLiteral("big/") + bigName(i), (QStringLiteral("big/") + bigName(i)).toUtf8());
+    const bool undoing = c.command.contains(QStringLiteral("--undo"));
+    if (undoing) {
+      ASSERT_EQ(cli(tree, {"--apply", "--scope", "2", "--prefix", "x_", "big"}).code, 0);
+    }
+    // The first rename the batch makes; an undo goes from the last rename back.
+    const QString watched = undoing ? tree.abs(QStringLiteral("big/") + bigName(bigCount - 1))
+                                    : tree.abs(QStringLiteral("big/x_") + bigName(0));
+    tree.abs(QStringLiteral("big/") + (undoing ? QString() : QStringLiteral("x_")) + bigName(0));
+
+    QTemporaryDir logs;
+    const int out =
+        ::open(QFile::encodeName(logs.filePath(QStringLiteral("out"))).constData(), O_CREAT | O_WRONLY, 0644);
+    const int err =
+        ::open(QFile::encodeName(logs.filePath(QStringLiteral("err"))).constData(), O_CREAT | O_WRONLY, 0644);
+    Started run(tree, c.command, out, err);
+    ::close(out);
+    ::close(err);
+    ASSERT_GT(run.pid(), 0);
+    const QByteArray watchedPath = QFile::encodeName(watched);
+    int status = 0;
+    pid_t ended = 0;
+    // Until the first rename is seen, or the run ends without one (a failure shown below).
+    while (::access(watchedPath.constData(), F_OK) != 0 &&
+           (ended = ::waitpid(run.pid(), &status, WNOHANG)) == 0) {
+    }
+    if (ended == 0) {
+      ::kill(run.pid(), c.signal);
+      status = run.wait();
+    }
+    const QByteArray errText = readAll(logs.filePath(QStringLiteral("err")));
+    ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        << errText.constData();
+
+    const int renamed = checkEachFileOnce(tree, QStringLiteral("x_"));
+    const int moved = undoing ? bigCount - renamed : renamed;
+    if (WIFSIGNALED(status)) {
+      EXPECT_EQ(WTERMSIG(status), c.signal);
+      if (moved < bigCount) {
+        ++stoppedPartWay;
+        EXPECT_TRUE(errText.contains("cancelled")) << errText.constData();
+        EXPECT_TRUE(errText.contains("--undo")) << errText.constData();
+      }
+    } else {
+      EXPECT_EQ(moved, bigCount) << "exit 0 only after a whole batch";
+    }
+    if (c.command.contains(QStringLiteral("-v"))) {
+      EXPECT_EQ(readAll(logs.filePath(QStringLiteral("out"))).count('\n'), moved) << "a line per rename made";
+    }
+
+    // What was done is taken back whole.
+    const Finished undo = cli(tree, {"--undo"});
+    if (!undoing || moved < bigCount) {
+      EXPECT_EQ(undo.code, 0) << undo.err.constData();
+      EXPECT_EQ(checkEachFileOnce(tree, QStringLiteral("x_")), 0);
+    }
+  }
+  EXPECT_GT(stoppedPartWay, 0);
+}
+
+// A reader that stops early (--apply -v | head) never stops the batch: every rename is made, the
+// write error is said once, and the exit status is 1.
+TEST(CliBinary, aClosedStandardOutputNeverStopsTheBatch)
+{
+  TempTree tree;
+  for (int i = 0; i < bigCount; ++i)
+    tree.add(QStringLiteral("big/") + bigName(i), (QStringLiteral("big/") + bigName(i)).toUtf8());
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  ::close(pipeFds[0]);
+  QTemporaryDir logs;
+  const int err =
+      ::open(QFile::encodeName(logs.filePath(QStringLiteral("err"))).constData(), O_CREAT | O_WRONLY, 0644);
+  Started run(tree, {"--apply", "-v", "--scope", "2", "--prefix", "x_", "big"}, pipeFds[1], err);
+  ::close(pipeFds[1]);
+  ::close(err);
+  const int status = run.wait();
+  const QByteArray errText = readAll(logs.filePath(QStringLiteral("err")));
+  ASSERT_TRUE(WIFEXITED(status)) << "died of signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(errText, QByteArray("quillfern-cli: cannot write to standard output: Broken pipe\n"));
+  EXPECT_EQ(checkEachFileOnce(tree, QStringLiteral("x_")), bigCount);
 }

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,14 @@ struct Outcome {
 };
 
 // Relative arguments are taken inside root: every PATH and --settings file below names a file of the tree.
-Outcome runIn(const TempTree& tree, const QStringList& args)
+Outcome runIn(const TempTree& tree, const QStringList& args, const QString& folder = QStringLiteral("."))
 {
+  // Each test keeps its batches' journals to itself, away from the user's and from other tests' runs.
+  static QTemporaryDir states;
+  qputenv("XDG_STATE_HOME", QFile::encodeName(states.filePath(QString::fromUtf8(
+                                ::testing::UnitTest::GetInstance()->current_test_info()->name()))));
   const QString previous = QDir::currentPath();
-  QDir::setCurrent(tree.root());
+  QDir::setCurrent(tree.abs(folder));
   Outcome o;
   QTextStream out(&o.out), err(&o.err);
   o.code = cli::run(args, out, err);
@@ -43,6 +48,7 @@ struct PreviewCase {
   const char* name;
   QStringList args;
   QString out;
+  QString err = {};
 };
 
 void PrintTo(const PreviewCase& c, std::ostream* os)
@@ -62,31 +68,36 @@ TEST_P(CliPreview, printsExactlyThePreviewRows)
   const Outcome o = runIn(tree, GetParam().args);
   EXPECT_EQ(o.code, 0) << o.err.toStdString();
   EXPECT_EQ(o.out, GetParam().out);
-  EXPECT_EQ(o.err, QString());
+  EXPECT_EQ(o.err, GetParam().err);
   EXPECT_EQ(tree.listing(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tabs, CliPreview,
     ::testing::Values(
-        PreviewCase{"replace", {"--set", "oldTextPref=a", "--set", "newTextPref=Z ", "ab.txt", "Cd.txt"},
+        PreviewCase{"replace",
+                    {"--set", "oldTextPref=a", "--set", "newTextPref=Z ", "ab.txt", "Cd.txt"},
                     "Z b.txt\nCd.txt\n"},
-        PreviewCase{"replaceFromDefaultTab",
-                    {"--set", "defaultTab=0", "--set", "oldTextPref=.TXT", "--set", "newTextPref=.md", "ab.txt"},
-                    "ab.md\n"},
+        PreviewCase{
+            "replaceFromDefaultTab",
+            {"--set", "defaultTab=0", "--set", "oldTextPref=.TXT", "--set", "newTextPref=.md", "ab.txt"},
+            "ab.md\n"},
         PreviewCase{"prefixSuffix",
                     {"--tab", "1", "--set", "addBeforePref=new ", "--set", "addAfterPref=-1", "ab.txt", "F"},
                     "new ab-1.txt\nnew F-1\n"},
         PreviewCase{"suffixWithoutExtension",
                     {"--tab=1", "--set=addAfterPref=_x", "--set", "suffixUseExtensionPref=FALSE", "ab.txt"},
                     "ab.txt_x\n"},
-        PreviewCase{"remove", {"--tab", "2", "--set", "removeFieldPref=B", "ab.txt", "Cd.txt"}, "a.txt\nCd.txt\n"},
+        PreviewCase{
+            "remove", {"--tab", "2", "--set", "removeFieldPref=B", "ab.txt", "Cd.txt"}, "a.txt\nCd.txt\n"},
         PreviewCase{"stripByPosition",
                     {"--tab", "3", "--set", "stripStartPref=2", "--set", "stripLengthPref=1", "ab.txt"},
                     "a.txt\n"},
-        PreviewCase{"stripCharacters", {"--tab", "3", "--set", "stripFieldPref=ac", "ab.txt", "Cd.txt"},
+        PreviewCase{"stripCharacters",
+                    {"--tab", "3", "--set", "stripFieldPref=ac", "ab.txt", "Cd.txt"},
                     "b.txt\nd.txt\n"},
-        PreviewCase{"changeCase", {"--tab", "4", "--set", "nameCasePref=3", "--set", "extensionCasePref=3", "ab.txt"},
+        PreviewCase{"changeCase",
+                    {"--tab", "4", "--set", "nameCasePref=3", "--set", "extensionCasePref=3", "ab.txt"},
                     "AB.TXT\n"},
         PreviewCase{"numberWithEmptyDefaults", {"--tab", "5", "ab.txt", "Cd.txt"}, "ab0.txt\nCd0.txt\n"},
         PreviewCase{"number",
@@ -97,10 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--tab", "5", "--set", "startNumPref=1", "--set", "incrementNumPref=1", "--sort", "size",
                      "--descending", "ab.txt", "big.txt"},
                     "big1.txt\nab2.txt\n"},
-        PreviewCase{"sortedByName", {"--tab", "1", "--set", "addBeforePref=-", "--sort", "name", "F", "Cd.txt", "ab.txt"},
+        PreviewCase{"sortedByName",
+                    {"--tab", "1", "--set", "addBeforePref=-", "--sort", "name", "F", "Cd.txt", "ab.txt"},
                     "-ab.txt\n-Cd.txt\n-F\n"},
-        PreviewCase{"scope2ListsNoFolder", {"--tab", "1", "--scope", "2", "--set", "addBeforePref=p", "F", "ab.txt"},
-                    "pab.txt\n"},
+        PreviewCase{"scope2ListsNoFolder",
+                    {"--tab", "1", "--scope", "2", "--set", "addBeforePref=p", "F", "ab.txt"},
+                    "pab.txt\n",
+                    "Inside the listed folders: 1 item will be renamed.\n"},
         PreviewCase{"failedGuardListsNothing", {"ab.txt", "Cd.txt"}, ""},
         PreviewCase{"replaceRegex",
                     {"--set", "replaceRegexPref=true", "--set", R"(oldTextPref=^(\w)(\w))", "--set",
@@ -114,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--tab", "1", "--set", "addBeforePref=-", "--sort", "natural", "big.txt", "F", "Cd.txt",
                      "ab.txt"},
                     "-ab.txt\n-big.txt\n-Cd.txt\n-F\n"},
-        PreviewCase{"dashDashEndsOptions", {"--tab", "1", "--set", "addBeforePref=x", "--", "ab.txt"}, "xab.txt\n"}),
+        PreviewCase{
+            "dashDashEndsOptions", {"--tab", "1", "--set", "addBeforePref=x", "--", "ab.txt"}, "xab.txt\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cli, duplicateNamesWarnOnStandardError)
@@ -133,8 +148,20 @@ TEST(Cli, duplicateNamesWarnOnStandardError)
 TEST(Cli, settingsFileOfEitherVersionThenSet)
 {
   TempTree tree({QStringLiteral("ab.txt")});
-  QStringList v11 = {"Quillfern Preference version 1.1", "1", "true", "0", "", "", "0", "true", "true", "pre-",
-                     "", "true", "true", "true"};
+  QStringList v11 = {"Quillfern Preference version 1.1",
+                     "1",
+                     "true",
+                     "0",
+                     "",
+                     "",
+                     "0",
+                     "true",
+                     "true",
+                     "pre-",
+                     "",
+                     "true",
+                     "true",
+                     "true"};
   while (v11.size() < 40)
     v11 << QString();
   tree.add(QStringLiteral("v11"), v11.join(u'\n').toUtf8() + '\n');
@@ -146,7 +173,8 @@ TEST(Cli, settingsFileOfEitherVersionThenSet)
   Outcome o = runIn(tree, {"--settings", "v11", "ab.txt"});
   EXPECT_EQ(o.code, 0);
   EXPECT_EQ(o.out, QStringLiteral("pre-ab.txt\n"));
-  o = runIn(tree, {"--settings", "v11", "--set", "addBeforePref=post-", "--set", "addBeforePref=again-", "ab.txt"});
+  o = runIn(tree,
+            {"--settings", "v11", "--set", "addBeforePref=post-", "--set", "addBeforePref=again-", "ab.txt"});
   EXPECT_EQ(o.out, QStringLiteral("again-ab.txt\n"));
   o = runIn(tree, {"--settings", "v10", "--tab", "3", "ab.txt"});
   EXPECT_EQ(o.code, 0) << o.err.toStdString();
@@ -197,10 +225,10 @@ TEST(Cli, patternNeedingTooManyStepsIsARefusal)
 {
   const QString pathological = QString(60, u'a') + u'!';
   TempTree tree({pathological, QStringLiteral("aaa")});
-  const QStringList args = {"--set", "replaceRegexPref=true", "--set", "oldTextPref=(a+)+$",
-                            "--set", "newTextPref=x",          pathological, "aaa"};
-  const QString reason = QStringLiteral("\"%1\": the regular expression needs too many steps\n")
-                             .arg(tree.abs(pathological));
+  const QStringList args = {"--set", "replaceRegexPref=true", "--set",      "oldTextPref=(a+)+$",
+                            "--set", "newTextPref=x",         pathological, "aaa"};
+  const QString reason =
+      QStringLiteral("\"%1\": the regular expression needs too many steps\n").arg(tree.abs(pathological));
   Outcome o = runIn(tree, args);
   EXPECT_EQ(o.code, 0);
   EXPECT_EQ(o.out, QStringLiteral("x\n"));
@@ -249,8 +277,9 @@ TEST(Cli, applyNumbersFromTheStartNumberInSortedOrder)
   TempTree tree;
   tree.add(QStringLiteral("ten"), QByteArray(10, 'x'));
   tree.add(QStringLiteral("nine"), QByteArray(9, 'x'));
-  const Outcome o = runIn(tree, {"--apply", "--tab", "5", "--sort", "size", "--set", "startNumPref=1", "--set",
-                                 "incrementNumPref=1", "--set", "preceedFieldPref=-", "ten", "nine"});
+  const Outcome o =
+      runIn(tree, {"--apply", "--tab", "5", "--sort", "size", "--set", "startNumPref=1", "--set",
+                   "incrementNumPref=1", "--set", "preceedFieldPref=-", "ten", "nine"});
   EXPECT_EQ(o.code, 0) << o.err.toStdString();
   EXPECT_EQ(tree.listing(), (QStringList{"nine-1", "ten-2"}));
 }
@@ -539,4 +568,118 @@ TEST(Cli, nullEndsEveryRow)
   EXPECT_EQ(o.out, QString::fromUtf8("a.txt\n\0b.txt\n\0", 14));
   o = runIn(tree, {"--null", "-v", "--prefix", "x", "a.txt"});
   EXPECT_EQ(o.out, QString::fromUtf8("a.txt -> xa.txt\0", 16));
+}
+
+// A PATH that is empty (an unset variable) or names the root is a usage error in the preview and
+// with --apply. A PATH ending in "." or ".." names a folder whose own name never changes; under
+// folder scopes 1 and 2 its contents are renamed. Run in w/photos, with the disk checked after.
+TEST(Cli, emptyRootAndDotPaths)
+{
+  const QStringList untouched = {
+      "w/", "w/other.txt", "w/photos/", "w/photos/a.txt", "w/photos/sub/", "w/photos/sub/b.txt"};
+  const struct {
+    QString path;
+    const char* scope;
+    int code;
+    const char* message; // in the usage error
+    QStringList after;   // with --apply
+  } cases[] = {
+      {"", "1", 2, "empty", untouched},
+      {".", "0", 0, nullptr, untouched},
+      {".",
+       "1",
+       0,
+       nullptr,
+       {"w/", "w/other.txt", "w/photos/", "w/photos/x_a.txt", "w/photos/x_sub/", "w/photos/x_sub/x_b.txt"}},
+      {"./",
+       "2",
+       0,
+       nullptr,
+       {"w/", "w/other.txt", "w/photos/", "w/photos/sub/", "w/photos/sub/x_b.txt", "w/photos/x_a.txt"}},
+      {"sub/..",
+       "1",
+       0,
+       nullptr,
+       {"w/", "w/other.txt", "w/photos/", "w/photos/x_a.txt", "w/photos/x_sub/", "w/photos/x_sub/x_b.txt"}},
+      {"..",
+       "2",
+       0,
+       nullptr,
+       {"w/", "w/photos/", "w/photos/sub/", "w/photos/sub/x_b.txt", "w/photos/x_a.txt", "w/x_other.txt"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("PATH \"" + c.path.toStdString() + "\" --scope " + c.scope);
+    TempTree tree({QStringLiteral("w/other.txt"), QStringLiteral("w/photos/a.txt"),
+                   QStringLiteral("w/photos/sub/b.txt")});
+    for (const bool apply : {false, true}) {
+      QStringList args = {"--prefix", "x_", "--scope", c.scope, c.path};
+      if (apply)
+        args.prepend(QStringLiteral("--apply"));
+      const Outcome o = runIn(tree, args, QStringLiteral("w/photos"));
+      EXPECT_EQ(o.code, c.code) << o.err.toStdString();
+      if (c.message) {
+        EXPECT_TRUE(o.err.contains(QLatin1String(c.message))) << o.err.toStdString();
+      }
+      // The folder named by place never gets a row of its own.
+      EXPECT_EQ(o.out, QString());
+      EXPECT_EQ(tree.listing(), apply ? c.after : untouched);
+    }
+  }
+  // The root, however spelled. The operation would keep every name, so that the machine's files are
+  // safe even were the check gone.
+  for (const QString path : {"/", "//", "/./", "/..", "/tmp/..", "../../../../../../../../../../../../.."}) {
+    SCOPED_TRACE("PATH \"" + path.toStdString() + "\"");
+    for (const char* apply : {"--apply", "--verbose"}) {
+      const Outcome o =
+          runIn(TempTree(), {apply, "-f", "quillfern-test-nowhere", "-r", "x", "--scope", "0", path});
+      EXPECT_EQ(o.code, 2);
+      EXPECT_TRUE(o.err.contains(QLatin1String("root folder"))) << o.err.toStdString();
+    }
+  }
+}
+
+// Under folder scopes 1 and 2 the preview says what --apply will do inside the listed folders: the
+// window's count line on standard error, and with -v the very lines --apply -v prints. The plain
+// rows stay those of the listed items.
+TEST(Cli, previewCountsAndListsTheRenamesInsideFolders)
+{
+  const struct {
+    const char* scope;
+    QString plainRows;
+    QString countLine;
+    int renames; // listed and inside
+  } cases[] = {
+      {"1", "b1.txt\nFb\n", "Inside the listed folders: 3 items will be renamed, 1 item cannot be renamed.\n",
+       5},
+      {"2", "b1.txt\n", "Inside the listed folders: 2 items will be renamed, 1 item cannot be renamed.\n", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scope);
+    // Fa/a4.txt is refused: its new name is held by a file that keeps its name.
+    TempTree tree({QStringLiteral("a1.txt"), QStringLiteral("Fa/a2.txt"), QStringLiteral("Fa/Sa/a3.txt"),
+                   QStringLiteral("Fa/a4.txt"), QStringLiteral("Fa/b4.txt")});
+    const QStringList before = tree.listing();
+    const QStringList operation = {"--scope", c.scope, "-f", "a", "-r", "b", "a1.txt", "Fa"};
+    const Outcome plain = runIn(tree, operation);
+    EXPECT_EQ(plain.code, 0);
+    EXPECT_EQ(plain.out, c.plainRows);
+    EXPECT_TRUE(plain.err.endsWith(c.countLine)) << plain.err.toStdString();
+    EXPECT_TRUE(plain.err.contains(QStringLiteral("would not rename"))) << plain.err.toStdString();
+    const Outcome verbose = runIn(tree, QStringList{"-v"} + operation);
+    EXPECT_EQ(verbose.err, plain.err);
+    EXPECT_EQ(tree.listing(), before);
+
+    const Outcome applied = runIn(tree, QStringList{"--apply", "-v"} + operation);
+    EXPECT_EQ(applied.code, 1);
+    EXPECT_EQ(verbose.out, applied.out);
+    EXPECT_EQ(applied.out.count(u'\n'), c.renames);
+  }
+}
+
+// Without a folder among the PATHs, or under scope 0, there is nothing inside to count.
+TEST(Cli, previewHasNoCountLineWithoutFoldersToEnter)
+{
+  TempTree tree({QStringLiteral("a.txt"), QStringLiteral("F/b.txt")});
+  EXPECT_EQ(runIn(tree, {"--scope", "1", "--prefix", "x_", "a.txt"}).err, QString());
+  EXPECT_EQ(runIn(tree, {"--scope", "0", "--prefix", "x_", "a.txt", "F"}).err, QString());
 }
