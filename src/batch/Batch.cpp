@@ -220,23 +220,29 @@ std::vector<size_t> settleUnlogged(JournalRecord& r)
   if (r.state() != BatchState::Interrupted)
     return changed;
   const std::vector<bool> before = r.forward;
+  std::vector<bool> known = r.logged; // what the journal or the disk says for certain
   for (size_t k = 0; k < r.steps.size(); ++k) {
     const Step& s = r.steps[k];
     if (r.logged[k] || s.id.inode == 0)
       continue;
     const QByteArray& folder = r.folders[size_t(s.folder)];
+    known[k] = true;
     if (fs::idOf(-1, folder, s.to) == s.id)
       r.forward[k] = true;
     else if (fs::idOf(-1, folder, s.from) == s.id)
       r.forward[k] = false;
+    else
+      known[k] = false;
   }
   // A ring member's item is found at neither end of its park step once it went on to its new
   // name, nor at either end of its unpark step once it went back to its old one.
   for (size_t k = 0; k < r.steps.size(); ++k) {
     const Step& s = r.steps[k];
-    if (s.role == Step::Role::Park && r.forward[size_t(s.partner)])
+    if (known[k])
+      continue;
+    if (s.role == Step::Role::Park && r.forward[size_t(s.partner)] && known[size_t(s.partner)])
       r.forward[k] = true;
-    if (s.role == Step::Role::Unpark && !r.forward[size_t(s.partner)])
+    if (s.role == Step::Role::Unpark && !r.forward[size_t(s.partner)] && known[size_t(s.partner)])
       r.forward[k] = false;
   }
   for (size_t k = 0; k < r.steps.size(); ++k) {

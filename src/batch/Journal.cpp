@@ -155,12 +155,20 @@ BatchState JournalRecord::state() const
   return lastCancelled ? BatchState::Cancelled : BatchState::Done;
 }
 
-// A ring member's park and unpark are one rename: the unpark counts it.
+// A ring member's park and unpark are one rename: the unpark counts it. A ring is made whole or
+// not at all: one cut short went back whole, and is never redone.
 qsizetype JournalRecord::made() const
 {
   qsizetype n = 0;
   for (size_t k = 0; k < steps.size(); ++k)
     n += everForward[k] && steps[k].role != Step::Role::Park;
+  for (size_t k = 0; k < steps.size(); ++k) {
+    const Step& park = steps[k];
+    if (park.role != Step::Role::Park || everForward[size_t(park.partner)])
+      continue;
+    for (size_t member = k + 1; member < size_t(park.partner); ++member)
+      n -= everForward[member] && steps[member].folder == park.folder;
+  }
   return n;
 }
 

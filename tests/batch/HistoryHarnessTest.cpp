@@ -392,6 +392,12 @@ private:
   void checkHistory()
   {
     const std::vector<HistoryEntry> h = history(m_store);
+    if (m_verbose)
+      for (size_t i = 0; i < h.size(); ++i)
+        std::fprintf(stderr, "  batch %lld: %s, %lld made; the model: %s\n", qlonglong(h[i].number),
+                     qPrintable(stateName(h[i].state)), qlonglong(h[i].items),
+                     i < m_batches.size() ? qPrintable(stateName(m_batches[m_batches.size() - 1 - i].state))
+                                          : "-");
     ASSERT_EQ(h.size(), m_batches.size());
     for (size_t i = 0; i < h.size(); ++i) {
       const ModelBatch& b = m_batches[m_batches.size() - 1 - i];
