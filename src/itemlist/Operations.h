@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six operations as the core knows them: the value of each tab, its caption, the name the
 // command line gives it and the pass it runs. The shell describes each tab's controls in
 // shell/OperationForms.h, keyed by the same values; the preview, the action buttons and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File-attribute tags: the vocabulary, the cheap test and the expansion for one item.
 #include "rename/Tags.h"
 

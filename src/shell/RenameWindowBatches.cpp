@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of rename batches: the preview's verdicts and the count line, the count
 // inside listed folders, the action buttons' batch with its progress and report, undo and redo,
 // and the question about an interrupted batch. Everything shown comes from the batch core's plan,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillfern: the batch renamer's window. Files and folders named on the command line join the
 // list of items to be renamed.
 #include "BuildInfo.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of this build into a folder of its own with CPack, and checks its
 # name, its control fields and its file list.
 #   DebianPackage.sh BUILD-DIR WORK-DIR VERSION

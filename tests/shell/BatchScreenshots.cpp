@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the main window's rename batches off the screen into PNG files for the documentation:
 // the preview with a refused row marked (its tooltip showing), the report after the button, and the
 // progress sheet of a long rename. batch-screenshots <folder>. The pictures in docs/screenshots

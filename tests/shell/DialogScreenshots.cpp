@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the preferences dialog, the about box, the update window and the main window as a first run
 // opens it (the empty list with its hint) into PNG files for the documentation:
 // dialog-screenshots <folder> [all]. The pictures in docs/screenshots come from

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks the desktop integration: the programs, the
 # menu entry (opening the files and folders handed to it, an opener of none), the icon in the
 # hicolor theme, the AppStream description, the file managers' entries, the manual pages and the

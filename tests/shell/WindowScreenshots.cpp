@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the main window's Replace tab with a regular expression, and with a pattern that does not
 // compile, off the screen into PNG files for the documentation: window-screenshots <folder>.
 // The pictures in docs/screenshots come from
