@@ -36,7 +36,8 @@ struct OperationInfo {
   // The pass: in preview mode its rows go into list, in apply mode it renames.
   void (*run)(Renamer& renamer, ItemList& items, bool preview, RowSink* list);
 
-  QString captionText() const { return QString::fromLatin1(caption.data(), qsizetype(caption.size())); }
+  // The caption in the user's language.
+  QString captionText() const;
 };
 
 // In the order of the tabs: operations[t].tab == t.

@@ -3,6 +3,7 @@
 
 #include "platform/NativeName.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <map>
@@ -19,22 +20,26 @@ QString number(qsizetype n)
 
 QString items(qsizetype n)
 {
-  return number(n) + (n == 1 ? QStringLiteral(" item") : QStringLiteral(" items"));
+  return number(n) + (n == 1 ? QCoreApplication::translate("qf::texts", " item", nullptr, 1)
+                             : QCoreApplication::translate("qf::texts", " items", nullptr, int(n)));
 }
 
 QString countLine(qsizetype refusedRows, bool insideMatters, const std::optional<batch::InsideCount>& inside)
 {
   QStringList parts;
   if (refusedRows > 0)
-    parts
-        << QStringLiteral("%1 cannot be renamed: point at a marked row to see why.").arg(items(refusedRows));
+    parts << QCoreApplication::translate("qf::texts",
+                                         "%1 cannot be renamed: point at a marked row to see why.")
+                 .arg(items(refusedRows));
   if (insideMatters) {
     if (!inside)
-      parts << QStringLiteral("Inside the listed folders: counting\u2026");
+      parts << QCoreApplication::translate("qf::texts", "Inside the listed folders: counting…");
     else if (inside->refused == 0)
-      parts << QStringLiteral("Inside the listed folders: %1 will be renamed.").arg(items(inside->renamed));
+      parts << QCoreApplication::translate("qf::texts", "Inside the listed folders: %1 will be renamed.")
+                   .arg(items(inside->renamed));
     else
-      parts << QStringLiteral("Inside the listed folders: %1 will be renamed, %2 cannot be renamed.")
+      parts << QCoreApplication::translate(
+                   "qf::texts", "Inside the listed folders: %1 will be renamed, %2 cannot be renamed.")
                    .arg(items(inside->renamed), items(inside->refused));
   }
   return parts.join(QLatin1Char(' '));
@@ -44,90 +49,97 @@ namespace {
 
 QString menuItem(const char* verb, const std::optional<batch::HistoryEntry>& batch)
 {
-  const QString text = QString::fromLatin1(verb);
+  const QString text = QCoreApplication::translate("qf::texts", verb);
   if (!batch)
     return text;
-  return QStringLiteral("%1 of %2 %3")
-      .arg(text, number(batch->items), batch->items == 1 ? QStringLiteral("Item") : QStringLiteral("Items"));
+  return QCoreApplication::translate("qf::texts", "%1 of %2 %3")
+      .arg(text, number(batch->items),
+           batch->items == 1 ? QCoreApplication::translate("qf::texts", "Item", nullptr, 1)
+                             : QCoreApplication::translate("qf::texts", "Items", nullptr, int(batch->items)));
 }
 
 QString renamedCount(BatchKind kind, qsizetype n)
 {
   switch (kind) {
   case BatchKind::Undo:
-    return QStringLiteral("%1 renamed back.").arg(items(n));
+    return QCoreApplication::translate("qf::texts", "%1 renamed back.").arg(items(n));
   case BatchKind::Redo:
-    return QStringLiteral("%1 renamed again.").arg(items(n));
+    return QCoreApplication::translate("qf::texts", "%1 renamed again.").arg(items(n));
   case BatchKind::Apply:
   case BatchKind::Finish:
     break;
   }
-  return QStringLiteral("%1 renamed.").arg(items(n));
+  return QCoreApplication::translate("qf::texts", "%1 renamed.").arg(items(n));
 }
 
 } // namespace
 
 QString undoRenameItem(const std::optional<batch::HistoryEntry>& batch)
 {
-  return menuItem("Undo Rename", batch);
+  return menuItem(QT_TRANSLATE_NOOP("qf::texts", "Undo Rename"), batch);
 }
 
 QString redoRenameItem(const std::optional<batch::HistoryEntry>& batch)
 {
-  return menuItem("Redo Rename", batch);
+  return menuItem(QT_TRANSLATE_NOOP("qf::texts", "Redo Rename"), batch);
 }
 
 QString progressChecking()
 {
-  return QStringLiteral("Checking the new names\u2026");
+  return QCoreApplication::translate("qf::texts", "Checking the new names…");
 }
 
 QString progressLabel(BatchKind kind, qsizetype done, qsizetype total)
 {
-  const QString verb = kind == BatchKind::Undo ? QStringLiteral("Renaming back") : QStringLiteral("Renaming");
-  return QStringLiteral("%1 %2 of %3\u2026").arg(verb, number(done), items(total));
+  const QString verb = kind == BatchKind::Undo ? QCoreApplication::translate("qf::texts", "Renaming back")
+                                               : QCoreApplication::translate("qf::texts", "Renaming");
+  return QCoreApplication::translate("qf::texts", "%1 %2 of %3…").arg(verb, number(done), items(total));
 }
 
 QString batchNote(BatchKind kind, const batch::BatchReport& report)
 {
   if (!report.error.isEmpty())
-    return QStringLiteral("Nothing was renamed.");
+    return QCoreApplication::translate("qf::texts", "Nothing was renamed.");
   if (report.nothingToDo) {
     switch (kind) {
     case BatchKind::Undo:
-      return QStringLiteral("There is no rename to undo.");
+      return QCoreApplication::translate("qf::texts", "There is no rename to undo.");
     case BatchKind::Redo:
-      return QStringLiteral("There is no rename to redo.");
+      return QCoreApplication::translate("qf::texts", "There is no rename to redo.");
     case BatchKind::Finish:
-      return QStringLiteral("There is no interrupted rename to finish.");
+      return QCoreApplication::translate("qf::texts", "There is no interrupted rename to finish.");
     case BatchKind::Apply:
       break;
     }
   }
   const qsizetype refused = qsizetype(report.refused.size());
   if (report.cancelled)
-    return report.renamed == 0 ? QStringLiteral("Cancelled: nothing was renamed.")
-                               : QStringLiteral("Cancelled after %1 of %2.")
+    return report.renamed == 0 ? QCoreApplication::translate("qf::texts", "Cancelled: nothing was renamed.")
+                               : QCoreApplication::translate("qf::texts", "Cancelled after %1 of %2.")
                                      .arg(number(report.renamed), items(report.planned));
   if (report.renamed == 0 && refused == 0 && kind == BatchKind::Apply)
-    return QStringLiteral("Nothing was renamed: every item keeps its name.");
+    return QCoreApplication::translate("qf::texts", "Nothing was renamed: every item keeps its name.");
   QString note = renamedCount(kind, report.renamed);
   if (refused > 0)
-    note += QStringLiteral(" %1 %2 not.")
-                .arg(items(refused), refused == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+    note += QCoreApplication::translate("qf::texts", " %1 %2 not.")
+                .arg(items(refused),
+                     refused == 1 ? QCoreApplication::translate("qf::texts", "was", nullptr, 1)
+                                  : QCoreApplication::translate("qf::texts", "were", nullptr, int(refused)));
   if (kind == BatchKind::Finish)
-    note = QStringLiteral("The interrupted rename is finished: ") + note;
+    note = QCoreApplication::translate("qf::texts", "The interrupted rename is finished: ") + note;
   return note;
 }
 
 QString reportSummary(BatchKind kind, const batch::BatchReport& report)
 {
   if (!report.error.isEmpty())
-    return QStringLiteral("Nothing was renamed: %1.").arg(report.error);
+    return QCoreApplication::translate("qf::texts", "Nothing was renamed: %1.").arg(report.error);
   QStringList lines;
   if (report.cancelled)
-    lines << QStringLiteral("Cancelled after %1 of %2. The others keep their names; Undo puts back the names "
-                            "that were changed.")
+    lines << QCoreApplication::translate(
+                 "qf::texts",
+                 "Cancelled after %1 of %2. The others keep their names; Undo puts back the names "
+                 "that were changed.")
                  .arg(number(report.renamed), items(report.planned));
   else
     lines << renamedCount(kind, report.renamed);
@@ -135,11 +147,17 @@ QString reportSummary(BatchKind kind, const batch::BatchReport& report)
   if (refused > 0) {
     const bool one = refused == 1;
     if (kind == BatchKind::Undo)
-      lines << QStringLiteral("%1 could not be renamed back and %2:")
-                   .arg(items(refused), one ? QStringLiteral("keeps its new name") : QStringLiteral("keep their new names"));
+      lines << QCoreApplication::translate("qf::texts", "%1 could not be renamed back and %2:")
+                   .arg(items(refused),
+                        one ? QCoreApplication::translate("qf::texts", "keeps its new name", nullptr, 1)
+                            : QCoreApplication::translate("qf::texts", "keep their new names", nullptr,
+                                                          int(refused)));
     else
-      lines << QStringLiteral("%1 could not be renamed and %2:")
-                   .arg(items(refused), one ? QStringLiteral("keeps its name") : QStringLiteral("keep their names"));
+      lines << QCoreApplication::translate("qf::texts", "%1 could not be renamed and %2:")
+                   .arg(items(refused),
+                        one ? QCoreApplication::translate("qf::texts", "keeps its name", nullptr, 1)
+                            : QCoreApplication::translate("qf::texts", "keep their names", nullptr,
+                                                          int(refused)));
   }
   return lines.join(QLatin1Char('\n'));
 }
@@ -161,7 +179,7 @@ QString reportItems(const batch::BatchReport& report)
   }
   QStringList lines;
   for (const QByteArray& folder : order) {
-    lines << QStringLiteral("In %1:").arg(native::decodeName(folder));
+    lines << QCoreApplication::translate("qf::texts", "In %1:").arg(native::decodeName(folder));
     lines << byFolder[folder];
   }
   return lines.join(QLatin1Char('\n'));
@@ -169,30 +187,30 @@ QString reportItems(const batch::BatchReport& report)
 
 QString interruptedQuestion(qsizetype n)
 {
-  return QStringLiteral("A rename of %1 was interrupted.").arg(items(n));
+  return QCoreApplication::translate("qf::texts", "A rename of %1 was interrupted.").arg(items(n));
 }
 
 QString interruptedExplanation()
 {
-  return QStringLiteral(
-      "Quillfern stopped before it had renamed them all. \u201CUndo What Was Done\u201D puts "
-      "back the names it changed; \u201CFinish Renaming\u201D renames the rest; "
-      "\u201CNot Now\u201D leaves every item as it is (Edit > Undo Rename can still undo it).");
+  return QCoreApplication::translate(
+      "qf::texts", "Quillfern stopped before it had renamed them all. “Undo What Was Done” puts "
+                   "back the names it changed; “Finish Renaming” renames the rest; "
+                   "“Not Now” leaves every item as it is (Edit > Undo Rename can still undo it).");
 }
 
 QString undoWhatWasDone()
 {
-  return QStringLiteral("Undo What Was Done");
+  return QCoreApplication::translate("qf::texts", "Undo What Was Done");
 }
 
 QString finishRenaming()
 {
-  return QStringLiteral("Finish Renaming");
+  return QCoreApplication::translate("qf::texts", "Finish Renaming");
 }
 
 QString notNow()
 {
-  return QStringLiteral("Not Now");
+  return QCoreApplication::translate("qf::texts", "Not Now");
 }
 
 } // namespace qf::texts

@@ -47,13 +47,13 @@ void RenameWindow::buildStatusBar()
   m_countLine = new QLabel(bar);
   m_countLine->setObjectName(QStringLiteral("renameCount"));
   m_countLine->setAccessibleDescription(
-      QStringLiteral("How many items cannot be renamed, and what happens inside listed folders"));
+      tr("How many items cannot be renamed, and what happens inside listed folders"));
   m_countLine->setContentsMargins(6, 0, 6, 0);
   m_countLine->hide();
   m_batchNote = new QLabel(bar);
   m_batchNote->setContentsMargins(6, 0, 6, 0);
   m_batchNote->setObjectName(QStringLiteral("renameNote"));
-  m_batchNote->setAccessibleDescription(QStringLiteral("What the last rename, undo or redo did"));
+  m_batchNote->setAccessibleDescription(tr("What the last rename, undo or redo did"));
   m_batchNote->hide();
   bar->addWidget(m_countLine, 1);
   bar->addWidget(m_batchNote, 1);

@@ -5,6 +5,7 @@
 // come from
 //   xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$(mktemp -d)
 //       XDG_STATE_HOME=$(mktemp -d) batch-screenshots docs/screenshots
+#include "platform/Translations.h"
 #include "shell/App.h"
 #include "shell/ItemListView.h"
 #include "shell/OperationTabs.h"
@@ -46,6 +47,8 @@ bool touch(const QString& path)
 int main(int argc, char** argv)
 {
   QApplication application(argc, argv);
+  // LANGUAGE=de and the like draw the pictures of a translation (from this build's .qm files).
+  qf::i18n::installTranslations(application, QStringLiteral(QUILLFERN_QM_DIR));
   if (argc < 2)
     return 2;
   const QDir folder(QString::fromLocal8Bit(argv[1]));
