@@ -191,7 +191,7 @@
         <name>qf::OperationForms</name>
         <message>
             <source>Remove Leading Spaces</source>
-            <translation>Leerzeichen am Anfang entfernen</translation>
+            <translation>Ohne Leerzeichen vorn</translation>
         </message>
         <message>
             <source>Regular expression</source>
@@ -199,11 +199,11 @@
         </message>
         <message>
             <source>Remove Trailing Spaces</source>
-            <translation>Leerzeichen am Ende entfernen</translation>
+            <translation>Ohne Leerzeichen hinten</translation>
         </message>
         <message>
             <source>Keep extensions</source>
-            <translation>Endungen beibehalten</translation>
+            <translation>Endungen behalten</translation>
         </message>
         <message>
             <source>Replace</source>
@@ -401,7 +401,7 @@
         </message>
         <message>
             <source>Strip Characters</source>
-            <translation>Zeichen entfernen</translation>
+            <translation>Zeichen löschen</translation>
         </message>
         <message>
             <source>Change Case</source>
@@ -409,7 +409,7 @@
         </message>
         <message>
             <source>Number</source>
-            <translation>Nummerieren</translation>
+            <translation>Nummern</translation>
         </message>
     </context>
     <context>
@@ -455,11 +455,11 @@
         </message>
         <message>
             <source>Rename items, folders and folder contents</source>
-            <translation>Elemente, Ordner und Ordnerinhalte umbenennen</translation>
+            <translation>Elemente, Ordner und Inhalte umbenennen</translation>
         </message>
         <message>
             <source>Rename items and contents but not folders</source>
-            <translation>Elemente und Inhalte umbenennen, Ordner nicht</translation>
+            <translation>Nur Elemente und Inhalte umbenennen</translation>
         </message>
         <message>
             <source>Folders</source>
@@ -617,7 +617,7 @@
         </message>
         <message>
             <source>Name (natural)</source>
-            <translation>Name (natürlich)</translation>
+            <translation>Name (Zahlen)</translation>
         </message>
         <message>
             <source>Sort</source>
@@ -637,11 +637,11 @@
         </message>
         <message>
             <source>Rename items, folders and folder contents</source>
-            <translation>Elemente, Ordner und Ordnerinhalte umbenennen</translation>
+            <translation>Elemente, Ordner und Inhalte umbenennen</translation>
         </message>
         <message>
             <source>Rename items and contents but not folders</source>
-            <translation>Elemente und Inhalte umbenennen, Ordner nicht</translation>
+            <translation>Nur Elemente und Inhalte umbenennen</translation>
         </message>
         <message>
             <source>Folder scope</source>
@@ -649,7 +649,7 @@
         </message>
         <message>
             <source>Items to be renamed:</source>
-            <translation>Umzubenennende Elemente:</translation>
+            <translation>Zum Umbenennen:</translation>
         </message>
         <message>
             <source>Drop files and folders here, or choose File &gt; Add Files…</source>
@@ -1025,7 +1025,7 @@ Optionen in den Begriffen der Einstellungen:
                       das Auswahlmenü des Felds nicht hat (nameCasePref=9), ist
                       ein Aufruffehler.
   --tab N             die Operation: 0 Ersetzen, 1 Präfix/Suffix, 2 Entfernen,
-                      3 Zeichen entfernen, 4 Groß/klein, 5 Nummerieren;
+                      3 Zeichen löschen, 4 Groß/klein, 5 Nummern;
                       Vorgabe: das Feld defaultTab
   --tab NAME          dasselbe mit Namen: replace, prefix-suffix, remove,
                       strip, case, number
@@ -1075,7 +1075,7 @@ Name, für den das Muster zu viele Schritte braucht, bleibt unverändert und wir
 auf der Standardfehlerausgabe genannt.
 
 Die Vorgaben eines ersten Starts lassen jedes Textfeld leer, auch startNumPref,
-incrementNumPref und preceedFieldPref des Reiters Nummerieren; sie werden so
+incrementNumPref und preceedFieldPref des Reiters Nummern; sie werden so
 verwendet (eine leere Zahl gilt als 0). Um ab 1 in Schritten von 1 zu
 nummerieren, genügt zum Beispiel:
 --set startNumPref=1 --set incrementNumPref=1
@@ -1169,14 +1169,14 @@ auf der Standardfehlerausgabe genannt), oder bei --undo, --redo und
         <message>
             <source>Strip Characters: remove every one of CHARS
 [stripFieldPref]</source>
-            <translation>Zeichen entfernen: jedes der Zeichen CHARS entfernen
+            <translation>Zeichen löschen: jedes der Zeichen CHARS entfernen
 [stripFieldPref]</translation>
         </message>
         <message>
             <source>Strip Characters: remove LEN characters from position
 POS, 1 being the first [stripStartPref, stripLengthPref;
 stripFieldPref emptied]</source>
-            <translation>Zeichen entfernen: LEN Zeichen ab Position POS entfernen,
+            <translation>Zeichen löschen: LEN Zeichen ab Position POS entfernen,
 1 ist die erste [stripStartPref, stripLengthPref;
 stripFieldPref geleert]</translation>
         </message>
@@ -1195,34 +1195,34 @@ none [extensionCasePref]</source>
         <message>
             <source>Number: the first number and the step, 1 when not given
 [startNumPref, incrementNumPref]</source>
-            <translation>Nummerieren: die erste Nummer und die Schrittweite, ohne
+            <translation>Nummern: die erste Nummer und die Schrittweite, ohne
 Angabe 1 [startNumPref, incrementNumPref]</translation>
         </message>
         <message>
             <source>Number: at least N digits, 1 to 4 [digitsMenuPref]</source>
-            <translation>Nummerieren: mindestens N Ziffern, 1 bis 4
+            <translation>Nummern: mindestens N Ziffern, 1 bis 4
 [digitsMenuPref]</translation>
         </message>
         <message>
             <source>Number: the text between name and number
 [preceedFieldPref]</source>
-            <translation>Nummerieren: der Text zwischen Name und Nummer
+            <translation>Nummern: der Text zwischen Name und Nummer
 [preceedFieldPref]</translation>
         </message>
         <message>
             <source>Number: the number before the name [placementPref 1]</source>
-            <translation>Nummerieren: die Nummer vor dem Namen [placementPref 1]</translation>
+            <translation>Nummern: die Nummer vor dem Namen [placementPref 1]</translation>
         </message>
         <message>
             <source>Number: the number in place of the name
 [removeNumbersFirstPref 2]</source>
-            <translation>Nummerieren: die Nummer anstelle des Namens
+            <translation>Nummern: die Nummer anstelle des Namens
 [removeNumbersFirstPref 2]</translation>
         </message>
         <message>
             <source>Number: first remove the digits of the name
 [removeNumbersFirstPref 1]</source>
-            <translation>Nummerieren: zuerst die Ziffern des Namens entfernen
+            <translation>Nummern: zuerst die Ziffern des Namens entfernen
 [removeNumbersFirstPref 1]</translation>
         </message>
         <message>
@@ -1236,7 +1236,7 @@ Felder "Remove ... Spaces" des Reiters false</translation>
 Strip Characters, Number) [suffixUseExtensionPref,
 stripKeepExtensionsPref or numberUseExtensionsPref false]</source>
             <translation>die Endung als Teil des Namens behandeln (Präfix/Suffix,
-Zeichen entfernen, Nummerieren) [suffixUseExtensionPref,
+Zeichen löschen, Nummern) [suffixUseExtensionPref,
 stripKeepExtensionsPref oder numberUseExtensionsPref
 false]</translation>
         </message>

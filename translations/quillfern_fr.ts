@@ -191,7 +191,7 @@
         <name>qf::OperationForms</name>
         <message>
             <source>Remove Leading Spaces</source>
-            <translation>Supprimer les espaces au début</translation>
+            <translation>Sans espaces au début</translation>
         </message>
         <message>
             <source>Regular expression</source>
@@ -199,11 +199,11 @@
         </message>
         <message>
             <source>Remove Trailing Spaces</source>
-            <translation>Supprimer les espaces à la fin</translation>
+            <translation>Sans espaces à la fin</translation>
         </message>
         <message>
             <source>Keep extensions</source>
-            <translation>Garder les extensions</translation>
+            <translation>Garder l’extension</translation>
         </message>
         <message>
             <source>Replace</source>
@@ -401,7 +401,7 @@
         </message>
         <message>
             <source>Strip Characters</source>
-            <translation>Ôter des caractères</translation>
+            <translation>Caractères</translation>
         </message>
         <message>
             <source>Change Case</source>
@@ -455,11 +455,11 @@
         </message>
         <message>
             <source>Rename items, folders and folder contents</source>
-            <translation>Renommer éléments, dossiers et leur contenu</translation>
+            <translation>Renommer éléments, dossiers et contenu</translation>
         </message>
         <message>
             <source>Rename items and contents but not folders</source>
-            <translation>Renommer éléments et contenu, pas les dossiers</translation>
+            <translation>Renommer seulement éléments et contenu</translation>
         </message>
         <message>
             <source>Folders</source>
@@ -637,11 +637,11 @@
         </message>
         <message>
             <source>Rename items, folders and folder contents</source>
-            <translation>Renommer éléments, dossiers et leur contenu</translation>
+            <translation>Renommer éléments, dossiers et contenu</translation>
         </message>
         <message>
             <source>Rename items and contents but not folders</source>
-            <translation>Renommer éléments et contenu, pas les dossiers</translation>
+            <translation>Renommer seulement éléments et contenu</translation>
         </message>
         <message>
             <source>Folder scope</source>
@@ -1023,7 +1023,7 @@ Options dans les termes des réglages :
                       l’ordre. Une ligne qu’un menu déroulant n’a pas
                       (nameCasePref=9) est une erreur d’utilisation.
   --tab N             l’opération : 0 Remplacer, 1 Préfixe/suffixe,
-                      2 Supprimer, 3 Ôter des caractères, 4 Casse,
+                      2 Supprimer, 3 Caractères, 4 Casse,
                       5 Numéroter ; par défaut : le champ defaultTab
   --tab NAME          la même par son nom : replace, prefix-suffix, remove,
                       strip, case, number
@@ -1167,14 +1167,14 @@ signalé sur la sortie d’erreur standard), ou pour --undo, --redo et
         <message>
             <source>Strip Characters: remove every one of CHARS
 [stripFieldPref]</source>
-            <translation>Ôter des caractères : ôter chacun des caractères
+            <translation>Caractères : ôter chacun des caractères
 de CHARS [stripFieldPref]</translation>
         </message>
         <message>
             <source>Strip Characters: remove LEN characters from position
 POS, 1 being the first [stripStartPref, stripLengthPref;
 stripFieldPref emptied]</source>
-            <translation>Ôter des caractères : ôter LEN caractères à partir de
+            <translation>Caractères : ôter LEN caractères à partir de
 la position POS, 1 étant la première [stripStartPref,
 stripLengthPref ; stripFieldPref vidé]</translation>
         </message>
@@ -1234,7 +1234,7 @@ champs "Remove ... Spaces" de l’onglet à false</translation>
 Strip Characters, Number) [suffixUseExtensionPref,
 stripKeepExtensionsPref or numberUseExtensionsPref false]</source>
             <translation>traiter l’extension comme partie du nom (Préfixe/suffixe,
-Ôter des caractères, Numéroter) [suffixUseExtensionPref,
+Caractères, Numéroter) [suffixUseExtensionPref,
 stripKeepExtensionsPref ou numberUseExtensionsPref false]</translation>
         </message>
         <message>
