@@ -834,6 +834,17 @@
         </message>
     </context>
     <context>
+        <name>qf::VersionDocument</name>
+        <message>
+            <source>You are currently using version %1, the new version is %2.</source>
+            <translation>Vous utilisez la version %1 ; la nouvelle version est la %2.</translation>
+        </message>
+        <message>
+            <source>What's new in version %1:</source>
+            <translation>Nouveautés de la version %1 :</translation>
+        </message>
+    </context>
+    <context>
         <name>qf::cli</name>
         <message>
             <source>option %1 takes no value</source>

@@ -4,6 +4,7 @@
 // The pictures in docs/screenshots come from
 //   xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$(mktemp -d)
 //       window-screenshots docs/screenshots
+// main-window-de.png is replace-regex.png drawn with LANGUAGE=de LC_ALL= LANG= before that line.
 #include "platform/Translations.h"
 #include "shell/App.h"
 #include "shell/OperationTabs.h"
