@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for quillfern-cli                                 -*- shell-script -*-
 #
 # The options and the settings fields are read from the program's own --help, so they are always

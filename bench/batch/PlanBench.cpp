@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of a batch's plan at 100,000 files in one folder: the walk that collects the renames,
 // the verdicts (one listing of the folder and a lookup per rename) and the order of the steps.
 // Nothing is renamed. Reported per item (items_per_second's inverse is the time per item).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The baseline for quillfern-cli: list one folder, then rename every entry to PREFIX + name in
  * place, never replacing an existing entry. Usage: renameall PREFIX FOLDER */
 #define _GNU_SOURCE

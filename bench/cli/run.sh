@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # quillfern-cli adding a prefix to every file of one folder of 100,000 files on /dev/shm (its batch
 # planned, checked and journaled), against a plain C program doing the same renames, in the same
 # run; then quillfern-cli --undo of that batch. Prints the medians and their ratio.

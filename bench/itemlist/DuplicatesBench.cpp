@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The duplicate check over the preview rows: the hashed check on 100,000 rows against the
 // definition (every pair compared without regard to case) on 10,000.
 #include "itemlist/Duplicates.h"

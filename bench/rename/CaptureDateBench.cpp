@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The capture-date tags against the modification-date tags, in the Prefix/Suffix preview over
 // 10,000 small JPEGs in RAM (/dev/shm where there is one), each with an Exif DateTimeOriginal; and
 // the exiv2 program reading the same dates of the same files in one process, where it is installed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Previews of every operation over 100,000 real files, and the Number pass in apply mode. Reported per item
 // (items_per_second's inverse is ns/item).
 #include "rename/ChangeCase.h"

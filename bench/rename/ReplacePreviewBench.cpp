@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Replace preview over 100,000 real files in RAM (/dev/shm where there is one): the cost per
 // item of the walk, the text semantics and, with a tag in the replacement, the tag expansion.
 #include "rename/Renamer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-second tick of the real main window with 100,000 files listed, under the offscreen
 // platform: an idle tick (item view rebuilt, nothing to preview), a tick that refreshes the preview
 // with its verdicts, the same refresh without verdicts (as the window made it before it had them),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Carrying out a batch: a judged plan is ordered, journaled and made durable, then renamed step by
 // step; and the batches of the journal are undone, redone or finished. The window and the command
 // line both call these and only choose what to show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal of a batch: its steps, written and made durable before the first rename, then what
 // happened to each step as it happened. A journal alone is enough to finish or reverse a batch
 // that was cut short, whatever point it was stopped at.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A batch's plan: every rename an apply pass would make, collected before anything is renamed,
 // each with its verdict. The window and the command line both show and run the same plan.
 #pragma once

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/PreviewPlan.h"
+
+#include <QCoreApplication>
 
 #include <QSet>
 
@@ -139,12 +142,17 @@ InsideCount countInside(const Plan& plan, const ItemList& listed)
 
 QString insideCountLine(const InsideCount& count, const QLocale& locale)
 {
+  // The window's words, in its translations' context: the window and the command line say it alike.
   const auto items = [&locale](qsizetype n) {
-    return locale.toString(qlonglong(n)) + (n == 1 ? QStringLiteral(" item") : QStringLiteral(" items"));
+    return locale.toString(qlonglong(n)) +
+           (n == 1 ? QCoreApplication::translate("qf::texts", " item", nullptr, 1)
+                   : QCoreApplication::translate("qf::texts", " items", nullptr, int(n)));
   };
   if (count.refused == 0)
-    return QStringLiteral("Inside the listed folders: %1 will be renamed.").arg(items(count.renamed));
-  return QStringLiteral("Inside the listed folders: %1 will be renamed, %2 cannot be renamed.")
+    return QCoreApplication::translate("qf::texts", "Inside the listed folders: %1 will be renamed.")
+        .arg(items(count.renamed));
+  return QCoreApplication::translate("qf::texts",
+                                     "Inside the listed folders: %1 will be renamed, %2 cannot be renamed.")
       .arg(items(count.renamed), items(count.refused));
 }
 

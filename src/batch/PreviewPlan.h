@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan behind the window's preview. The tab's pass in preview mode writes into it: one row for
 // every listed item, in list order. The rows with a new name form a plan that judge gives the same
 // verdicts an apply's plan gets (under folder scope 0 it is that plan); the other rows say why

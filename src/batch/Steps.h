@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order in which a judged plan is carried out: renames whose new name is still held by
 // another rename of the batch wait for it (chains: b->c before a->b); a ring of renames (a<->b,
 // a->b->c->a) moves one member to a temporary name first; everything inside a folder is renamed

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliOptions.h"
 
 #include "cli/ShortOptions.h"
 #include "itemlist/Operations.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace qf::cli {
@@ -119,7 +121,7 @@ CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
     }
     if (isFlag(name)) {
       if (value)
-        return fail(QStringLiteral("option %1 takes no value").arg(name));
+        return fail(QCoreApplication::translate("qf::cli", "option %1 takes no value").arg(name));
       if (name == u"--help") {
         o.help = true;
         return o;
@@ -145,7 +147,8 @@ CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
           if (name != QLatin1String(text))
             continue;
           if (o.journalCommand != JournalCommand::None && o.journalCommand != command)
-            return fail(QStringLiteral("--undo, --redo, --finish and --history go alone"));
+            return fail(
+                QCoreApplication::translate("qf::cli", "--undo, --redo, --finish and --history go alone"));
           o.journalCommand = command;
         }
       }
@@ -153,10 +156,10 @@ CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
     }
     if (const auto takes = ShortOptions::lookup(name)) {
       if (*takes == ShortOptions::Takes::Nothing && value)
-        return fail(QStringLiteral("option %1 takes no value").arg(name));
+        return fail(QCoreApplication::translate("qf::cli", "option %1 takes no value").arg(name));
       if (*takes == ShortOptions::Takes::Value && !value) {
         if (i + 1 >= args.size())
-          return fail(QStringLiteral("option %1 needs a value").arg(name));
+          return fail(QCoreApplication::translate("qf::cli", "option %1 needs a value").arg(name));
         value = args[++i];
       }
       if (const QString error = shorthands.read(name, value.value_or(QString()), o.sets.size());
@@ -165,21 +168,22 @@ CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
       continue;
     }
     if (!takesValue(name))
-      return fail(QStringLiteral("unknown option %1").arg(name));
+      return fail(QCoreApplication::translate("qf::cli", "unknown option %1").arg(name));
     if (!value) {
       if (i + 1 >= args.size())
-        return fail(QStringLiteral("option %1 needs a value").arg(name));
+        return fail(QCoreApplication::translate("qf::cli", "option %1 needs a value").arg(name));
       value = args[++i];
     }
 
     if (name == u"--settings") {
       if (value->isEmpty())
-        return fail(QStringLiteral("option --settings needs a file name"));
+        return fail(QCoreApplication::translate("qf::cli", "option --settings needs a file name"));
       o.settingsFile = *value;
     } else if (name == u"--set") {
       const qsizetype split = value->indexOf(u'=');
       if (split < 0)
-        return fail(QStringLiteral("option --set needs FIELD=VALUE, got \"%1\"").arg(*value));
+        return fail(
+            QCoreApplication::translate("qf::cli", "option --set needs FIELD=VALUE, got \"%1\"").arg(*value));
       const QString field = value->left(split);
       if (field == u"lastCheckedVersion" || field == u"nextVersionCheckTime") {
         o.recordSets.emplace_back(field, value->mid(split + 1));
@@ -187,8 +191,9 @@ CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
       }
       const SettingsField* f = findSettingsField(field.toStdString());
       if (!f)
-        return fail(
-            QStringLiteral("unknown settings field \"%1\" (see --help for the field names)").arg(field));
+        return fail(QCoreApplication::translate(
+                        "qf::cli", "unknown settings field \"%1\" (see --help for the field names)")
+                        .arg(field));
       if (const QString outside = popupRangeError(*f, value->mid(split + 1)); !outside.isEmpty())
         return fail(outside);
       o.sets.emplace_back(f, value->mid(split + 1));
@@ -198,23 +203,26 @@ CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
         o.tab = tabFromName(*value);
         if (!o.tab)
           return fail(
-              QStringLiteral("--tab must be a number from 0 to %1 or an operation's name (%2), got \"%3\"")
+              QCoreApplication::translate(
+                  "qf::cli", "--tab must be a number from 0 to %1 or an operation's name (%2), got \"%3\"")
                   .arg(lastOperationTab)
                   .arg(operationNames(), *value));
       }
       if (!o.tab)
-        return fail(QStringLiteral("--tab must be a number from 0 to %1, got \"%2\"")
+        return fail(QCoreApplication::translate("qf::cli", "--tab must be a number from 0 to %1, got \"%2\"")
                         .arg(lastOperationTab)
                         .arg(*value));
     } else if (name == u"--scope") {
       o.scope = smallNumber(*value, 2);
       if (!o.scope)
-        return fail(QStringLiteral("--scope must be 0, 1 or 2, got \"%1\"").arg(*value));
+        return fail(
+            QCoreApplication::translate("qf::cli", "--scope must be 0, 1 or 2, got \"%1\"").arg(*value));
     } else {
       o.sort = sortKey(*value);
       if (!o.sort)
         return fail(
-            QStringLiteral("--sort must be name, natural, created, modified, size or type, got \"%1\"")
+            QCoreApplication::translate(
+                "qf::cli", "--sort must be name, natural, created, modified, size or type, got \"%1\"")
                 .arg(*value));
     }
   }
@@ -222,14 +230,15 @@ CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
   if (const QString error = shorthands.finish(o.sets, o.tab, o.scope); !error.isEmpty())
     return fail(error);
   if (o.descending && !o.sort)
-    return fail(QStringLiteral("--descending needs --sort"));
+    return fail(QCoreApplication::translate("qf::cli", "--descending needs --sort"));
   if (o.journalCommand != JournalCommand::None) {
     if (!o.paths.isEmpty() || o.apply)
-      return fail(QStringLiteral("--undo, --redo, --finish and --history take no PATH and no --apply"));
+      return fail(QCoreApplication::translate(
+          "qf::cli", "--undo, --redo, --finish and --history take no PATH and no --apply"));
     return o;
   }
   if (o.paths.isEmpty())
-    return fail(QStringLiteral("no files or folders given"));
+    return fail(QCoreApplication::translate("qf::cli", "no files or folders given"));
   return o;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliRun.h"
 
 #include "BuildInfo.h"
@@ -15,6 +16,7 @@
 #include "rename/Renamer.h"
 #include "settings/Preferences.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -108,10 +110,11 @@ RenameSettings startingSettings(const CliOptions& o)
   if (!o.settingsFile.isEmpty()) {
     QFile file(o.settingsFile);
     if (!file.open(QIODevice::ReadOnly))
-      throw UsageFailure{QStringLiteral("cannot read the settings file %1: %2")
+      throw UsageFailure{QCoreApplication::translate("qf::cli", "cannot read the settings file %1: %2")
                              .arg(quoted(o.settingsFile), file.errorString())};
     if (!record.load(file))
-      throw UsageFailure{QStringLiteral("%1 is not a Quillfern preferences file (its first line is neither "
+      throw UsageFailure{QCoreApplication::translate(
+                             "qf::cli", "%1 is not a Quillfern preferences file (its first line is neither "
                                         "\"Quillfern Preference version 1.1\" nor \"... version 1.0\")")
                              .arg(quoted(o.settingsFile))};
   }
@@ -151,7 +154,8 @@ ItemList itemsFromPaths(const QList<QByteArray>& paths)
                              .arg(quoted(QString::fromUtf8(path)))};
     ItemRef item = FolderItem::fromNativePath(path);
     if (!item->exists())
-      throw UsageFailure{QStringLiteral("%1 does not exist").arg(quoted(QString::fromUtf8(path)))};
+      throw UsageFailure{
+          QCoreApplication::translate("qf::cli", "%1 does not exist").arg(quoted(QString::fromUtf8(path)))};
     items.push_back(std::move(item));
   }
   return items;
@@ -170,8 +174,9 @@ QString countText(qsizetype n, const char* one, const char* many)
 void reportRefusals(const batch::BatchReport& report, const char* verb, QTextStream& err)
 {
   for (const batch::Outcome& o : report.refused)
-    err << programName << ": " << verb << ' ' << quoted(pathText(o.folder, o.from)) << " to " << quoted(o.newName)
-        << ": " << reasonText(o.result) << '\n';
+    err << programName << ": " << QCoreApplication::translate("qf::cli", verb) << ' '
+        << quoted(pathText(o.folder, o.from)) << QCoreApplication::translate("qf::cli", " to ")
+        << quoted(o.newName) << ": " << reasonText(o.result) << '\n';
 }
 
 // What a batch stopped by a signal did, and how to take it back.
@@ -222,18 +227,19 @@ int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
   hooks.recordMoves = false;
   const StopSignals stopSignals;
   hooks.cancelRequested = [] { return StopSignals::caught() != 0; };
-  const char* verb = "cannot rename";
+  const char* verb = QT_TRANSLATE_NOOP("qf::cli", "cannot rename");
   const char* done = "finished";
-  const char* nothing = "there is no interrupted batch to finish";
+  const char* nothing = QT_TRANSLATE_NOOP("qf::cli", "there is no interrupted batch to finish");
   if (o.journalCommand == Command::Undo) {
     report = o.undoNumber ? batch::undoBatch(store, *o.undoNumber, hooks) : batch::undoLatest(store, hooks);
-    verb = "cannot undo the rename of";
+    verb = QT_TRANSLATE_NOOP("qf::cli", "cannot undo the rename of");
     done = "undone";
-    nothing = o.undoNumber ? "there is no such batch to undo" : "there is no batch to undo";
+    nothing = o.undoNumber ? QT_TRANSLATE_NOOP("qf::cli", "there is no such batch to undo")
+                           : QT_TRANSLATE_NOOP("qf::cli", "there is no batch to undo");
   } else if (o.journalCommand == Command::Redo) {
     report = batch::redoLatest(store, hooks);
     done = "redone";
-    nothing = "there is no undone batch to redo";
+    nothing = QT_TRANSLATE_NOOP("qf::cli", "there is no undone batch to redo");
   } else {
     report = batch::finishLatest(store, hooks);
   }
@@ -244,7 +250,7 @@ int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
     return SomeRefused;
   }
   if (report.nothingToDo) {
-    err << programName << ": " << nothing << '\n';
+    err << programName << ": " << QCoreApplication::translate("qf::cli", nothing) << '\n';
     err.flush();
     return SomeRefused;
   }
@@ -277,7 +283,8 @@ int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
 
 QString usageText()
 {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "qf::cli",
              "Usage: quillfern-cli [OPTION]... [--] PATH...\n"
              "Shows the new names one rename operation of Quillfern gives the files and folders\n"
              "PATH... (in this order, repeats allowed), or renames them on disk with --apply.\n"
@@ -287,7 +294,8 @@ QString usageText()
              "call are a usage error.\n"
              "\n")
          + shortOptionsHelp()
-         + QStringLiteral(
+         + QCoreApplication::translate(
+             "qf::cli",
              "\n"
              "Options in the settings' own terms:\n"
              "  --settings FILE     start from the settings in FILE (a Quillfern preferences\n"
@@ -367,7 +375,7 @@ QString usageText()
              "\n"
              "Fields:\n")
          + fieldNames()
-         + QStringLiteral("    lastCheckedVersion nextVersionCheckTime (the version check's; accepted,\n"
+         + QCoreApplication::translate("qf::cli", "    lastCheckedVersion nextVersionCheckTime (the version check's; accepted,\n"
                           "    and without effect here)\n"
                           "\n"
                           "Exit status: 0 done; 1 some renames were refused (each named on standard\n"
@@ -389,7 +397,9 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
 {
   const CliOptions o = CliOptions::parse(args);
   if (!o.error.isEmpty()) {
-    err << programName << ": " << o.error << "\nTry '" << programName << " --help' for more.\n";
+    err << programName << ": " << o.error << '\n'
+        << QCoreApplication::translate("qf::cli", "Try '%1 --help' for more.").arg(QLatin1String(programName))
+        << '\n';
     err.flush();
     return UsageError;
   }
@@ -414,13 +424,15 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
     settings = startingSettings(o);
     tab = o.tab.value_or(settings.defaultTab);
     if (!findOperation(tab))
-      throw UsageFailure{QStringLiteral("the settings' defaultTab is %1; give --tab 0 to %2")
-                             .arg(tab)
-                             .arg(lastOperationTab)};
+      throw UsageFailure{
+          QCoreApplication::translate("qf::cli", "the settings' defaultTab is %1; give --tab 0 to %2")
+              .arg(tab)
+              .arg(lastOperationTab)};
     if (o.scope)
       settings.renameOptionsPref = *o.scope;
     if (settings.renameOptionsPref < 0 || settings.renameOptionsPref > 2)
-      throw UsageFailure{QStringLiteral("the settings' renameOptionsPref is %1; give --scope 0, 1 or 2")
+      throw UsageFailure{QCoreApplication::translate(
+                             "qf::cli", "the settings' renameOptionsPref is %1; give --scope 0, 1 or 2")
                              .arg(settings.renameOptionsPref)};
     // A pattern that does not compile would rename nothing: say why instead.
     const PatternCheck pattern = tab == 0   ? replacePatternCheck(settings)
@@ -428,7 +440,7 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
                                             : PatternCheck{};
     if (!pattern.ok)
       throw UsageFailure{
-          QStringLiteral("the regular expression %1 does not compile: %2")
+          QCoreApplication::translate("qf::cli", "the regular expression %1 does not compile: %2")
               .arg(quoted(tab == 0 ? settings.oldTextPref : settings.removeFieldPref), pattern.message())};
     items = itemsFromPaths(o.paths);
   } catch (const UsageFailure& failure) {
@@ -445,8 +457,10 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
   qsizetype refused = 0;
   const auto refusedName = [&err, &refused, apply = o.apply](const FolderItem& item, const QString& reason) {
     ++refused;
-    err << programName << (apply ? ": cannot rename " : ": no new name for ") << quoted(item.path()) << ": "
-        << reason << '\n';
+    err << programName
+        << (apply ? QCoreApplication::translate("qf::cli", ": cannot rename ")
+                  : QCoreApplication::translate("qf::cli", ": no new name for "))
+        << quoted(item.path()) << ": " << reason << '\n';
   };
 
   if (!o.apply) {
@@ -486,11 +500,16 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
       printRow(next++);
     out.flush();
     if (containsDuplicates(rows.rows))
-      err << "These settings will result in duplicate file names. Some files will not be renamed.\n";
+      err << QCoreApplication::translate(
+                 "qf::cli",
+                 "These settings will result in duplicate file names. Some files will not be renamed.")
+          << '\n';
     for (const batch::PlannedRename& r : plan.renames)
       if (r.verdict == batch::Verdict::Refused)
-        err << programName << ": would not rename " << quoted(QString::fromUtf8(plan.oldPath(&r - plan.renames.data())))
-            << " to " << quoted(r.newName) << ": " << reasonText(r.refusal) << '\n';
+        err << programName << QCoreApplication::translate("qf::cli", ": would not rename ")
+            << quoted(QString::fromUtf8(plan.oldPath(&r - plan.renames.data())))
+            << QCoreApplication::translate("qf::cli", " to ") << quoted(r.newName) << ": "
+            << reasonText(r.refusal) << '\n';
     if (inside)
       err << batch::insideCountLine(batch::countInside(plan, items), QLocale::c()) << '\n';
     err.flush();
@@ -512,7 +531,7 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
     err.flush();
     return SomeRefused;
   }
-  reportRefusals(report, "cannot rename", err);
+  reportRefusals(report, QT_TRANSLATE_NOOP("qf::cli", "cannot rename"), err);
   if (o.verbose) {
     QSet<QByteArray> failed;
     for (const batch::Outcome& r : report.refused)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillfern-cli: one rename operation over the files and folders named on the command line.
 #pragma once
 

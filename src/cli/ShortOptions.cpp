@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ShortOptions.h"
 
 #include "itemlist/Operations.h"
@@ -5,6 +6,7 @@
 #include "rename/NumberRules.h"
 #include "settings/Preferences.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -40,47 +42,60 @@ struct Shorthand {
 };
 
 constexpr Shorthand shorthands[] = {
-    {"--find", 'f', "TEXT", Belongs::ToItsTab, ReplaceTab, "Replace: the text to find [oldTextPref]"},
+    {"--find", 'f', "TEXT", Belongs::ToItsTab, ReplaceTab,
+     QT_TRANSLATE_NOOP("qf::cli", "Replace: the text to find [oldTextPref]")},
     {"--replace", 'r', "TEXT", Belongs::ToItsTab, ReplaceTab,
-     "Replace: the text put in its place [newTextPref]"},
+     QT_TRANSLATE_NOOP("qf::cli", "Replace: the text put in its place [newTextPref]")},
     {"--first", 0, nullptr, Belongs::ToTabInUse, 0,
-     "Replace, Remove: the first occurrence only\n[replaceOptionPref or removeOptionPref 0]"},
-    {"--last", 0, nullptr, Belongs::ToTabInUse, 0, "Replace, Remove: the last occurrence only [... 1]"},
-    {"--all", 0, nullptr, Belongs::ToTabInUse, 0, "Replace, Remove: every occurrence [... 2]"},
-    {"--remove", 0, "TEXT", Belongs::ToItsTab, RemoveTab, "Remove: the text to remove [removeFieldPref]"},
+     QT_TRANSLATE_NOOP(
+         "qf::cli", "Replace, Remove: the first occurrence only\n[replaceOptionPref or removeOptionPref 0]")},
+    {"--last", 0, nullptr, Belongs::ToTabInUse, 0,
+     QT_TRANSLATE_NOOP("qf::cli", "Replace, Remove: the last occurrence only [... 1]")},
+    {"--all", 0, nullptr, Belongs::ToTabInUse, 0,
+     QT_TRANSLATE_NOOP("qf::cli", "Replace, Remove: every occurrence [... 2]")},
+    {"--remove", 0, "TEXT", Belongs::ToItsTab, RemoveTab,
+     QT_TRANSLATE_NOOP("qf::cli", "Remove: the text to remove [removeFieldPref]")},
     {"--prefix", 0, "TEXT", Belongs::ToItsTab, PrefixSuffixTab,
-     "Prefix/Suffix: text put before the name [addBeforePref]"},
+     QT_TRANSLATE_NOOP("qf::cli", "Prefix/Suffix: text put before the name [addBeforePref]")},
     {"--suffix", 0, "TEXT", Belongs::ToItsTab, PrefixSuffixTab,
-     "Prefix/Suffix: text put after the name [addAfterPref]"},
+     QT_TRANSLATE_NOOP("qf::cli", "Prefix/Suffix: text put after the name [addAfterPref]")},
     {"--strip", 0, "CHARS", Belongs::ToItsTab, StripTab,
-     "Strip Characters: remove every one of CHARS\n[stripFieldPref]"},
+     QT_TRANSLATE_NOOP("qf::cli", "Strip Characters: remove every one of CHARS\n[stripFieldPref]")},
     {"--strip-at", 0, "POS:LEN", Belongs::ToItsTab, StripTab,
-     "Strip Characters: remove LEN characters from position\nPOS, 1 being the first [stripStartPref, "
-     "stripLengthPref;\nstripFieldPref emptied]"},
+     QT_TRANSLATE_NOOP(
+         "qf::cli",
+         "Strip Characters: remove LEN characters from position\nPOS, 1 being the first [stripStartPref, "
+         "stripLengthPref;\nstripFieldPref emptied]")},
     {"--case-name", 0, "CASE", Belongs::ToItsTab, ChangeCaseTab,
-     "Change Case: lower, upper, title, initial or none\n[nameCasePref]"},
+     QT_TRANSLATE_NOOP("qf::cli", "Change Case: lower, upper, title, initial or none\n[nameCasePref]")},
     {"--case-ext", 0, "CASE", Belongs::ToItsTab, ChangeCaseTab,
-     "Change Case of the extension: lower, upper, initial or\nnone [extensionCasePref]"},
+     QT_TRANSLATE_NOOP("qf::cli",
+                       "Change Case of the extension: lower, upper, initial or\nnone [extensionCasePref]")},
     {"--number", 0, "START[:STEP]", Belongs::ToItsTab, NumberTab,
-     "Number: the first number and the step, 1 when not given\n[startNumPref, incrementNumPref]"},
-    {"--digits", 0, "N", Belongs::ToItsTab, NumberTab, "Number: at least N digits, 1 to 4 [digitsMenuPref]"},
+     QT_TRANSLATE_NOOP(
+         "qf::cli",
+         "Number: the first number and the step, 1 when not given\n[startNumPref, incrementNumPref]")},
+    {"--digits", 0, "N", Belongs::ToItsTab, NumberTab,
+     QT_TRANSLATE_NOOP("qf::cli", "Number: at least N digits, 1 to 4 [digitsMenuPref]")},
     {"--separator", 0, "TEXT", Belongs::ToItsTab, NumberTab,
-     "Number: the text between name and number\n[preceedFieldPref]"},
+     QT_TRANSLATE_NOOP("qf::cli", "Number: the text between name and number\n[preceedFieldPref]")},
     {"--before", 0, nullptr, Belongs::ToItsTab, NumberTab,
-     "Number: the number before the name [placementPref 1]"},
+     QT_TRANSLATE_NOOP("qf::cli", "Number: the number before the name [placementPref 1]")},
     {"--replace-name", 0, nullptr, Belongs::ToItsTab, NumberTab,
-     "Number: the number in place of the name\n[removeNumbersFirstPref 2]"},
+     QT_TRANSLATE_NOOP("qf::cli", "Number: the number in place of the name\n[removeNumbersFirstPref 2]")},
     {"--remove-numbers", 0, nullptr, Belongs::ToItsTab, NumberTab,
-     "Number: first remove the digits of the name\n[removeNumbersFirstPref 1]"},
+     QT_TRANSLATE_NOOP("qf::cli", "Number: first remove the digits of the name\n[removeNumbersFirstPref 1]")},
     {"--keep-spaces", 0, nullptr, Belongs::ToTabInUse, 0,
-     "keep leading and trailing spaces: the tab's two\n\"Remove ... Spaces\" fields false"},
+     QT_TRANSLATE_NOOP(
+         "qf::cli", "keep leading and trailing spaces: the tab's two\n\"Remove ... Spaces\" fields false")},
     {"--no-extension", 0, nullptr, Belongs::ToTabInUse, 0,
-     "treat the extension as part of the name (Prefix/Suffix,\nStrip Characters, Number) "
-     "[suffixUseExtensionPref,\nstripKeepExtensionsPref or numberUseExtensionsPref false]"},
+     QT_TRANSLATE_NOOP(
+         "qf::cli", "treat the extension as part of the name (Prefix/Suffix,\nStrip Characters, Number) "
+                    "[suffixUseExtensionPref,\nstripKeepExtensionsPref or numberUseExtensionsPref false]")},
     {"--contents", 0, nullptr, Belongs::ToNoTab, 0,
-     "rename folders and their contents, at every depth\n(--scope 1)"},
+     QT_TRANSLATE_NOOP("qf::cli", "rename folders and their contents, at every depth\n(--scope 1)")},
     {"--contents-only", 0, nullptr, Belongs::ToNoTab, 0,
-     "rename the contents of folders, not the folders\n(--scope 2)"},
+     QT_TRANSLATE_NOOP("qf::cli", "rename the contents of folders, not the folders\n(--scope 2)")},
 };
 
 // Single-letter forms of options that are not shorthands.
@@ -243,23 +258,28 @@ QString ShortOptions::read(const QString& name, const QString& value, size_t set
   if (name == u"--strip-at") {
     const QRegularExpressionMatch m = wholeNumbers().match(value);
     if (!m.hasMatch() || !m.hasCaptured(2))
-      return QStringLiteral("--strip-at takes POS:LEN, two whole numbers, got %1").arg(quoted(value));
+      return QCoreApplication::translate("qf::cli", "--strip-at takes POS:LEN, two whole numbers, got %1")
+          .arg(quoted(value));
   } else if (name == u"--number") {
     if (!wholeNumbers().match(value).hasMatch())
-      return QStringLiteral("--number takes START or START:STEP, whole numbers, got %1").arg(quoted(value));
+      return QCoreApplication::translate("qf::cli",
+                                         "--number takes START or START:STEP, whole numbers, got %1")
+          .arg(quoted(value));
   } else if (name == u"--digits") {
     if (value.size() != 1 || value[0] < u'1' || value[0] > QChar(char16_t(u'0' + digitsRowCount)))
-      return QStringLiteral("--digits takes 1 to %1, got %2").arg(digitsRowCount).arg(quoted(value));
+      return QCoreApplication::translate("qf::cli", "--digits takes 1 to %1, got %2")
+          .arg(digitsRowCount)
+          .arg(quoted(value));
   } else if (name == u"--case-name" || name == u"--case-ext") {
     const bool ofName = name == u"--case-name";
     const bool known = std::any_of(std::begin(caseWords), std::end(caseWords), [&](const CaseWord& w) {
       return value == QLatin1String(w.word) && (ofName || w.extensionRow);
     });
     if (!known)
-      return QStringLiteral("%1 takes %2, got %3")
+      return QCoreApplication::translate("qf::cli", "%1 takes %2, got %3")
           .arg(name,
-               ofName ? QStringLiteral("lower, upper, title, initial or none")
-                      : QStringLiteral("lower, upper, initial or none"),
+               ofName ? QCoreApplication::translate("qf::cli", "lower, upper, title, initial or none")
+                      : QCoreApplication::translate("qf::cli", "lower, upper, initial or none"),
                quoted(value));
   }
   m_given.push_back({name, value, setsBefore});
@@ -280,11 +300,12 @@ QString ShortOptions::finish(FieldSets& sets, std::optional<qint64>& tab, std::o
     if (!tabSetter) {
       tabSetter = &g;
       if (tab && *tab != s.tab)
-        return QStringLiteral("%1 belongs to the %2 tab, but --tab says %3")
+        return QCoreApplication::translate("qf::cli", "%1 belongs to the %2 tab, but --tab says %3")
             .arg(g.name, caption(s.tab), caption(*tab));
       tab = s.tab;
     } else if (s.tab != *tab) {
-      return QStringLiteral("%1 (%2) and %3 (%4) belong to different tabs; one call runs one operation")
+      return QCoreApplication::translate(
+                 "qf::cli", "%1 (%2) and %3 (%4) belong to different tabs; one call runs one operation")
           .arg(tabSetter->name, caption(*tab), g.name, caption(s.tab));
     }
   }
@@ -296,8 +317,9 @@ QString ShortOptions::finish(FieldSets& sets, std::optional<qint64>& tab, std::o
       continue;
     const qint64 wanted = g.name == u"--contents" ? 1 : 2;
     if (scope && *scope != wanted)
-      return scopeSetter ? QStringLiteral("%1 and %2 contradict each other").arg(scopeSetter->name, g.name)
-                         : QStringLiteral("%1 means --scope %2, but --scope says %3")
+      return scopeSetter ? QCoreApplication::translate("qf::cli", "%1 and %2 contradict each other")
+                               .arg(scopeSetter->name, g.name)
+                         : QCoreApplication::translate("qf::cli", "%1 means --scope %2, but --scope says %3")
                                .arg(g.name)
                                .arg(wanted)
                                .arg(*scope);
@@ -313,17 +335,21 @@ QString ShortOptions::finish(FieldSets& sets, std::optional<qint64>& tab, std::o
     if (s.belongs == Belongs::ToNoTab)
       continue;
     if (s.belongs == Belongs::ToTabInUse && !tab)
-      return QStringLiteral("%1 acts on the tab in use: give --tab or an operation's option such as --find")
+      return QCoreApplication::translate(
+                 "qf::cli", "%1 acts on the tab in use: give --tab or an operation's option such as --find")
           .arg(g.name);
     const std::optional<Fields> fields = expand(s, g.value, *tab);
     if (!fields)
-      return QStringLiteral("%1 has no meaning on the %2 tab").arg(g.name, caption(*tab));
+      return QCoreApplication::translate("qf::cli", "%1 has no meaning on the %2 tab")
+          .arg(g.name, caption(*tab));
     for (const auto& [f, value] : *fields) {
       const auto [it, added] = setBy.try_emplace(f, value, g.name);
       if (!added && it->second.first != value)
         return it->second.second == g.name
-                   ? QStringLiteral("%1 is given twice with different values").arg(g.name)
-                   : QStringLiteral("%1 and %2 contradict each other").arg(it->second.second, g.name);
+                   ? QCoreApplication::translate("qf::cli", "%1 is given twice with different values")
+                         .arg(g.name)
+                   : QCoreApplication::translate("qf::cli", "%1 and %2 contradict each other")
+                         .arg(it->second.second, g.name);
     }
     expanded.emplace_back(g.setsBefore, *fields);
   }
@@ -370,7 +396,7 @@ QString popupRangeError(const SettingsField& f, const QString& value)
   const qint64 row = read.*std::get<qint64 RenameSettings::*>(f.member);
   if (row >= 0 && row <= it->second)
     return {};
-  return QStringLiteral("--set %1=%2: %1 is a row of its popup, 0 to %3")
+  return QCoreApplication::translate("qf::cli", "--set %1=%2: %1 is a row of its popup, 0 to %3")
       .arg(QString::fromLatin1(f.name.data(), qsizetype(f.name.size())), value)
       .arg(it->second);
 }
@@ -397,14 +423,16 @@ QString shortOptionsHelp()
       option = QStringLiteral("-%1, %2").arg(QLatin1Char(s.alias)).arg(option);
     if (s.metavar)
       option += QLatin1Char(' ') + QLatin1String(s.metavar);
-    entry(option, QString::fromLatin1(s.help));
+    entry(option, QCoreApplication::translate("qf::cli", s.help));
   }
-  text += QStringLiteral("\nOutput and help:\n");
+  text += QCoreApplication::translate("qf::cli", "\nOutput and help:\n");
   entry(QStringLiteral("-v, --verbose"),
-        QStringLiteral("print \"old -> new\" (paths) for every rename made or\npreviewed, one per line in "
+        QCoreApplication::translate(
+            "qf::cli", "print \"old -> new\" (paths) for every rename made or\npreviewed, one per line in "
                        "place of the plain rows"));
-  entry(QStringLiteral("-0, --null"), QStringLiteral("end every output row with NUL instead of a line feed"));
-  entry(QStringLiteral("-h, -V"), QStringLiteral("short for --help and --version"));
+  entry(QStringLiteral("-0, --null"),
+        QCoreApplication::translate("qf::cli", "end every output row with NUL instead of a line feed"));
+  entry(QStringLiteral("-h, -V"), QCoreApplication::translate("qf::cli", "short for --help and --version"));
   return text;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options of quillfern-cli named for what they do (--find, --prefix, --number …). Each is a
 // shorthand for fields of the settings block; this unit turns them into those fields, in the order
 // given, so that they mix with --set and the rest of the program only ever sees fields.

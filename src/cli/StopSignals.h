@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGINT, SIGTERM and SIGHUP while a batch runs: the batch stops between renames instead of the
 // process dying inside one, and SIGPIPE cannot stop it at all.
 #pragma once

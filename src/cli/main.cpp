@@ -1,11 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliRun.h"
 #include "cli/StopSignals.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char* argv[])
 {
   QCoreApplication app(argc, argv);
+  // Help and messages on standard error follow the language; what goes to standard output does not.
+  qf::i18n::installTranslations(app);
   QTextStream out(stdout), err(stderr);
   // The arguments' own bytes: QCoreApplication::arguments() would decode a PATH that is not UTF-8.
   QList<QByteArray> args;

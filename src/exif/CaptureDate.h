@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The date and time a photo was taken, read from the Exif data of its file. This is the one place
 // that talks to the metadata library, so the rest of the program never sees its headers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check behind the warning that the preview holds two equal names.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sorting the item list by a property of its items. Each item's property is read once, into a
 // text key; one stable sort of the keys carries the items along.
 #pragma once

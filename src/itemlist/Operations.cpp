@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "itemlist/Operations.h"
+
+#include <QCoreApplication>
 
 namespace qf {
 
@@ -24,18 +27,18 @@ void runNumber(Renamer& renamer, ItemList& items, bool preview, RowSink* list)
 } // namespace
 
 constexpr std::array<OperationInfo, operationCount> operations = {{
-    {ReplaceTab, "Replace", "replace",
+    {ReplaceTab, QT_TRANSLATE_NOOP("qf::Operations", "Replace"), "replace",
      [](Renamer& r, ItemList& items, bool preview, RowSink* list) { r.doReplace(items, preview, list); }},
-    {PrefixSuffixTab, "Prefix/Suffix", "prefix-suffix",
+    {PrefixSuffixTab, QT_TRANSLATE_NOOP("qf::Operations", "Prefix/Suffix"), "prefix-suffix",
      [](Renamer& r, ItemList& items, bool preview, RowSink* list) {
        r.doPrefix_Suffix(items, preview, list);
      }},
-    {RemoveTab, "Remove", "remove",
+    {RemoveTab, QT_TRANSLATE_NOOP("qf::Operations", "Remove"), "remove",
      [](Renamer& r, ItemList& items, bool preview, RowSink* list) { r.doRemove(items, preview, list); }},
-    {StripTab, "Strip Characters", "strip", runStrip},
-    {ChangeCaseTab, "Change Case", "case",
+    {StripTab, QT_TRANSLATE_NOOP("qf::Operations", "Strip Characters"), "strip", runStrip},
+    {ChangeCaseTab, QT_TRANSLATE_NOOP("qf::Operations", "Change Case"), "case",
      [](Renamer& r, ItemList& items, bool preview, RowSink* list) { r.doChangeCase(items, preview, list); }},
-    {NumberTab, "Number", "number", runNumber},
+    {NumberTab, QT_TRANSLATE_NOOP("qf::Operations", "Number"), "number", runNumber},
 }};
 
 // Whether a row's pass is set cannot be asked at compile time in every build (the sanitizers make a
@@ -48,6 +51,11 @@ static_assert(
       return true;
     }(),
     "every tab has its operation, in the order of the tabs");
+
+QString OperationInfo::captionText() const
+{
+  return QCoreApplication::translate("qf::Operations", caption.data());
+}
 
 const OperationInfo* findOperation(qint64 tab)
 {

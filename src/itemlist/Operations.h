@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six operations as the core knows them: the value of each tab, its caption, the name the
 // command line gives it and the pass it runs. The shell describes each tab's controls in
 // shell/OperationForms.h, keyed by the same values; the preview, the action buttons and the
@@ -35,7 +36,8 @@ struct OperationInfo {
   // The pass: in preview mode its rows go into list, in apply mode it renames.
   void (*run)(Renamer& renamer, ItemList& items, bool preview, RowSink* list);
 
-  QString captionText() const { return QString::fromLatin1(caption.data(), qsizetype(caption.size())); }
+  // The caption in the user's language.
+  QString captionText() const;
 };
 
 // In the order of the tabs: operations[t].tab == t.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which pass the tab on show runs, for the preview refresh and for the tab's action button. The
 // window and the command line both go through here, so they cannot disagree.
 #pragma once

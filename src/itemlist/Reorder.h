@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving one item of the list to another place, as a drag of its row does.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file layer's system calls on Linux, macOS and the other Unix systems.
 #include "platform/FileSystem.h"
 

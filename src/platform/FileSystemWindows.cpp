@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file layer's system calls on Windows, through Qt and the Win32 API. Names are UTF-8 bytes here.
 #include "platform/FileSystem.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FolderItem over the file layer's system calls (FileSystem.h). Paths stay native bytes from
 // listing to renaming, so a name that is not valid UTF-8 is shown with U+FFFD but never renamed to
 // its mangled form.

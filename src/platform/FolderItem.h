@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A handle on one file or folder, kept by its native (byte) path so that names that are
 // not valid UTF-8 are listed and previewed faithfully and never renamed to a mangled name.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Native (byte) paths and names: how they are decoded for display and split into folder and name.
 // Paths stay bytes from listing to renaming; text is made of them only to show or compute a name.
 #pragma once

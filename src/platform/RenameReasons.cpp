@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/RenameReasons.h"
+
+#include <QCoreApplication>
 
 namespace qf {
 
@@ -6,54 +9,63 @@ namespace {
 
 QString quoted(const QString& name)
 {
-  return QStringLiteral("\u201C%1\u201D").arg(name);
+  // Quotation marks follow the language: „…“ in German, « … » in French.
+  return QCoreApplication::translate("qf::RenameReasons", "“%1”", "a name quoted in a reason").arg(name);
 }
 
 QString wording(RenameError error, const QString& newName, const QString& detail)
 {
   switch (error) {
   case RenameError::None:
-    return QStringLiteral("renamed");
+    return QCoreApplication::translate("qf::RenameReasons", "renamed");
   case RenameError::InvalidName:
-    return QStringLiteral("%1 is not a valid name").arg(quoted(newName));
+    return QCoreApplication::translate("qf::RenameReasons", "%1 is not a valid name").arg(quoted(newName));
   case RenameError::Exists:
-    return QStringLiteral("an item named %1 already exists").arg(quoted(newName));
+    return QCoreApplication::translate("qf::RenameReasons", "an item named %1 already exists")
+        .arg(quoted(newName));
   case RenameError::TooLong:
-    return QStringLiteral("the name is too long");
+    return QCoreApplication::translate("qf::RenameReasons", "the name is too long");
   case RenameError::Permission:
-    return QStringLiteral("permission denied");
+    return QCoreApplication::translate("qf::RenameReasons", "permission denied");
   case RenameError::Vanished:
-    return QStringLiteral("the item no longer exists");
+    return QCoreApplication::translate("qf::RenameReasons", "the item no longer exists");
   case RenameError::UndecodableName:
-    return QStringLiteral("the current name is not valid UTF-8, so it cannot be renamed safely");
+    return QCoreApplication::translate("qf::RenameReasons",
+                                       "the current name is not valid UTF-8, so it cannot be renamed safely");
   case RenameError::NotSupported:
-    return QStringLiteral("this disk cannot rename the item without risk of replacing another");
+    return QCoreApplication::translate("qf::RenameReasons",
+                                       "this disk cannot rename the item without risk of replacing another");
   case RenameError::FolderNotSupported:
-    return QStringLiteral("this disk cannot rename a folder without risk of replacing another item");
+    return QCoreApplication::translate(
+        "qf::RenameReasons", "this disk cannot rename a folder without risk of replacing another item");
   case RenameError::ReadOnly:
-    return QStringLiteral("the disk is read-only");
+    return QCoreApplication::translate("qf::RenameReasons", "the disk is read-only");
   case RenameError::DiskRefusesName:
-    return QStringLiteral("the disk does not allow the name %1").arg(quoted(newName));
+    return QCoreApplication::translate("qf::RenameReasons", "the disk does not allow the name %1")
+        .arg(quoted(newName));
   case RenameError::InUse:
-    return QStringLiteral("the item is in use");
+    return QCoreApplication::translate("qf::RenameReasons", "the item is in use");
   case RenameError::DiskFull:
-    return QStringLiteral("the disk is full");
+    return QCoreApplication::translate("qf::RenameReasons", "the disk is full");
   case RenameError::Other:
-    return detail.isEmpty() ? QStringLiteral("the rename failed") : detail;
+    return detail.isEmpty() ? QCoreApplication::translate("qf::RenameReasons", "the rename failed") : detail;
   case RenameError::TakenInBatch:
-    return QStringLiteral("an earlier item of this batch is renamed to %1").arg(quoted(newName));
+    return QCoreApplication::translate("qf::RenameReasons", "an earlier item of this batch is renamed to %1")
+        .arg(quoted(newName));
   case RenameError::ListedTwice:
-    return QStringLiteral("the item is listed twice; the earlier row renames it");
+    return QCoreApplication::translate("qf::RenameReasons",
+                                       "the item is listed twice; the earlier row renames it");
   case RenameError::NotListed:
-    return QStringLiteral("names starting with a dot are not renamed");
+    return QCoreApplication::translate("qf::RenameReasons", "names starting with a dot are not renamed");
   case RenameError::EmptyName:
-    return QStringLiteral("the new name would be empty");
+    return QCoreApplication::translate("qf::RenameReasons", "the new name would be empty");
   case RenameError::Changed:
-    return QStringLiteral("the item was renamed, moved or deleted since");
+    return QCoreApplication::translate("qf::RenameReasons", "the item was renamed, moved or deleted since");
   case RenameError::ContentsOnly:
-    return QStringLiteral("the folder keeps its name: only its contents are renamed");
+    return QCoreApplication::translate("qf::RenameReasons",
+                                       "the folder keeps its name: only its contents are renamed");
   }
-  return QStringLiteral("the rename failed");
+  return QCoreApplication::translate("qf::RenameReasons", "the rename failed");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why a rename was refused, and the one place where each reason is worded for the user. The file
 // layer, the batch planner, undo and both front ends all take their wording from here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text semantics every operation relies on: positions and lengths count characters (Unicode
 // code points, so a surrogate pair is never split) and start at 1; finding and comparing ignore
 // the case of letters, for every script, with full case folding (so "STRASSE" finds "straße").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Change Case: the case of the name proper and, separately, of its extension.
 #include "rename/ChangeCase.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Name transformations of the Change Case tab.
 #pragma once
 

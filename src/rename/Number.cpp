@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number: a running number before or after each name. Unlike the common walk it numbers every item
 // of a list before it enters any folder, and it carries the running number between calls.
 #include "rename/NumberRules.h"

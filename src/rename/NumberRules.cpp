@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rename/NumberRules.h"
 
 #include "platform/Text.h"
 #include "rename/Renamer.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -19,10 +22,10 @@ QString removeNumbers(const QString& name)
 QString numberTextLabel(qint64 mode, qint64 placement)
 {
   if (mode == NumberReplaceName)
-    return QStringLiteral("Text to replace name with:");
+    return QCoreApplication::translate("qf::NumberRules", "Text to replace name with:");
   if (placement == NumberBeforeName)
-    return QStringLiteral("Text to insert after number:");
-  return QStringLiteral("Text to insert before number:");
+    return QCoreApplication::translate("qf::NumberRules", "Text to insert after number:");
+  return QCoreApplication::translate("qf::NumberRules", "Text to insert before number:");
 }
 
 std::optional<qint64> autoDigitsRow(const QString& changedText, const QString& otherText, qint64 currentRow)

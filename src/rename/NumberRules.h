@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the Number tab that need no window: the name of one numbered item, the caption of
 // the joining-text field and the automatic width of the "Number of digits" popup.
 #pragma once

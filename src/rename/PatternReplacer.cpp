@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rename/PatternReplacer.h"
 
 #include "platform/Text.h"
 #include "rename/Tags.h"
+
+#include <QCoreApplication>
 
 #include <optional>
 
@@ -57,7 +60,7 @@ QString substitute(const QString& replacement, const QRegularExpressionMatch& ma
 
 QString tooManySteps()
 {
-  return QStringLiteral("the regular expression needs too many steps");
+  return QCoreApplication::translate("qf::PatternReplacer", "the regular expression needs too many steps");
 }
 
 } // namespace
@@ -66,7 +69,7 @@ QString PatternCheck::message() const
 {
   if (ok)
     return {};
-  return QStringLiteral("%1 at position %2").arg(error).arg(position);
+  return QCoreApplication::translate("qf::PatternReplacer", "%1 at position %2").arg(error).arg(position);
 }
 
 // What a compiled pattern says of the text as typed, which starts `prefix` characters into it.
@@ -150,8 +153,10 @@ PatternOutcome PatternReplacer::replace(const QString& name, const QString& patt
   if (!re.isValid()) {
     // Only a tag's value in an odd place (after a lone backslash, say) gets here: the front ends
     // refuse a pattern that does not compile before any pass runs.
-    return {name, QStringLiteral("the regular expression does not compile with the tags' values: %1")
-                      .arg(re.errorString())};
+    return {name,
+            QCoreApplication::translate("qf::PatternReplacer",
+                                        "the regular expression does not compile with the tags' values: %1")
+                .arg(re.errorString())};
   }
 
   if (row == 0) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replace and Remove with a regular expression: the search text is a Perl-compatible pattern,
 // matched without regard to case and with Unicode's notion of letters, digits and word boundaries;
 // the replacement may name the match and its groups.

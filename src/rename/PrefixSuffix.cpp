@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prefix/Suffix: a text before and a text after each name, the suffix going before the extension
 // while "Keep extensions" is ticked.
 #include "rename/Renamer.h"

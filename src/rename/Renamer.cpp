@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walk every pass shares, and the operations that are Replace in one form or another.
 #include "rename/Renamer.h"
 

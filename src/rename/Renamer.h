@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rename passes: one per operation, all walking the item list the same way. In preview mode a
 // pass lists the new names; in apply mode it renames on disk. Both share every line of name
 // computation. A pass reads the live settings while it runs, so a change made while it yields

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a pass in preview mode writes its rows: the preview list of the window, or a plain list.
 #pragma once
 

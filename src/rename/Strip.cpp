@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Strip Characters: by character set (doStrip) and by position (doStripChars). Both test the whole
 // new name for emptiness, so a base that became empty leaves the kept extension as the name.
 #include "rename/Renamer.h"

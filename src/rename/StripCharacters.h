@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Name transformations of the Strip Characters tab, and the preset of the "Strip Macintosh-Only
 // Characters" command.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File-attribute tags: "&", a lower-case name, ";", standing for an attribute of the item being
 // renamed (its size, or a part of its creation, modification or capture date).
 #pragma once

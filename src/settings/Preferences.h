@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings record and its preferences file "Quillfern Preferences".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings block: every setting of the six operation tabs, the folder scope and the start tab.
 // One value type serves the window's live state (which the passes read while they run), the
 // record's stored defaults and the command line's --set. Default values are those of a first run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/AboutWindow.h"
 
 #include "BuildInfo.h"
@@ -17,24 +18,20 @@ QString AboutWindow::composeAboutText(int stageCode, const QString& shortVersion
   QString stage;
   switch (stageCode) {
   case 0:
-    stage = QStringLiteral("Development ");
+    stage = tr("Development ");
     break;
   case 1:
-    stage = QStringLiteral("Alpha ");
+    stage = tr("Alpha ");
     break;
   case 2:
-    stage = QStringLiteral("Beta ");
+    stage = tr("Beta ");
     break;
   default:
     break;
   }
   const QStringList lines = {
-      QStringLiteral("Quillfern!"),
-      stage + shortVersion,
-      QString(),
-      QStringLiteral("A better way to batch-rename"),
-      QStringLiteral("files and folders."),
-      text::Mid(copyright, 6),
+      QStringLiteral("Quillfern!"),       stage + shortVersion,     QString(),
+      tr("A better way to batch-rename"), tr("files and folders."), text::Mid(copyright, 6),
   };
   return lines.join(QLatin1Char('\n'));
 }
@@ -42,7 +39,7 @@ QString AboutWindow::composeAboutText(int stageCode, const QString& shortVersion
 AboutWindow::AboutWindow(UrlOpener openUrl, QWidget* parent) : QDialog(parent)
 {
   setObjectName(QStringLiteral("AboutWindow"));
-  setWindowTitle(QStringLiteral("About Quillfern"));
+  setWindowTitle(tr("About Quillfern"));
   setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(345, 200);
 
@@ -63,14 +60,14 @@ AboutWindow::AboutWindow(UrlOpener openUrl, QWidget* parent) : QDialog(parent)
   link->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(site.toHtmlEscaped(), site.toHtmlEscaped()));
   link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   link->setOpenExternalLinks(false);
-  link->setAccessibleName(QStringLiteral("Quillfern web site"));
+  link->setAccessibleName(tr("Quillfern web site"));
   connect(link, &QLabel::linkActivated, this, [openUrl, site] {
     const QUrl address(site);
     if (isWebAddress(address))
       openUrl(address);
   });
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName(QStringLiteral("PushButton1"));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

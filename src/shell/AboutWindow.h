@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box: name, version and release stage, tagline, copyright and the maker's web site.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: it owns what outlives a single window (the item list, the settings
 // record, the one-second timer, whether the application is frontmost) and ends the program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/BatchProgress.h"
 
 #include <QCoreApplication>
@@ -15,13 +16,14 @@ BatchProgress::BatchProgress(QWidget* window, texts::BatchKind kind, int delayMs
   dialog->setObjectName(QStringLiteral("renameProgress"));
   dialog->setWindowTitle(QStringLiteral("Quillfern"));
   dialog->setWindowModality(Qt::WindowModal);
-  dialog->setAccessibleName(QStringLiteral("Rename progress"));
-  dialog->setAccessibleDescription(QStringLiteral("How many of the planned items have been renamed"));
+  dialog->setAccessibleName(QCoreApplication::translate("qf::BatchProgress", "Rename progress"));
+  dialog->setAccessibleDescription(
+      QCoreApplication::translate("qf::BatchProgress", "How many of the planned items have been renamed"));
   dialog->setLabelText(texts::progressChecking());
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+  auto* cancel = new QPushButton(QCoreApplication::translate("qf::BatchProgress", "Cancel"), dialog);
   cancel->setObjectName(QStringLiteral("cancelRenameButton"));
-  cancel->setAccessibleDescription(
-      QStringLiteral("Stops before the next rename; what was renamed can be undone"));
+  cancel->setAccessibleDescription(QCoreApplication::translate(
+      "qf::BatchProgress", "Stops before the next rename; what was renamed can be undone"));
   dialog->setCancelButton(cancel);
   dialog->setAutoClose(false);
   dialog->setAutoReset(false);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress of a batch the window runs. After a delay (about half a second) a window-modal sheet
 // shows the items done of the items planned, with a Cancel button; meanwhile the window handles its
 // events every few steps, so it keeps repainting. Cancel is honoured between renames.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/BatchReportDialog.h"
 
 #include <QDialogButtonBox>
@@ -13,8 +14,8 @@ BatchReportDialog::BatchReportDialog(texts::BatchKind kind, const batch::BatchRe
     : QDialog(parent)
 {
   setObjectName(QStringLiteral("renameReport"));
-  setWindowTitle(kind == texts::BatchKind::Undo ? QStringLiteral("Not Every Item Was Renamed Back")
-                                                : QStringLiteral("Not Every Item Was Renamed"));
+  setWindowTitle(kind == texts::BatchKind::Undo ? tr("Not Every Item Was Renamed Back")
+                                                : tr("Not Every Item Was Renamed"));
   setAccessibleName(windowTitle());
   setWindowModality(Qt::WindowModal);
 
@@ -29,21 +30,21 @@ BatchReportDialog::BatchReportDialog(texts::BatchKind kind, const batch::BatchRe
   m_items->setLineWrapMode(QPlainTextEdit::NoWrap);
   m_items->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   m_items->setPlainText(texts::reportItems(report));
-  m_items->setAccessibleName(QStringLiteral("Items not renamed"));
-  m_items->setAccessibleDescription(QStringLiteral(
-      "For each folder, every item that was not renamed: its name, the name it was to get and why"));
+  m_items->setAccessibleName(tr("Items not renamed"));
+  m_items->setAccessibleDescription(
+      tr("For each folder, every item that was not renamed: its name, the name it was to get and why"));
   m_items->setVisible(!report.refused.empty());
   summary->setBuddy(m_items);
 
   auto* buttons = new QDialogButtonBox(this);
   m_ok = buttons->addButton(QDialogButtonBox::Ok);
   m_ok->setObjectName(QStringLiteral("renameReportOk"));
-  m_ok->setText(QStringLiteral("OK"));
+  m_ok->setText(tr("OK"));
   m_ok->setDefault(true);
   if (offerUndo && report.number > 0 && report.renamed > 0) {
-    m_undo = buttons->addButton(QStringLiteral("Undo"), QDialogButtonBox::ResetRole);
+    m_undo = buttons->addButton(tr("Undo"), QDialogButtonBox::ResetRole);
     m_undo->setObjectName(QStringLiteral("renameReportUndo"));
-    m_undo->setAccessibleDescription(QStringLiteral("Puts back the names this rename changed"));
+    m_undo->setAccessibleDescription(tr("Puts back the names this rename changed"));
     connect(m_undo, &QPushButton::clicked, this, [this, number = report.number] {
       accept();
       emit undoRequested(number);

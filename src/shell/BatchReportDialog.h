@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report after a batch that did not rename everything it set out to rename (some refused,
 // skipped or cancelled): a window-modal sheet listing every such item with its folder, its name,
 // the name it was to get and the reason, as text that can be selected and copied; "Undo" reverses

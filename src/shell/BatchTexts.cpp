@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/BatchTexts.h"
 
 #include "platform/NativeName.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <map>
@@ -27,18 +29,20 @@ QString number(qsizetype n)
 
 QString items(qsizetype n)
 {
-  return number(n) + (n == 1 ? QStringLiteral(" item") : QStringLiteral(" items"));
+  return number(n) + (n == 1 ? QCoreApplication::translate("qf::texts", " item", nullptr, 1)
+                             : QCoreApplication::translate("qf::texts", " items", nullptr, int(n)));
 }
 
 QString countLine(qsizetype refusedRows, bool insideMatters, const std::optional<batch::InsideCount>& inside)
 {
   QStringList parts;
   if (refusedRows > 0)
-    parts
-        << QStringLiteral("%1 cannot be renamed: point at a marked row to see why.").arg(items(refusedRows));
+    parts << QCoreApplication::translate("qf::texts",
+                                         "%1 cannot be renamed: point at a marked row to see why.")
+                 .arg(items(refusedRows));
   if (insideMatters) {
     if (!inside)
-      parts << QStringLiteral("Inside the listed folders: counting\u2026");
+      parts << QCoreApplication::translate("qf::texts", "Inside the listed folders: counting…");
     else
       parts << batch::insideCountLine(*inside, groupingLocale());
   }
@@ -49,99 +53,107 @@ namespace {
 
 QString menuItem(const char* verb, const std::optional<batch::HistoryEntry>& batch)
 {
-  const QString text = QString::fromLatin1(verb);
+  const QString text = QCoreApplication::translate("qf::texts", verb);
   if (!batch)
     return text;
-  return QStringLiteral("%1 of %2 %3")
-      .arg(text, number(batch->items), batch->items == 1 ? QStringLiteral("Item") : QStringLiteral("Items"));
+  return QCoreApplication::translate("qf::texts", "%1 of %2 %3")
+      .arg(text, number(batch->items),
+           batch->items == 1 ? QCoreApplication::translate("qf::texts", "Item", nullptr, 1)
+                             : QCoreApplication::translate("qf::texts", "Items", nullptr, int(batch->items)));
 }
 
 QString renamedCount(BatchKind kind, qsizetype n)
 {
   switch (kind) {
   case BatchKind::Undo:
-    return QStringLiteral("%1 renamed back.").arg(items(n));
+    return QCoreApplication::translate("qf::texts", "%1 renamed back.").arg(items(n));
   case BatchKind::Redo:
-    return QStringLiteral("%1 renamed again.").arg(items(n));
+    return QCoreApplication::translate("qf::texts", "%1 renamed again.").arg(items(n));
   case BatchKind::Apply:
   case BatchKind::Finish:
     break;
   }
-  return QStringLiteral("%1 renamed.").arg(items(n));
+  return QCoreApplication::translate("qf::texts", "%1 renamed.").arg(items(n));
 }
 
 } // namespace
 
 QString undoRenameItem(const std::optional<batch::HistoryEntry>& batch)
 {
-  return menuItem("Undo Rename", batch);
+  return menuItem(QT_TRANSLATE_NOOP("qf::texts", "Undo Rename"), batch);
 }
 
 QString redoRenameItem(const std::optional<batch::HistoryEntry>& batch)
 {
-  return menuItem("Redo Rename", batch);
+  return menuItem(QT_TRANSLATE_NOOP("qf::texts", "Redo Rename"), batch);
 }
 
 QString progressChecking()
 {
-  return QStringLiteral("Checking the new names\u2026");
+  return QCoreApplication::translate("qf::texts", "Checking the new names…");
 }
 
 QString progressLabel(BatchKind kind, qsizetype done, qsizetype total)
 {
-  const QString verb = kind == BatchKind::Undo ? QStringLiteral("Renaming back") : QStringLiteral("Renaming");
-  return QStringLiteral("%1 %2 of %3\u2026").arg(verb, number(done), items(total));
+  const QString verb = kind == BatchKind::Undo ? QCoreApplication::translate("qf::texts", "Renaming back")
+                                               : QCoreApplication::translate("qf::texts", "Renaming");
+  return QCoreApplication::translate("qf::texts", "%1 %2 of %3…").arg(verb, number(done), items(total));
 }
 
 QString batchNote(BatchKind kind, const batch::BatchReport& report)
 {
   if (!report.error.isEmpty())
     return report.renamed == 0
-               ? QStringLiteral("Nothing was renamed.")
-               : QStringLiteral("Stopped after %1: %2.").arg(items(report.renamed), report.error);
+               ? QCoreApplication::translate("qf::texts", "Nothing was renamed.")
+               : QCoreApplication::translate("qf::texts", "Stopped after %1: %2.")
+                     .arg(items(report.renamed), report.error);
   if (report.newerBatch != 0)
-    return QStringLiteral(
-               "Nothing was undone: a newer rename still stands (batch %1), and renames are undone "
-               "newest first.")
+    return QCoreApplication::translate("qf::texts", "Nothing was undone: a newer rename still stands (batch %1), "
+                                                    "and renames are undone newest first.")
         .arg(report.newerBatch);
   if (report.nothingToDo) {
     switch (kind) {
     case BatchKind::Undo:
-      return QStringLiteral("There is no rename to undo.");
+      return QCoreApplication::translate("qf::texts", "There is no rename to undo.");
     case BatchKind::Redo:
-      return QStringLiteral("There is no rename to redo.");
+      return QCoreApplication::translate("qf::texts", "There is no rename to redo.");
     case BatchKind::Finish:
-      return QStringLiteral("There is no interrupted rename to finish.");
+      return QCoreApplication::translate("qf::texts", "There is no interrupted rename to finish.");
     case BatchKind::Apply:
       break;
     }
   }
   const qsizetype refused = qsizetype(report.refused.size());
   if (report.cancelled)
-    return report.renamed == 0 ? QStringLiteral("Cancelled: nothing was renamed.")
-                               : QStringLiteral("Cancelled after %1 of %2.")
+    return report.renamed == 0 ? QCoreApplication::translate("qf::texts", "Cancelled: nothing was renamed.")
+                               : QCoreApplication::translate("qf::texts", "Cancelled after %1 of %2.")
                                      .arg(number(report.renamed), items(report.planned));
   if (report.renamed == 0 && refused == 0 && kind == BatchKind::Apply)
-    return QStringLiteral("Nothing was renamed: every item keeps its name.");
+    return QCoreApplication::translate("qf::texts", "Nothing was renamed: every item keeps its name.");
   QString note = renamedCount(kind, report.renamed);
   if (refused > 0)
-    note += QStringLiteral(" %1 %2 not.")
-                .arg(items(refused), refused == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+    note += QCoreApplication::translate("qf::texts", " %1 %2 not.")
+                .arg(items(refused),
+                     refused == 1 ? QCoreApplication::translate("qf::texts", "was", nullptr, 1)
+                                  : QCoreApplication::translate("qf::texts", "were", nullptr, int(refused)));
   if (kind == BatchKind::Finish)
-    note = QStringLiteral("The interrupted rename is finished: ") + note;
+    note = QCoreApplication::translate("qf::texts", "The interrupted rename is finished: ") + note;
   return note;
 }
 
 QString reportSummary(BatchKind kind, const batch::BatchReport& report)
 {
   if (!report.error.isEmpty() && report.renamed == 0)
-    return QStringLiteral("Nothing was renamed: %1.").arg(report.error);
+    return QCoreApplication::translate("qf::texts", "Nothing was renamed: %1.").arg(report.error);
   QStringList lines;
   if (!report.error.isEmpty())
-    lines << QStringLiteral("Stopped after %1: %2.").arg(items(report.renamed), report.error);
+    lines << QCoreApplication::translate("qf::texts", "Stopped after %1: %2.")
+                 .arg(items(report.renamed), report.error);
   if (report.cancelled)
-    lines << QStringLiteral("Cancelled after %1 of %2. The others keep their names; Undo puts back the names "
-                            "that were changed.")
+    lines << QCoreApplication::translate(
+                 "qf::texts",
+                 "Cancelled after %1 of %2. The others keep their names; Undo puts back the names "
+                 "that were changed.")
                  .arg(number(report.renamed), items(report.planned));
   else
     lines << renamedCount(kind, report.renamed);
@@ -149,13 +161,17 @@ QString reportSummary(BatchKind kind, const batch::BatchReport& report)
   if (refused > 0) {
     const bool one = refused == 1;
     if (kind == BatchKind::Undo)
-      lines << QStringLiteral("%1 could not be renamed back and %2:")
+      lines << QCoreApplication::translate("qf::texts", "%1 could not be renamed back and %2:")
                    .arg(items(refused),
-                        one ? QStringLiteral("keeps its new name") : QStringLiteral("keep their new names"));
+                        one ? QCoreApplication::translate("qf::texts", "keeps its new name", nullptr, 1)
+                            : QCoreApplication::translate("qf::texts", "keep their new names", nullptr,
+                                                          int(refused)));
     else
-      lines << QStringLiteral("%1 could not be renamed and %2:")
+      lines << QCoreApplication::translate("qf::texts", "%1 could not be renamed and %2:")
                    .arg(items(refused),
-                        one ? QStringLiteral("keeps its name") : QStringLiteral("keep their names"));
+                        one ? QCoreApplication::translate("qf::texts", "keeps its name", nullptr, 1)
+                            : QCoreApplication::translate("qf::texts", "keep their names", nullptr,
+                                                          int(refused)));
   }
   return lines.join(QLatin1Char('\n'));
 }
@@ -177,7 +193,7 @@ QString reportItems(const batch::BatchReport& report)
   }
   QStringList lines;
   for (const QByteArray& folder : order) {
-    lines << QStringLiteral("In %1:").arg(native::decodeName(folder));
+    lines << QCoreApplication::translate("qf::texts", "In %1:").arg(native::decodeName(folder));
     lines << byFolder[folder];
   }
   return lines.join(QLatin1Char('\n'));
@@ -185,30 +201,30 @@ QString reportItems(const batch::BatchReport& report)
 
 QString interruptedQuestion(qsizetype n)
 {
-  return QStringLiteral("A rename of %1 was interrupted.").arg(items(n));
+  return QCoreApplication::translate("qf::texts", "A rename of %1 was interrupted.").arg(items(n));
 }
 
 QString interruptedExplanation()
 {
-  return QStringLiteral(
-      "Quillfern stopped before it had renamed them all. \u201CUndo What Was Done\u201D puts "
-      "back the names it changed; \u201CFinish Renaming\u201D renames the rest; "
-      "\u201CNot Now\u201D leaves every item as it is (Edit > Undo Rename can still undo it).");
+  return QCoreApplication::translate(
+      "qf::texts", "Quillfern stopped before it had renamed them all. “Undo What Was Done” puts "
+                   "back the names it changed; “Finish Renaming” renames the rest; "
+                   "“Not Now” leaves every item as it is (Edit > Undo Rename can still undo it).");
 }
 
 QString undoWhatWasDone()
 {
-  return QStringLiteral("Undo What Was Done");
+  return QCoreApplication::translate("qf::texts", "Undo What Was Done");
 }
 
 QString finishRenaming()
 {
-  return QStringLiteral("Finish Renaming");
+  return QCoreApplication::translate("qf::texts", "Finish Renaming");
 }
 
 QString notNow()
 {
-  return QStringLiteral("Not Now");
+  return QCoreApplication::translate("qf::texts", "Not Now");
 }
 
 } // namespace qf::texts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window says about rename batches: the count line under the lists, the notes and the
 // report after a batch, the Edit menu's items, the progress sheet and the question about an
 // interrupted batch. Numbers are grouped in the user's locale ("1,204").

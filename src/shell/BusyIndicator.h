@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small spinning wheel shown while work runs on the user-interface thread. It turns only when
 // events are processed, which during a pass happens at its yields.
 #pragma once

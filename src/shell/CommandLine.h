@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program's own command line: --help and --version are answered before any window
 // (or display connection) exists; every other argument names an item to list.
 #pragma once

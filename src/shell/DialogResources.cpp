@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/DialogResources.h"
 
 // The resources live in a static library: registering them by hand keeps the linker from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the dialogs and the application's icon, kept in resources/dialogs.qrc.
 #pragma once
 

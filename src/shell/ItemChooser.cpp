@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ItemChooser.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 namespace qf {
@@ -11,10 +13,11 @@ ItemChooser systemItemChooser()
     // its bytes percent-encoded, as a file manager's drop does.
     const QStringList localOnly = {QStringLiteral("file")};
     if (what == ChooseItems::Files)
-      return QFileDialog::getOpenFileUrls(parent, QStringLiteral("Add Files"), {}, {}, nullptr, {},
-                                          localOnly);
-    const QUrl folder = QFileDialog::getExistingDirectoryUrl(parent, QStringLiteral("Add Folders"), {},
-                                                             QFileDialog::ShowDirsOnly, localOnly);
+      return QFileDialog::getOpenFileUrls(parent, QCoreApplication::translate("qf::ItemChooser", "Add Files"),
+                                          {}, {}, nullptr, {}, localOnly);
+    const QUrl folder = QFileDialog::getExistingDirectoryUrl(
+        parent, QCoreApplication::translate("qf::ItemChooser", "Add Folders"), {}, QFileDialog::ShowDirsOnly,
+        localOnly);
     return folder.isEmpty() ? QList<QUrl>() : QList<QUrl>{folder};
   };
 }

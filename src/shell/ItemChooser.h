@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the program asks the user for files or folders to add to the list: the platform's file
 // dialog. The File menu takes one of these so that tests can answer in the dialog's place.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Items to be renamed:": a view of the item list by position. It keeps no names of its own; the
 // row count is taken when the list refresh rebuilds it, so the view never sees the list change
 // under it between two rebuilds.

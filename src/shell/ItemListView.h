@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two lists of the main window. Both accept files dropped from outside (local files only) and
 // let the user drag a row to another place; what either means for the item list is the window's
 // business, so the view only reports where things were pressed and dropped.

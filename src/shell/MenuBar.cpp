@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/MenuBar.h"
 
 #include "rename/Tags.h"
 #include "shell/AboutWindow.h"
 #include "shell/App.h"
-#include "shell/OperationForms.h"
 #include "shell/BatchTexts.h"
+#include "shell/OperationForms.h"
 #include "shell/PreferencesWindow.h"
 #include "shell/RenameHistory.h"
 #include "shell/RenameWindow.h"
@@ -78,21 +79,21 @@ QAction* MenuBar::addSeparator(QMenu* menu, const QString& name)
 
 void MenuBar::buildFileMenu()
 {
-  QMenu* menu = addMenu(QStringLiteral("&File"));
+  QMenu* menu = addMenu(tr("&File"));
   menu->setObjectName(QStringLiteral("FileMenu"));
-  connect(addItem(menu, QStringLiteral("FileAddFiles"), QStringLiteral("Add Files…"), command(Qt::Key_O)),
+  connect(addItem(menu, QStringLiteral("FileAddFiles"), tr("Add Files…"), command(Qt::Key_O)),
           &QAction::triggered, this, &MenuBar::FileAddFiles);
-  connect(addItem(menu, QStringLiteral("FileAddFolders"), QStringLiteral("Add Folders…")),
-          &QAction::triggered, this, &MenuBar::FileAddFolders);
+  connect(addItem(menu, QStringLiteral("FileAddFolders"), tr("Add Folders…")), &QAction::triggered, this,
+          &MenuBar::FileAddFolders);
   addSeparator(menu, QStringLiteral("FileSeparator"));
-  QAction* quit = addItem(menu, QStringLiteral("FileQuit"), QStringLiteral("Quit"), command(Qt::Key_Q));
+  QAction* quit = addItem(menu, QStringLiteral("FileQuit"), tr("Quit"), command(Qt::Key_Q));
   quit->setMenuRole(QAction::QuitRole);
   connect(quit, &QAction::triggered, &m_window.app(), &App::quit);
 }
 
 void MenuBar::buildEditMenu()
 {
-  m_editMenu = addMenu(QStringLiteral("&Edit"));
+  m_editMenu = addMenu(tr("&Edit"));
   m_editMenu->setObjectName(QStringLiteral("EditMenu"));
   QMenu* menu = m_editMenu;
 
@@ -102,42 +103,42 @@ void MenuBar::buildEditMenu()
         (field->*edit)();
     };
   };
-  connect(addItem(menu, QStringLiteral("EditUndo"), QStringLiteral("&Undo"), command(Qt::Key_Z)),
-          &QAction::triggered, this, onFocusedField(&QLineEdit::undo));
+  connect(addItem(menu, QStringLiteral("EditUndo"), tr("&Undo"), command(Qt::Key_Z)), &QAction::triggered,
+          this, onFocusedField(&QLineEdit::undo));
   // Enabled only where "Undo" is not (no text field has the focus), so the shortcuts never clash.
   m_undoRename =
       addItem(menu, QStringLiteral("EditUndoRename"), texts::undoRenameItem({}), command(Qt::Key_Z));
-  m_undoRename->setStatusTip(QStringLiteral("Puts back the names the most recent rename changed"));
+  m_undoRename->setStatusTip(tr("Puts back the names the most recent rename changed"));
   connect(m_undoRename, &QAction::triggered, &m_window, &RenameWindow::undoRename);
   m_redoRename = addItem(menu, QStringLiteral("EditRedoRename"), texts::redoRenameItem({}),
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-  m_redoRename->setStatusTip(QStringLiteral("Makes the most recently undone rename again"));
+  m_redoRename->setStatusTip(tr("Makes the most recently undone rename again"));
   connect(m_redoRename, &QAction::triggered, &m_window, &RenameWindow::redoRename);
   addSeparator(menu, QStringLiteral("UntitledMenu0"));
-  connect(addItem(menu, QStringLiteral("EditCut"), QStringLiteral("Cu&t"), command(Qt::Key_X)),
-          &QAction::triggered, this, onFocusedField(&QLineEdit::cut));
-  connect(addItem(menu, QStringLiteral("EditCopy"), QStringLiteral("&Copy"), command(Qt::Key_C)),
-          &QAction::triggered, this, onFocusedField(&QLineEdit::copy));
-  connect(addItem(menu, QStringLiteral("EditPaste"), QStringLiteral("&Paste"), command(Qt::Key_V)),
-          &QAction::triggered, this, onFocusedField(&QLineEdit::paste));
-  connect(addItem(menu, QStringLiteral("EditClear"), QStringLiteral("Clear")), &QAction::triggered, this,
+  connect(addItem(menu, QStringLiteral("EditCut"), tr("Cu&t"), command(Qt::Key_X)), &QAction::triggered, this,
+          onFocusedField(&QLineEdit::cut));
+  connect(addItem(menu, QStringLiteral("EditCopy"), tr("&Copy"), command(Qt::Key_C)), &QAction::triggered,
+          this, onFocusedField(&QLineEdit::copy));
+  connect(addItem(menu, QStringLiteral("EditPaste"), tr("&Paste"), command(Qt::Key_V)), &QAction::triggered,
+          this, onFocusedField(&QLineEdit::paste));
+  connect(addItem(menu, QStringLiteral("EditClear"), tr("Clear")), &QAction::triggered, this,
           onFocusedField(&QLineEdit::del));
-  connect(addItem(menu, QStringLiteral("EditSelectAll"), QStringLiteral("Select All"), command(Qt::Key_A)),
+  connect(addItem(menu, QStringLiteral("EditSelectAll"), tr("Select All"), command(Qt::Key_A)),
           &QAction::triggered, this, onFocusedField(&QLineEdit::selectAll));
   addSeparator(menu, QStringLiteral("UntitledSeparator"));
 
-  QAction* preferences = addItem(menu, QStringLiteral("EditPreferences"), QStringLiteral("Preferences..."),
-                                 command(Qt::Key_Comma));
+  QAction* preferences =
+      addItem(menu, QStringLiteral("EditPreferences"), tr("Preferences..."), command(Qt::Key_Comma));
   preferences->setMenuRole(QAction::PreferencesRole);
   connect(preferences, &QAction::triggered, this, &MenuBar::EditPreferences);
-  QAction* about = addItem(menu, QStringLiteral("AppleAboutQuillfern"), QStringLiteral("About Quillfern..."));
+  QAction* about = addItem(menu, QStringLiteral("AppleAboutQuillfern"), tr("About Quillfern..."));
   about->setMenuRole(QAction::AboutRole);
   connect(about, &QAction::triggered, this, &MenuBar::AppleAboutQuillfern);
 }
 
 void MenuBar::buildTaskMenu()
 {
-  QMenu* menu = addMenu(QStringLiteral("&Task"));
+  QMenu* menu = addMenu(tr("&Task"));
   menu->setObjectName(QStringLiteral("TaskMenu"));
   for (const OperationForm& form : operationForms()) {
     const int tab = int(form.tab);
@@ -146,24 +147,26 @@ void MenuBar::buildTaskMenu()
     connect(action, &QAction::triggered, this, [this, tab] { m_window.showTab(tab); });
   }
   addSeparator(menu, QStringLiteral("UntitledSeparator0"));
-  connect(addItem(menu, QStringLiteral("TaskStripMacCharacters"),
-                  QStringLiteral("Strip Macintosh-Only Characters")),
+  connect(addItem(menu, QStringLiteral("TaskStripMacCharacters"), tr("Strip Macintosh-Only Characters")),
           &QAction::triggered, this, [this] { m_window.stripMacCharacters(); });
 }
 
 void MenuBar::buildFileAttributesMenu()
 {
-  m_fileAttributesMenu = addMenu(QStringLiteral("&Insert File Attribute"));
+  m_fileAttributesMenu = addMenu(tr("&Insert File Attribute"));
   m_fileAttributesMenu->setObjectName(QStringLiteral("FileAttributesMenu"));
 
   // One item per tag, as the vocabulary lists them, with the separators it names.
   const auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); };
   for (const TagInfo& info : tagVocabulary) {
     const QString tag = text(info.tag);
-    QAction* action = addItem(m_fileAttributesMenu, text(info.menuItem), text(info.menuText));
+    // The vocabulary's texts are literals, so their data ends in a NUL as translate() wants.
+    QAction* action = addItem(m_fileAttributesMenu, text(info.menuItem),
+                              QCoreApplication::translate("qf::Tags", info.menuText.data()));
     if (!info.helpText.empty()) {
-      action->setToolTip(text(info.helpText));
-      action->setStatusTip(text(info.helpText));
+      const QString help = QCoreApplication::translate("qf::Tags", info.helpText.data());
+      action->setToolTip(help);
+      action->setStatusTip(help);
     }
     connect(action, &QAction::triggered, this, [this, tag] { m_window.insertTag(tag); });
     if (!info.separatorAfter.empty())

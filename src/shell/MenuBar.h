@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's menu bar, MenuBar1: File, Edit, Task and Insert File Attribute. Its commands
 // act on the main window; every item's objectName is its name (FileQuit, EditUndo, TaskNumber …).
 // Every menu has an access key (Alt+F, Alt+E, Alt+T, Alt+I).

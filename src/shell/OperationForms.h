@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each operation's tab, described once: its controls with their objectNames, captions, masks and
 // the settings fields they show, its action button and its "Quit" button. The main window's tabs,
 // the preferences dialog's tabs, the Task menu and both windows' bindings of controls to settings

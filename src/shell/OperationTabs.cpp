@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/OperationTabs.h"
 
 #include <QCheckBox>
@@ -35,7 +36,7 @@ OperationTabs::OperationTabs(QWidget* parent) : QTabWidget(parent)
   for (const OperationPage& page : m_pages->pages()) {
     const OperationForm& form = page.form();
     QPushButton* action = pushButton(page.page(), form.actionName, form.actionCaption);
-    QPushButton* quit = pushButton(page.page(), form.quitName, QStringLiteral("Quit"));
+    QPushButton* quit = pushButton(page.page(), form.quitName, tr("Quit"));
     action->setDefault(true);
     page.grid()->addWidget(action, 0, OperationPage::sideColumn);
     page.grid()->addWidget(quit, 1, OperationPage::sideColumn);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operation tabs of the main window: every page as its form describes it (shell/OperationForms.h),
 // with the window's own action and "Quit" buttons beside it. Behaviour is wired by RenameWindow.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A control that shows a picture and acts on a press: the sort arrows. It is never disabled;
 // the picture alone tells whether its action makes sense. Space and Return press it too.
 #pragma once

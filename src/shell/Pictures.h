@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The row pictures and the sort arrows. Each is drawn once, on first use, and the same object is
 // handed out from then on, so a control can tell by identity whether it already shows a picture.
 #pragma once

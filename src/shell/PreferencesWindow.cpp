@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/PreferencesWindow.h"
 
 #include "settings/Preferences.h"
@@ -55,49 +56,47 @@ PreferencesWindow::PreferencesWindow(preferenceClass& preferences, QWidget* pare
     : QDialog(parent), m_preferences(preferences)
 {
   setObjectName(QStringLiteral("preferencesWindow"));
-  setWindowTitle(QStringLiteral("Quillfern Preferences"));
+  setWindowTitle(tr("Quillfern Preferences"));
   setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowModality(Qt::WindowModal);
   setFixedSize(600, 468);
 
-  auto* intro = new QLabel(
-      QStringLiteral(
-          "For each tab below, select your preferred default values. Each time you open Quillfern, "
-          "these values will be pre-selected. If you prefer to have Quillfern remember your most "
-          "recent selections, check the \"Use most recent settings\" box."),
-      this);
+  auto* intro =
+      new QLabel(tr("For each tab below, select your preferred default values. Each time you open Quillfern, "
+                    "these values will be pre-selected. If you prefer to have Quillfern remember your most "
+                    "recent selections, check the \"Use most recent settings\" box."),
+                 this);
   intro->setObjectName(QStringLiteral("StaticText14"));
   intro->setWordWrap(true);
 
-  m_useRecentCheckbox =
-      checkBox(this, QStringLiteral("useRecentCheckbox"), QStringLiteral("Use Most Recent Selections"));
+  m_useRecentCheckbox = checkBox(this, QStringLiteral("useRecentCheckbox"), tr("Use Most Recent Selections"));
 
   QStringList tabNames;
   for (const OperationInfo& operation : operations)
     tabNames << operation.captionText();
   m_defaultTabMenu = popup(this, QStringLiteral("defaultTabMenu"), tabNames);
-  m_defaultLabel = new QLabel(QStringLiteral("Default tab:"), this);
+  m_defaultLabel = new QLabel(tr("Default tab:"), this);
   m_defaultLabel->setObjectName(QStringLiteral("defaultLabel"));
   m_defaultLabel->setBuddy(m_defaultTabMenu);
 
   m_functionTab = new QTabWidget(this);
   m_functionTab->setObjectName(QStringLiteral("functionTab"));
-  m_functionTab->setAccessibleName(QStringLiteral("Defaults of each tab"));
+  m_functionTab->setAccessibleName(tr("Defaults of each tab"));
   m_pages.emplace(m_functionTab, FormUse::Defaults);
 
-  m_folderPopupDefault = popup(this, QStringLiteral("folderPopupDefault"),
-                               {QStringLiteral("Rename listed items only"),
-                                QStringLiteral("Rename items, folders and folder contents"),
-                                QStringLiteral("Rename items and contents but not folders")});
-  m_folderPopupDefault->setAccessibleName(QStringLiteral("Folders"));
+  m_folderPopupDefault =
+      popup(this, QStringLiteral("folderPopupDefault"),
+            {tr("Rename listed items only"), tr("Rename items, folders and folder contents"),
+             tr("Rename items and contents but not folders")});
+  m_folderPopupDefault->setAccessibleName(tr("Folders"));
 
   m_check4UpdatesCheckbox =
-      checkBox(this, QStringLiteral("check4UpdatesCheckbox"), QStringLiteral("Check for Quillfern Updates"));
+      checkBox(this, QStringLiteral("check4UpdatesCheckbox"), tr("Check for Quillfern Updates"));
 
   // Return on a focused "Cancel" cancels; elsewhere it presses OK, the default button.
-  auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+  auto* cancelButton = new QPushButton(tr("Cancel"), this);
   cancelButton->setObjectName(QStringLiteral("PrefCancelButton"));
-  auto* okButton = new QPushButton(QStringLiteral("OK"), this);
+  auto* okButton = new QPushButton(tr("OK"), this);
   okButton->setObjectName(QStringLiteral("PrefOKButton"));
   okButton->setDefault(true);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences dialog: the start-up defaults of every tab, the folder scope and the start tab,
 // the choice between most-recent and defaults mode, and the update check. It edits the settings
 // record in memory; the record reaches the file when the main window closes.

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/PreviewModel.h"
 
 #include "shell/Pictures.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -13,7 +15,7 @@ namespace {
 
 QString unchangedReason()
 {
-  return QStringLiteral("the name stays as it is");
+  return QCoreApplication::translate("qf::PreviewModel", "the name stays as it is");
 }
 
 } // namespace
@@ -79,11 +81,11 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const
     // What the mark and the dimming show, for those who do not see them.
     switch (kind(row)) {
     case RowKind::Refused:
-      return QStringLiteral("%1, cannot be renamed").arg(m_plan->text(row));
+      return tr("%1, cannot be renamed").arg(m_plan->text(row));
     case RowKind::Unchanged:
-      return QStringLiteral("%1, unchanged").arg(m_plan->text(row));
+      return tr("%1, unchanged").arg(m_plan->text(row));
     case RowKind::Skipped:
-      return QStringLiteral("%1, not renamed").arg(m_plan->text(row));
+      return tr("%1, not renamed").arg(m_plan->text(row));
     case RowKind::Rename:
       return m_plan->text(row);
     }

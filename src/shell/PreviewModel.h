@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Preview:": one row for every listed item, read from the preview's plan. A refresh fills a fresh
 // plan; the view switches to it in one step when the refresh publishes it, so a long refresh shows
 // the previous preview (with the busy wheel turning) rather than a list that empties and grows.

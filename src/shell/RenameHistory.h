@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What undo, redo and finish would act on, for the Edit menu and the question at start. The journal
 // is shared with quillfern-cli, which may undo or redo a batch while the window is open, so it is
 // asked again whenever the answer is needed; the journals are read again only when their folder

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/RenameWindow.h"
 
 #include "batch/Batch.h"
 #include "itemlist/Duplicates.h"
-#include "rename/PatternReplacer.h"
 #include "itemlist/ItemSort.h"
 #include "itemlist/PreviewDispatch.h"
 #include "itemlist/Reorder.h"
 #include "platform/NativeName.h"
 #include "rename/NumberRules.h"
+#include "rename/PatternReplacer.h"
 #include "rename/StripCharacters.h"
 #include "settings/Preferences.h"
 #include "shell/App.h"
@@ -102,21 +103,23 @@ QTabWidget* RenameWindow::functionTab() const
 
 void RenameWindow::buildLowerHalf(QWidget* pane)
 {
-  m_clearItemsButton = new QPushButton(QStringLiteral("Clear"), pane);
+  m_clearItemsButton = new QPushButton(tr("Clear"), pane);
   m_clearItemsButton->setObjectName(QStringLiteral("clearItemsButton"));
-  m_clearItemsButton->setToolTip(QStringLiteral("Remove all files from the list below."));
+  m_clearItemsButton->setToolTip(tr("Remove all files from the list below."));
   m_clearItemsButton->setAutoDefault(false);
   m_clearItemsButton->setEnabled(false);
 
   m_sortFieldSelection = new QComboBox(pane);
   m_sortFieldSelection->setObjectName(QStringLiteral("sortFieldSelection"));
-  m_sortFieldSelection->addItems({QStringLiteral("Name"), QStringLiteral("Created"),
-                                  QStringLiteral("Modified"), QStringLiteral("Size"),
-                                  QStringLiteral("Type"), QStringLiteral("Name (natural)")});
+  // Each row carries its English name, which is what the sort understands in every language.
+  static const char* const sortRows[] = {QT_TR_NOOP("Name"), QT_TR_NOOP("Created"), QT_TR_NOOP("Modified"),
+                                         QT_TR_NOOP("Size"), QT_TR_NOOP("Type"),    QT_TR_NOOP("Name (natural)")};
+  for (const char* row : sortRows)
+    m_sortFieldSelection->addItem(tr(row), QString::fromLatin1(row));
   m_sortFieldSelection->setCurrentIndex(0);
   m_sortFieldSelection->setEnabled(false);
 
-  m_sortLabel = new QLabel(QStringLiteral("Sort"), pane);
+  m_sortLabel = new QLabel(tr("Sort"), pane);
   m_sortLabel->setObjectName(QStringLiteral("previewText1"));
   m_sortLabel->setAlignment(Qt::AlignCenter);
   m_sortLabel->setBuddy(m_sortFieldSelection);
@@ -132,57 +135,55 @@ void RenameWindow::buildLowerHalf(QWidget* pane)
 
   m_sortAscending = new PictureButton(pane);
   m_sortAscending->setObjectName(QStringLiteral("sortAscending"));
-  m_sortAscending->setAccessibleName(QStringLiteral("Sort ascending"));
-  m_sortAscending->setToolTip(QStringLiteral("Sort ascending"));
+  m_sortAscending->setAccessibleName(tr("Sort ascending"));
+  m_sortAscending->setToolTip(tr("Sort ascending"));
   m_sortAscending->setPicture(&Pictures::upArrowDisabled());
   m_sortDescending = new PictureButton(pane);
   m_sortDescending->setObjectName(QStringLiteral("sortDescending"));
-  m_sortDescending->setAccessibleName(QStringLiteral("Sort descending"));
-  m_sortDescending->setToolTip(QStringLiteral("Sort descending"));
+  m_sortDescending->setAccessibleName(tr("Sort descending"));
+  m_sortDescending->setToolTip(tr("Sort descending"));
   m_sortDescending->setPicture(&Pictures::downArrowDisabled());
 
   m_folderPopup = new QComboBox(pane);
   m_folderPopup->setObjectName(QStringLiteral("folderPopup"));
-  m_folderPopup->addItems({QStringLiteral("Rename listed items only"),
-                           QStringLiteral("Rename items, folders and folder contents"),
-                           QStringLiteral("Rename items and contents but not folders")});
+  m_folderPopup->addItems({tr("Rename listed items only"), tr("Rename items, folders and folder contents"),
+                           tr("Rename items and contents but not folders")});
   m_folderPopup->setCurrentIndex(0);
-  m_folderPopup->setAccessibleName(QStringLiteral("Folder scope"));
+  m_folderPopup->setAccessibleName(tr("Folder scope"));
 
   m_fileList = new ItemListView(pane);
   m_fileList->setObjectName(QStringLiteral("fileList"));
-  m_fileList->setAccessibleName(QStringLiteral("Items to be renamed:"));
+  m_fileList->setAccessibleName(tr("Items to be renamed:"));
   m_itemModel = new ItemListModel(m_app.itsFinderParams, this);
   m_itemModel->setObjectName(QStringLiteral("fileListModel"));
   m_fileList->setModel(m_itemModel);
-  m_fileList->setEmptyHint(QStringLiteral("Drop files and folders here, or choose File > Add Files…"));
+  m_fileList->setEmptyHint(tr("Drop files and folders here, or choose File > Add Files…"));
 
   m_previewList = new ItemListView(pane);
   m_previewList->setObjectName(QStringLiteral("previewList"));
-  m_previewList->setAccessibleName(QStringLiteral("Preview:"));
+  m_previewList->setAccessibleName(tr("Preview:"));
   m_previewModel = new PreviewModel(this);
   m_previewModel->setObjectName(QStringLiteral("previewListModel"));
   m_previewList->setModel(m_previewModel);
 
-  m_itemsLabel = new QLabel(QStringLiteral("Items to be renamed:"), pane);
+  m_itemsLabel = new QLabel(tr("Items to be renamed:"), pane);
   m_itemsLabel->setObjectName(QStringLiteral("StaticText6"));
   m_itemsLabel->setBuddy(m_fileList);
-  m_previewLabel = new QLabel(QStringLiteral("Preview:"), pane);
+  m_previewLabel = new QLabel(tr("Preview:"), pane);
   m_previewLabel->setObjectName(QStringLiteral("previewText"));
   m_previewLabel->setBuddy(m_previewList);
 
   m_renameBusy = new BusyIndicator(pane);
   m_renameBusy->setObjectName(QStringLiteral("renameBusy"));
-  m_renameBusy->setAccessibleName(QStringLiteral("Renaming"));
+  m_renameBusy->setAccessibleName(tr("Renaming"));
   m_renameBusy->hide();
   m_previewBusy = new BusyIndicator(pane);
   m_previewBusy->setObjectName(QStringLiteral("previewBusy"));
-  m_previewBusy->setAccessibleName(QStringLiteral("Updating the preview"));
+  m_previewBusy->setAccessibleName(tr("Updating the preview"));
   m_previewBusy->hide();
 
   m_duplicatesWarning = new QLabel(
-      QStringLiteral("These settings will result in duplicate file names. Some files will not be renamed."),
-      pane);
+      tr("These settings will result in duplicate file names. Some files will not be renamed."), pane);
   m_duplicatesWarning->setObjectName(QStringLiteral("duplicatesWarning"));
   m_duplicatesWarning->setAlignment(Qt::AlignCenter);
   QPalette warning = m_duplicatesWarning->palette();
@@ -425,9 +426,10 @@ void RenameWindow::showPatternCheck(int tab, QLineEdit* field, QLabel* message, 
   field->setAccessibleDescription(error);
   QString shown = error;
   if (check.ok && m_previewRefusals > 0 && m_previewRefusalsTab == tab && m_tabs->currentIndex() == tab)
-    shown = m_previewRefusals == 1 ? QStringLiteral("One name is left as it is: %1.").arg(m_previewRefusal)
-                                   : QStringLiteral("%1 names are left as they are: %2.")
-                                         .arg(QString::number(m_previewRefusals), m_previewRefusal);
+    shown =
+        m_previewRefusals == 1
+            ? tr("One name is left as it is: %1.").arg(m_previewRefusal)
+            : tr("%n names are left as they are: %1.", nullptr, int(m_previewRefusals)).arg(m_previewRefusal);
   message->setText(shown);
   message->setVisible(!shown.isEmpty());
   if (!isApplying())
@@ -475,7 +477,7 @@ bool RenameWindow::hasListedRows() const
 
 void RenameWindow::sortByPopup(bool descending)
 {
-  const std::optional<SortField> field = sortFieldFromText(m_sortFieldSelection->currentText());
+  const std::optional<SortField> field = sortFieldFromText(m_sortFieldSelection->currentData().toString());
   if (!field)
     return;
   changeItemList([this, field = *field, descending] {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the six operation tabs above, the item list and its preview below. It holds
 // the live settings block, which every control writes the moment it changes and the passes read
 // by reference while they run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of rename batches: the preview's verdicts and the count line, the count
 // inside listed folders, the action buttons' batch with its progress and report, undo and redo,
 // and the question about an interrupted batch. Everything shown comes from the batch core's plan,
@@ -47,13 +48,13 @@ void RenameWindow::buildStatusBar()
   m_countLine = new QLabel(bar);
   m_countLine->setObjectName(QStringLiteral("renameCount"));
   m_countLine->setAccessibleDescription(
-      QStringLiteral("How many items cannot be renamed, and what happens inside listed folders"));
+      tr("How many items cannot be renamed, and what happens inside listed folders"));
   m_countLine->setContentsMargins(6, 0, 6, 0);
   m_countLine->hide();
   m_batchNote = new QLabel(bar);
   m_batchNote->setContentsMargins(6, 0, 6, 0);
   m_batchNote->setObjectName(QStringLiteral("renameNote"));
-  m_batchNote->setAccessibleDescription(QStringLiteral("What the last rename, undo or redo did"));
+  m_batchNote->setAccessibleDescription(tr("What the last rename, undo or redo did"));
   m_batchNote->hide();
   bar->addWidget(m_countLine, 1);
   bar->addWidget(m_batchNote, 1);

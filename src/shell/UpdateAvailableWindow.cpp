@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/UpdateAvailableWindow.h"
 
 #include "settings/Preferences.h"
@@ -42,13 +43,13 @@ UpdateAvailableWindow::UpdateAvailableWindow(preferenceClass& preferences, const
     : QDialog(parent), m_preferences(preferences), m_productPage(productPage), m_openUrl(std::move(openUrl))
 {
   setObjectName(QStringLiteral("updateAvailableWindow"));
-  setWindowTitle(QStringLiteral("Update Available"));
+  setWindowTitle(tr("Update Available"));
   setModal(true);
   setMinimumSize(600, 320);
   resize(600, 320);
 
-  auto* headline = plainLabel(QStringLiteral("StaticText1"),
-                              QStringLiteral("A new version of Quillfern is available!"), this);
+  auto* headline =
+      plainLabel(QStringLiteral("StaticText1"), tr("A new version of Quillfern is available!"), this);
   QFont bold = headline->font();
   bold.setBold(true);
   headline->setFont(bold);
@@ -61,7 +62,7 @@ UpdateAvailableWindow::UpdateAvailableWindow(preferenceClass& preferences, const
   m_whatsNewArea->setReadOnly(true);
   m_whatsNewArea->setFrameShape(QFrame::NoFrame);
   m_whatsNewArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  m_whatsNewArea->setAccessibleName(QStringLiteral("What's new"));
+  m_whatsNewArea->setAccessibleName(tr("What's new"));
   // Tab moves on to the buttons instead of being swallowed by the read-only text.
   m_whatsNewArea->setTabChangesFocus(true);
   m_whatsNewArea->setBackgroundVisible(false);
@@ -73,15 +74,14 @@ UpdateAvailableWindow::UpdateAvailableWindow(preferenceClass& preferences, const
 
   auto* warning = plainLabel(
       QStringLiteral("StaticText2"),
-      QStringLiteral("If you click \"Download Now\", Quillfern will quit before downloading the update."),
-      this);
+      tr("If you click \"Download Now\", Quillfern will quit before downloading the update."), this);
   warning->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   warning->setWordWrap(true);
 
-  m_remindButton = button(QStringLiteral("ignoreButton1"), QStringLiteral("Remind Later"), this);
-  auto* ignoreButton = button(QStringLiteral("ignoreButton"), QStringLiteral("Ignore Update"), this);
-  auto* infoButton = button(QStringLiteral("infoButton"), QStringLiteral("More Information"), this);
-  auto* downloadButton = button(QStringLiteral("downloadButton"), QStringLiteral("Download Now"), this);
+  m_remindButton = button(QStringLiteral("ignoreButton1"), tr("Remind Later"), this);
+  auto* ignoreButton = button(QStringLiteral("ignoreButton"), tr("Ignore Update"), this);
+  auto* infoButton = button(QStringLiteral("infoButton"), tr("More Information"), this);
+  auto* downloadButton = button(QStringLiteral("downloadButton"), tr("Download Now"), this);
   downloadButton->setDefault(true);
 
   auto* buttons = new QHBoxLayout;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tells the user that a newer version exists and records the answer in the settings record.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the program hands a web address to the user's browser. Dialogs take one of these so that
 // tests can put a recorder in its place and never start a browser.
 #pragma once

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillfern: the batch renamer's window. Files and folders named on the command line join the
 // list of items to be renamed.
 #include "BuildInfo.h"
+#include "platform/Translations.h"
 #include "shell/App.h"
 #include "shell/CommandLine.h"
 #include "update/VersionCheck.h"
@@ -23,6 +25,7 @@ int main(int argc, char* argv[])
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillfern"));
   QApplication::setDesktopFileName(QLatin1String(qf::build::appId));
+  qf::i18n::installTranslations(application);
   qf::App app;
   app.versionCheck = [](qf::preferenceClass& record) { return qf::checkForNewVersion(record); };
   // QApplication has taken its own options out of argv; what is left names items, as raw bytes so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One synchronous HTTP(S) GET with a time-out, for the small version-information document.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The version check at start-up: fetch the version document, and when it names a version worth
 // offering, show the update window and let the user answer.
 #pragma once

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "update/VersionDocument.h"
 
 #include "platform/Text.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
@@ -48,13 +50,15 @@ QString productPageUrl(const QString& server)
 
 QString versionLineText(const QString& running, const QString& offered)
 {
-  return QStringLiteral("You are currently using version ") + running +
-         QStringLiteral(", the new version is ") + offered + QStringLiteral(".");
+  return QCoreApplication::translate("qf::VersionDocument",
+                                     "You are currently using version %1, the new version is %2.")
+      .arg(running, offered);
 }
 
 QString whatsNewText(const QString& offered, const QString& notes)
 {
-  return QStringLiteral("What's new in version ") + offered + QStringLiteral(":\n\n") + notes;
+  return QCoreApplication::translate("qf::VersionDocument", "What's new in version %1:").arg(offered) +
+         QStringLiteral("\n\n") + notes;
 }
 
 } // namespace qf

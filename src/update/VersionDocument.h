@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The version-information document on the maker's server, and the tests that decide whether the
 // version it names is worth offering.
 #pragma once

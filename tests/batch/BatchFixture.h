@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the batch tests share: plans made by hand, the journals' folder of one test, where each
 // file's content lies, and the file layer's seams held for as long as they are in scope.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a window needs of a batch besides its renames: the batch undo, redo and finish act on, told
 // from a history it keeps; a Cancel before the first rename, which leaves no journal; and a long
 // journal read with pauses for the window's events.

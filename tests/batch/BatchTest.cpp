@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Batches on real temporary folders: verdicts, chains and rings, the journal, undo, redo, finish.
 #include "batch/Batch.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sequences of apply, cancel, undo, redo and finish over a small folder, each command run in
 // a child process that may be killed after its k-th rename, checked after every command against a
 // model of what the disk and the history must be: every file's content exactly once, no temporary

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history's promises where things go wrong: redo and finish leave alone an item that is no
 // longer the batch's; a batch counts the renames it made; Cancel stops between renames and never
 // inside a ring; a partial undo says what it left and never blocks the batches before it; the

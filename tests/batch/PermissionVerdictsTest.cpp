@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Permission verdicts on real folders: judged before anything is renamed, and never different from
 // what the kernel then does. The suite runs as root, whom mode bits do not bind, so the plan is
 // judged and run in a forked child that has become an unprivileged user; the locks that bind root

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's plan on real temporary folders: one row for every listed item with its verdict or
 // the reason it gets no new name, the same verdicts as an apply's plan, and the count inside folders.
 #include "batch/PreviewPlan.h"

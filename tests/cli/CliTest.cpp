@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillfern-cli run in-process on real temporary folders.
 #include "cli/CliRun.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The capture date of photos written by the test: JPEG, TIFF and PNG with Exif dates, photos without
 // them, and files that are damaged or are no photos at all.
 #include "exif/CaptureDate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: whatever bytes a journal holds, reading it must not crash, and what it reads
 // must hold together (every step's folder and partner within range).
 #include "batch/Journal.h"

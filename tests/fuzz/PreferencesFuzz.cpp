@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: whatever bytes the preferences file holds, reading it must not crash.
 #include "settings/Preferences.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The bash completion of quillfern-cli, run in bash as Tab would run it.
 #   CompletionTest.sh COMPLETION-FILE FOLDER-OF-quillfern-cli
 set -uo pipefail

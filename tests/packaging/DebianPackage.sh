@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of this build into a folder of its own with CPack, and checks its
 # name, its control fields and its file list.
 #   DebianPackage.sh BUILD-DIR WORK-DIR VERSION
@@ -51,7 +52,8 @@ for path in \
   /usr/share/kio/servicemenus/io.quillfern.quillfern.desktop \
   /usr/share/nemo/actions/io.quillfern.quillfern.nemo_action \
   /usr/share/file-manager/actions/io.quillfern.quillfern.desktop \
-  /usr/share/doc/quillfern/copyright /usr/share/doc/quillfern/changelog.gz; do
+  /usr/share/doc/quillfern/copyright /usr/share/doc/quillfern/changelog.gz \
+  /usr/share/quillfern/translations/quillfern_de.qm /usr/share/quillfern/translations/quillfern_fr.qm; do
   grep -qxF "$path" <<<"$files" || fail "not in the package: $path"
 done
 outside=$(grep -vE '^/(usr/)?$|^/usr/' <<<"$files" || true)

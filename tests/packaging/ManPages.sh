@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages render without a warning from man (as lintian runs it) and hold what a reader
 # looks for: every option and field of --help, the exit status, the files and the examples.
 #   ManPages.sh MAN-DIR FOLDER-OF-quillfern-cli

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entry and the AppStream description as the desktop's own validators see them.
 #   ValidateDesktopFiles.sh desktop DESKTOP-FILE
 #   ValidateDesktopFiles.sh appstream BUILD-DIR WORK-DIR   (installs the build into WORK-DIR first)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # quillfern --help and --version answer without a window: no display is reachable here, so a
 # program that tried to open one would fail instead of printing.
 #   WindowCommandLine.sh PATH-TO-quillfern VERSION

@@ -1,6 +1,7 @@
-#include "platform/FolderItem.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TempTree.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderItem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one pass over real temporary files, in preview or apply mode, and tells what it produced.
 #pragma once
 

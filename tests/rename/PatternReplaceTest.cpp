@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replace and Remove with a regular expression: the replacement's group references, which matches
 // the three rows take, empty matches as Perl's s///g takes them, Unicode without regard to case,
 // tags taken literally, patterns that do not compile and patterns that need too many steps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview must show exactly what an apply run then does to the listed items.
 #include "PassFixture.h"
 

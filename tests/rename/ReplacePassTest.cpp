@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common walk through the Replace pass: preview rows, and apply runs on real folders.
 #include "TempTree.h"
 #include "rename/Renamer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tags in the user's locale. The executable runs once under English (United States) and once under
 // German (Germany), each set by the test's environment; each test runs under the locale it is about.
 #include "TempTree.h"

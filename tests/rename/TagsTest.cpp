@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tags in the C locale and UTC (set by the test's environment).
 #include "rename/Tags.h"
 #include "PhotoFixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box: its text for every release stage, its look, and the link to the maker's site.
 #include "shell/AboutWindow.h"
 #include "BuildInfo.h"

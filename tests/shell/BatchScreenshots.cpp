@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the main window's rename batches off the screen into PNG files for the documentation:
 // the preview with a refused row marked (its tooltip showing), the report after the button, and the
 // progress sheet of a long rename. batch-screenshots <folder>. The pictures in docs/screenshots
 // come from
 //   xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$(mktemp -d)
 //       XDG_STATE_HOME=$(mktemp -d) batch-screenshots docs/screenshots
+#include "platform/Translations.h"
 #include "shell/App.h"
 #include "shell/ItemListView.h"
 #include "shell/OperationTabs.h"
@@ -45,6 +47,8 @@ bool touch(const QString& path)
 int main(int argc, char** argv)
 {
   QApplication application(argc, argv);
+  // LANGUAGE=de and the like draw the pictures of a translation (from this build's .qm files).
+  qf::i18n::installTranslations(application, QStringLiteral(QUILLFERN_QM_DIR));
   if (argc < 2)
     return 2;
   const QDir folder(QString::fromLocal8Bit(argv[1]));

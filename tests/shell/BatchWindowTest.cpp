@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's side of rename batches, on real temporary folders: verdicts in the preview and the
 // count line, rows that line up with the item list, the preview after a batch, the report and its
 // Undo, Undo and Redo Rename after a restart, a swap, Cancel, the question about an interrupted

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the preferences dialog, the about box, the update window and the main window as a first run
 // opens it (the empty list with its hint) into PNG files for the documentation:
 // dialog-screenshots <folder> [all]. The pictures in docs/screenshots come from
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$(mktemp -d) dialog-screenshots docs/screenshots
 // With "all", every tab of the preferences dialog and of the main window is drawn as well, to look
 // for clipped text.
+#include "platform/Translations.h"
 #include "settings/Preferences.h"
 #include "shell/AboutWindow.h"
 #include "shell/App.h"
@@ -35,6 +37,8 @@ bool save(QWidget& window, const QString& file)
 int main(int argc, char** argv)
 {
   QApplication app(argc, argv);
+  // LANGUAGE=de and the like draw the pictures of a translation (from this build's .qm files).
+  qf::i18n::installTranslations(app, QStringLiteral(QUILLFERN_QM_DIR));
   if (argc < 2)
     return 2;
   const QDir folder(QString::fromLocal8Bit(argv[1]));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding items without a file manager, and the keyboard of the main window: "Add Files…" and
 // "Add Folders…" with the file dialog answered by the test, the empty list's hint, Return on a
 // focused push button, and the menus' access keys.

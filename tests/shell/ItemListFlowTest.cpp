@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lists of the main window driven as a user drives them: real files dropped, the one-second
 // tick, the preview and its duplicate warning, renaming, sorting, dragging rows, and what the
 // user may do while a pass yields.

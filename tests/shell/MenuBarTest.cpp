@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar on the real main window: menus and items as laid out, the tab shortcuts, the strip
 // preset, tag insertion and its menu's enabling, the editing commands, and the two dialogs.
 #include "WindowHarness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The description of the operations' tabs against what is built from it: every settings field has
 // one control, every control stands in both windows on its tab with its caption, rows and names,
 // and both windows show a settings block and read it back unchanged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences dialog: every control against its record field, the opening order, the
 // enabling, focus, digits, case, strip and update-check rules, OK and Cancel.
 #include "shell/PreferencesWindow.h"

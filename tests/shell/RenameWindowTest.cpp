@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls and lifecycle: captions, rows and initial states, the settings record
 // applied at opening and saved at closing, the tab, resize, key and focus rules, tag insertion.
 #include "WindowHarness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real main window under the offscreen platform: an App started as the program starts
 // it, with its one-second timer stopped so that each test says when a tick happens.
 #pragma once

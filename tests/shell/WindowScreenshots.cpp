@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the main window's Replace tab with a regular expression, and with a pattern that does not
 // compile, off the screen into PNG files for the documentation: window-screenshots <folder>.
 // The pictures in docs/screenshots come from
 //   xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$(mktemp -d)
 //       window-screenshots docs/screenshots
+// main-window-de.png is replace-regex.png drawn with LANGUAGE=de LC_ALL= LANG= before that line.
+#include "platform/Translations.h"
 #include "shell/App.h"
 #include "shell/OperationTabs.h"
 #include "shell/RenameWindow.h"
@@ -34,6 +37,8 @@ bool shoot(qf::RenameWindow& window, const QString& file)
 int main(int argc, char** argv)
 {
   QApplication application(argc, argv);
+  // LANGUAGE=de and the like draw the pictures of a translation (from this build's .qm files).
+  qf::i18n::installTranslations(application, QStringLiteral(QUILLFERN_QM_DIR));
   if (argc < 2)
     return 2;
   const QDir folder(QString::fromLocal8Bit(argv[1]));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file system flag (immutable, append-only: FS_IMMUTABLE_FL, FS_APPEND_FL) set on a real item
 // for the life of the guard. Such flags bind root too, so tests running as root can still meet a
 // refusal; the guard clears its flag again, or the temporary folder could not be removed.

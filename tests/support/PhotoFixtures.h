@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small photos that the tests write themselves: an 8 x 8 grey JPEG, a 1 x 1 grey TIFF and a 1 x 1
 // grey PNG, with Exif dates added by the metadata library's own writer when asked for.
 #pragma once

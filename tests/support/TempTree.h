@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real files in a temporary folder, built from a list of relative paths.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small HTTP server on 127.0.0.1 for the version check's tests: it answers every GET with one
 // fixed response, or, when silent, accepts the connection and never answers.
 #pragma once

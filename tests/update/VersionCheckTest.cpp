@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The version check against a real HTTP server on 127.0.0.1, and the answers of the update window.
 #include "LocalHttpServer.h"
 

@@ -1,0 +1,1552 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>qf::AboutWindow</name>
+    <message>
+        <source>Development </source>
+        <translation>Entwicklungsversion </translation>
+    </message>
+    <message>
+        <source>Alpha </source>
+        <translation>Alpha </translation>
+    </message>
+    <message>
+        <source>Beta </source>
+        <translation>Beta </translation>
+    </message>
+    <message>
+        <source>A better way to batch-rename</source>
+        <translation>Ein besserer Weg, Dateien und</translation>
+    </message>
+    <message>
+        <source>files and folders.</source>
+        <translation>Ordner stapelweise umzubenennen.</translation>
+    </message>
+    <message>
+        <source>About Quillfern</source>
+        <translation>Über Quillfern</translation>
+    </message>
+    <message>
+        <source>Quillfern web site</source>
+        <translation>Website von Quillfern</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>qf::BatchProgress</name>
+    <message>
+        <source>Rename progress</source>
+        <translation>Fortschritt der Umbenennung</translation>
+    </message>
+    <message>
+        <source>How many of the planned items have been renamed</source>
+        <translation>Wie viele der geplanten Elemente bereits umbenannt sind</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stops before the next rename; what was renamed can be undone</source>
+        <translation>Hält vor der nächsten Umbenennung an; bereits Umbenanntes lässt sich rückgängig machen</translation>
+    </message>
+</context>
+<context>
+    <name>qf::BatchReportDialog</name>
+    <message>
+        <source>Not Every Item Was Renamed Back</source>
+        <translation>Nicht alle Elemente wurden zurückbenannt</translation>
+    </message>
+    <message>
+        <source>Not Every Item Was Renamed</source>
+        <translation>Nicht alle Elemente wurden umbenannt</translation>
+    </message>
+    <message>
+        <source>Items not renamed</source>
+        <translation>Nicht umbenannte Elemente</translation>
+    </message>
+    <message>
+        <source>For each folder, every item that was not renamed: its name, the name it was to get and why</source>
+        <translation>Für jeden Ordner jedes nicht umbenannte Element: sein Name, der vorgesehene neue Name und der Grund</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Puts back the names this rename changed</source>
+        <translation>Stellt die Namen wieder her, die diese Umbenennung geändert hat</translation>
+    </message>
+</context>
+<context>
+    <name>qf::ItemChooser</name>
+    <message>
+        <source>Add Files</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Folders</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>qf::MenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Add Files…</source>
+        <translation>Dateien hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Add Folders…</source>
+        <translation>Ordner hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Puts back the names the most recent rename changed</source>
+        <translation>Stellt die Namen wieder her, die die letzte Umbenennung geändert hat</translation>
+    </message>
+    <message>
+        <source>Makes the most recently undone rename again</source>
+        <translation>Wiederholt die zuletzt rückgängig gemachte Umbenennung</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>About Quillfern...</source>
+        <translation>Über Quillfern...</translation>
+    </message>
+    <message>
+        <source>&amp;Task</source>
+        <translation>Auf&amp;gabe</translation>
+    </message>
+    <message>
+        <source>Strip Macintosh-Only Characters</source>
+        <translation>Nur unter Macintosh erlaubte Zeichen entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert File Attribute</source>
+        <translation>Datei&amp;attribut einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>qf::NumberRules</name>
+    <message>
+        <source>Text to replace name with:</source>
+        <translation>Text anstelle des Namens:</translation>
+    </message>
+    <message>
+        <source>Text to insert after number:</source>
+        <translation>Text nach der Nummer:</translation>
+    </message>
+    <message>
+        <source>Text to insert before number:</source>
+        <translation>Text vor der Nummer:</translation>
+    </message>
+</context>
+<context>
+    <name>qf::OperationForms</name>
+    <message>
+        <source>Remove Leading Spaces</source>
+        <translation>Ohne Leerzeichen vorn</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <source>Remove Trailing Spaces</source>
+        <translation>Ohne Leerzeichen hinten</translation>
+    </message>
+    <message>
+        <source>Keep extensions</source>
+        <translation>Endungen behalten</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Text to replace:</source>
+        <translation>Zu ersetzender Text:</translation>
+    </message>
+    <message>
+        <source>Replacement text:</source>
+        <translation>Ersetzen durch:</translation>
+    </message>
+    <message>
+        <source>Replace First Occurrence</source>
+        <translation>Erstes Vorkommen ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace Last Occurrence</source>
+        <translation>Letztes Vorkommen ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace All Occurrences</source>
+        <translation>Alle Vorkommen ersetzen</translation>
+    </message>
+    <message>
+        <source>Occurrences to replace</source>
+        <translation>Zu ersetzende Vorkommen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Text to add before name:</source>
+        <translation>Text vor dem Namen:</translation>
+    </message>
+    <message>
+        <source>Text to add after name:</source>
+        <translation>Text nach dem Namen:</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Text to remove:</source>
+        <translation>Zu entfernender Text:</translation>
+    </message>
+    <message>
+        <source>Remove First Occurrence</source>
+        <translation>Erstes Vorkommen entfernen</translation>
+    </message>
+    <message>
+        <source>Remove Last Occurrence</source>
+        <translation>Letztes Vorkommen entfernen</translation>
+    </message>
+    <message>
+        <source>Remove All Occurrences</source>
+        <translation>Alle Vorkommen entfernen</translation>
+    </message>
+    <message>
+        <source>Occurrences to remove</source>
+        <translation>Zu entfernende Vorkommen</translation>
+    </message>
+    <message>
+        <source>Characters to remove:</source>
+        <translation>Zu entfernende Zeichen:</translation>
+    </message>
+    <message>
+        <source>- or -</source>
+        <translation>– oder –</translation>
+    </message>
+    <message>
+        <source>Number of characters to remove</source>
+        <translation>Anzahl der zu entfernenden Zeichen</translation>
+    </message>
+    <message>
+        <source>characters starting at position</source>
+        <translation>Zeichen ab Position</translation>
+    </message>
+    <message>
+        <source>Starting at position</source>
+        <translation>Ab Position</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Change file name to:</source>
+        <translation>Dateiname in:</translation>
+    </message>
+    <message>
+        <source>No change</source>
+        <translation>Keine Änderung</translation>
+    </message>
+    <message>
+        <source>all lower case</source>
+        <translation>alles klein</translation>
+    </message>
+    <message>
+        <source>ALL UPPER CASE</source>
+        <translation>ALLES GROSS</translation>
+    </message>
+    <message>
+        <source>Title Caps</source>
+        <translation>Jedes Wort Groß</translation>
+    </message>
+    <message>
+        <source>Initial caps</source>
+        <translation>Erster Buchstabe groß</translation>
+    </message>
+    <message>
+        <source>Change file extension to:</source>
+        <translation>Dateiendung in:</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummerieren</translation>
+    </message>
+    <message>
+        <source>Number files beginning with:</source>
+        <translation>Nummerieren ab:</translation>
+    </message>
+    <message>
+        <source>Increment numbering by:</source>
+        <translation>Schrittweite:</translation>
+    </message>
+    <message>
+        <source>Separate numbers with:</source>
+        <translation>Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>Number of digits</source>
+        <translation>Anzahl der Ziffern</translation>
+    </message>
+    <message>
+        <source>After file name</source>
+        <translation>Nach dem Dateinamen</translation>
+    </message>
+    <message>
+        <source>Before file name</source>
+        <translation>Vor dem Dateinamen</translation>
+    </message>
+    <message>
+        <source>Number placement</source>
+        <translation>Stellung der Nummer</translation>
+    </message>
+    <message>
+        <source>Add numbers to name</source>
+        <translation>Nummer an Namen anfügen</translation>
+    </message>
+    <message>
+        <source>Remove numbers first</source>
+        <translation>Zuerst Ziffern entfernen</translation>
+    </message>
+    <message>
+        <source>Replace entire name</source>
+        <translation>Ganzen Namen ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace name</source>
+        <translation>Namen ersetzen</translation>
+    </message>
+    <message>
+        <source>Numbering mode</source>
+        <translation>Art der Nummerierung</translation>
+    </message>
+    <message>
+        <source>Start over in Folders</source>
+        <translation>In Ordnern neu beginnen</translation>
+    </message>
+</context>
+<context>
+    <name>qf::OperationTabs</name>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>qf::Operations</name>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Prefix/Suffix</source>
+        <translation>Präfix/Suffix</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Strip Characters</source>
+        <translation>Zeichen löschen</translation>
+    </message>
+    <message>
+        <source>Change Case</source>
+        <translation>Groß/klein</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummern</translation>
+    </message>
+</context>
+<context>
+    <name>qf::PatternReplacer</name>
+    <message>
+        <source>the regular expression needs too many steps</source>
+        <translation>der reguläre Ausdruck braucht zu viele Schritte</translation>
+    </message>
+    <message>
+        <source>%1 at position %2</source>
+        <translation>%1 an Position %2</translation>
+    </message>
+    <message>
+        <source>the regular expression does not compile with the tags&apos; values: %1</source>
+        <translation>der reguläre Ausdruck ist mit den Werten der Attribute ungültig: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qf::PreferencesWindow</name>
+    <message>
+        <source>Quillfern Preferences</source>
+        <translation>Einstellungen von Quillfern</translation>
+    </message>
+    <message>
+        <source>For each tab below, select your preferred default values. Each time you open Quillfern, these values will be pre-selected. If you prefer to have Quillfern remember your most recent selections, check the &quot;Use most recent settings&quot; box.</source>
+        <translation>Wählen Sie für jeden Reiter unten die gewünschten Vorgaben. Sie sind bei jedem Start von Quillfern voreingestellt. Soll Quillfern sich stattdessen Ihre letzte Auswahl merken, kreuzen Sie „Letzte Auswahl verwenden“ an.</translation>
+    </message>
+    <message>
+        <source>Use Most Recent Selections</source>
+        <translation>Letzte Auswahl verwenden</translation>
+    </message>
+    <message>
+        <source>Default tab:</source>
+        <translation>Reiter beim Start:</translation>
+    </message>
+    <message>
+        <source>Defaults of each tab</source>
+        <translation>Vorgaben jedes Reiters</translation>
+    </message>
+    <message>
+        <source>Rename listed items only</source>
+        <translation>Nur aufgeführte Elemente umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename items, folders and folder contents</source>
+        <translation>Elemente, Ordner und Inhalte umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename items and contents but not folders</source>
+        <translation>Nur Elemente und Inhalte umbenennen</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Check for Quillfern Updates</source>
+        <translation>Nach neuen Versionen von Quillfern suchen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>qf::PreviewModel</name>
+    <message>
+        <source>the name stays as it is</source>
+        <translation>der Name bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>%1, cannot be renamed</source>
+        <translation>%1, kann nicht umbenannt werden</translation>
+    </message>
+    <message>
+        <source>%1, unchanged</source>
+        <translation>%1, unverändert</translation>
+    </message>
+    <message>
+        <source>%1, not renamed</source>
+        <translation>%1, nicht umbenannt</translation>
+    </message>
+</context>
+<context>
+    <name>qf::RenameReasons</name>
+    <message>
+        <source>“%1”</source>
+        <comment>a name quoted in a reason</comment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>renamed</source>
+        <translation>umbenannt</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid name</source>
+        <translation>%1 ist kein gültiger Name</translation>
+    </message>
+    <message>
+        <source>an item named %1 already exists</source>
+        <translation>ein Element namens %1 ist schon vorhanden</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>the item no longer exists</source>
+        <translation>das Element ist nicht mehr vorhanden</translation>
+    </message>
+    <message>
+        <source>the current name is not valid UTF-8, so it cannot be renamed safely</source>
+        <translation>der jetzige Name ist kein gültiges UTF-8 und lässt sich daher nicht sicher umbenennen</translation>
+    </message>
+    <message>
+        <source>this disk cannot rename the item without risk of replacing another</source>
+        <translation>dieser Datenträger kann das Element nicht umbenennen, ohne ein anderes womöglich zu ersetzen</translation>
+    </message>
+    <message>
+        <source>this disk cannot rename a folder without risk of replacing another item</source>
+        <translation>dieser Datenträger kann einen Ordner nicht umbenennen, ohne ein anderes Element womöglich zu ersetzen</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk does not allow the name %1</source>
+        <translation>der Datenträger erlaubt den Namen %1 nicht</translation>
+    </message>
+    <message>
+        <source>the item is in use</source>
+        <translation>das Element wird gerade verwendet</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the rename failed</source>
+        <translation>das Umbenennen ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>an earlier item of this batch is renamed to %1</source>
+        <translation>ein früheres Element dieses Stapels erhält schon den Namen %1</translation>
+    </message>
+    <message>
+        <source>the item is listed twice; the earlier row renames it</source>
+        <translation>das Element ist doppelt aufgeführt; die frühere Zeile benennt es um</translation>
+    </message>
+    <message>
+        <source>names starting with a dot are not renamed</source>
+        <translation>Namen, die mit einem Punkt beginnen, werden nicht umbenannt</translation>
+    </message>
+    <message>
+        <source>the new name would be empty</source>
+        <translation>der neue Name wäre leer</translation>
+    </message>
+    <message>
+        <source>the item was renamed, moved or deleted since</source>
+        <translation>das Element wurde inzwischen umbenannt, verschoben oder gelöscht</translation>
+    </message>
+    <message>
+        <source>the folder keeps its name: only its contents are renamed</source>
+        <translation>der Ordner behält seinen Namen: nur sein Inhalt wird umbenannt</translation>
+    </message>
+</context>
+<context>
+    <name>qf::RenameWindow</name>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Remove all files from the list below.</source>
+        <translation>Entfernt alle Dateien aus der Liste unten.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Name (natural)</source>
+        <translation>Name (Zahlen)</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Aufsteigend sortieren</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Absteigend sortieren</translation>
+    </message>
+    <message>
+        <source>Rename listed items only</source>
+        <translation>Nur aufgeführte Elemente umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename items, folders and folder contents</source>
+        <translation>Elemente, Ordner und Inhalte umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename items and contents but not folders</source>
+        <translation>Nur Elemente und Inhalte umbenennen</translation>
+    </message>
+    <message>
+        <source>Folder scope</source>
+        <translation>Umfang bei Ordnern</translation>
+    </message>
+    <message>
+        <source>Items to be renamed:</source>
+        <translation>Zum Umbenennen:</translation>
+    </message>
+    <message>
+        <source>Drop files and folders here, or choose File &gt; Add Files…</source>
+        <translation>Dateien und Ordner hierher ziehen oder Datei &gt; Dateien hinzufügen … wählen</translation>
+    </message>
+    <message>
+        <source>Preview:</source>
+        <translation>Vorschau:</translation>
+    </message>
+    <message>
+        <source>Renaming</source>
+        <translation>Umbenennung läuft</translation>
+    </message>
+    <message>
+        <source>Updating the preview</source>
+        <translation>Vorschau wird aktualisiert</translation>
+    </message>
+    <message>
+        <source>These settings will result in duplicate file names. Some files will not be renamed.</source>
+        <translation>Diese Einstellungen ergeben doppelte Dateinamen. Einige Dateien werden nicht umbenannt.</translation>
+    </message>
+    <message>
+        <source>One name is left as it is: %1.</source>
+        <translation>Ein Name bleibt unverändert: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names are left as they are: %1.</source>
+        <translation>
+            <numerusform>%n Name bleibt unverändert: %1.</numerusform>
+            <numerusform>%n Namen bleiben unverändert: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>How many items cannot be renamed, and what happens inside listed folders</source>
+        <translation>Wie viele Elemente nicht umbenannt werden können und was in aufgeführten Ordnern geschieht</translation>
+    </message>
+    <message>
+        <source>What the last rename, undo or redo did</source>
+        <translation>Was die letzte Umbenennung, Rückgängig oder Wiederholen bewirkt hat</translation>
+    </message>
+</context>
+<context>
+    <name>qf::Tags</name>
+    <message>
+        <source>The date and time the photo was taken, from its Exif data; a file without them gives its creation date.</source>
+        <translation>Datum und Uhrzeit der Aufnahme aus den Exif-Daten des Fotos; eine Datei ohne diese Angaben liefert ihr Erstellungsdatum.</translation>
+    </message>
+    <message>
+        <source>File Size (bytes)</source>
+        <translation>Dateigröße (Bytes)</translation>
+    </message>
+    <message>
+        <source>File Size (kilobytes)</source>
+        <translation>Dateigröße (Kilobytes)</translation>
+    </message>
+    <message>
+        <source>File Size (megabytes)</source>
+        <translation>Dateigröße (Megabytes)</translation>
+    </message>
+    <message>
+        <source>File Size (gigabytes)</source>
+        <translation>Dateigröße (Gigabytes)</translation>
+    </message>
+    <message>
+        <source>Creation Date-Long</source>
+        <translation>Erstellungsdatum (lang)</translation>
+    </message>
+    <message>
+        <source>Creation Date-Year</source>
+        <translation>Erstellungsdatum (Jahr)</translation>
+    </message>
+    <message>
+        <source>Creation Date-Month</source>
+        <translation>Erstellungsdatum (Monat)</translation>
+    </message>
+    <message>
+        <source>Creation Date-Day</source>
+        <translation>Erstellungsdatum (Tag)</translation>
+    </message>
+    <message>
+        <source>Create Time-Hour</source>
+        <translation>Erstellungszeit (Stunde)</translation>
+    </message>
+    <message>
+        <source>Create Time-Minute</source>
+        <translation>Erstellungszeit (Minute)</translation>
+    </message>
+    <message>
+        <source>Create Time-Second</source>
+        <translation>Erstellungszeit (Sekunde)</translation>
+    </message>
+    <message>
+        <source>Modification Date-Long</source>
+        <translation>Änderungsdatum (lang)</translation>
+    </message>
+    <message>
+        <source>Modification Date-Year</source>
+        <translation>Änderungsdatum (Jahr)</translation>
+    </message>
+    <message>
+        <source>Modification Date-Month</source>
+        <translation>Änderungsdatum (Monat)</translation>
+    </message>
+    <message>
+        <source>Modification Date-Day</source>
+        <translation>Änderungsdatum (Tag)</translation>
+    </message>
+    <message>
+        <source>Modification Time-Hour</source>
+        <translation>Änderungszeit (Stunde)</translation>
+    </message>
+    <message>
+        <source>Modification Time-Minute</source>
+        <translation>Änderungszeit (Minute)</translation>
+    </message>
+    <message>
+        <source>Modification Time-Second</source>
+        <translation>Änderungszeit (Sekunde)</translation>
+    </message>
+    <message>
+        <source>Capture Date-Long</source>
+        <translation>Aufnahmedatum (lang)</translation>
+    </message>
+    <message>
+        <source>Capture Date-Year</source>
+        <translation>Aufnahmedatum (Jahr)</translation>
+    </message>
+    <message>
+        <source>Capture Date-Month</source>
+        <translation>Aufnahmedatum (Monat)</translation>
+    </message>
+    <message>
+        <source>Capture Date-Day</source>
+        <translation>Aufnahmedatum (Tag)</translation>
+    </message>
+    <message>
+        <source>Capture Time-Hour</source>
+        <translation>Aufnahmezeit (Stunde)</translation>
+    </message>
+    <message>
+        <source>Capture Time-Minute</source>
+        <translation>Aufnahmezeit (Minute)</translation>
+    </message>
+    <message>
+        <source>Capture Time-Second</source>
+        <translation>Aufnahmezeit (Sekunde)</translation>
+    </message>
+</context>
+<context>
+    <name>qf::UpdateAvailableWindow</name>
+    <message>
+        <source>Update Available</source>
+        <translation>Neue Version verfügbar</translation>
+    </message>
+    <message>
+        <source>A new version of Quillfern is available!</source>
+        <translation>Eine neue Version von Quillfern ist verfügbar!</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Neuerungen</translation>
+    </message>
+    <message>
+        <source>If you click &quot;Download Now&quot;, Quillfern will quit before downloading the update.</source>
+        <translation>Wenn Sie auf „Jetzt herunterladen“ klicken, wird Quillfern vor dem Herunterladen beendet.</translation>
+    </message>
+    <message>
+        <source>Remind Later</source>
+        <translation>Später erinnern</translation>
+    </message>
+    <message>
+        <source>Ignore Update</source>
+        <translation>Version überspringen</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>Weitere Informationen</translation>
+    </message>
+    <message>
+        <source>Download Now</source>
+        <translation>Jetzt herunterladen</translation>
+    </message>
+</context>
+<context>
+    <name>qf::VersionDocument</name>
+    <message>
+        <source>You are currently using version %1, the new version is %2.</source>
+        <translation>Sie verwenden Version %1, die neue Version ist %2.</translation>
+    </message>
+    <message>
+        <source>What&apos;s new in version %1:</source>
+        <translation>Neu in Version %1:</translation>
+    </message>
+</context>
+<context>
+    <name>qf::cli</name>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>die Option %1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>--undo, --redo, --finish and --history go alone</source>
+        <translation>--undo, --redo, --finish und --history stehen allein</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>die Option %1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>option --settings needs a file name</source>
+        <translation>die Option --settings braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>option --set needs FIELD=VALUE, got &quot;%1&quot;</source>
+        <translation>die Option --set braucht FIELD=VALUE, erhalten: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown settings field &quot;%1&quot; (see --help for the field names)</source>
+        <translation>unbekanntes Feld der Einstellungen &quot;%1&quot; (die Feldnamen nennt --help)</translation>
+    </message>
+    <message>
+        <source>--tab must be a number from 0 to %1 or an operation&apos;s name (%2), got &quot;%3&quot;</source>
+        <translation>--tab muss eine Zahl von 0 bis %1 oder der Name einer Operation (%2) sein, erhalten: &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>--tab must be a number from 0 to %1, got &quot;%2&quot;</source>
+        <translation>--tab muss eine Zahl von 0 bis %1 sein, erhalten: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--scope must be 0, 1 or 2, got &quot;%1&quot;</source>
+        <translation>--scope muss 0, 1 oder 2 sein, erhalten: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--sort must be name, natural, created, modified, size or type, got &quot;%1&quot;</source>
+        <translation>--sort muss name, natural, created, modified, size oder type sein, erhalten: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--descending needs --sort</source>
+        <translation>--descending braucht --sort</translation>
+    </message>
+    <message>
+        <source>--undo, --redo, --finish and --history take no PATH and no --apply</source>
+        <translation>--undo, --redo, --finish und --history nehmen kein PATH und kein --apply</translation>
+    </message>
+    <message>
+        <source>no files or folders given</source>
+        <translation>keine Dateien oder Ordner angegeben</translation>
+    </message>
+    <message>
+        <source>cannot read the settings file %1: %2</source>
+        <translation>die Einstellungsdatei %1 ist nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Quillfern preferences file (its first line is neither &quot;Quillfern Preference version 1.1&quot; nor &quot;... version 1.0&quot;)</source>
+        <translation>%1 ist keine Einstellungsdatei von Quillfern (ihre erste Zeile ist weder &quot;Quillfern Preference version 1.1&quot; noch &quot;... version 1.0&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> in </translation>
+    </message>
+    <message>
+        <source>cannot rename</source>
+        <translation>Fehler beim Umbenennen von</translation>
+    </message>
+    <message>
+        <source>there is no interrupted batch to finish</source>
+        <translation>es gibt keinen unterbrochenen Stapel, der abzuschließen wäre</translation>
+    </message>
+    <message>
+        <source>cannot undo the rename of</source>
+        <translation>Fehler beim Rückgängigmachen der Umbenennung von</translation>
+    </message>
+    <message>
+        <source>there is no batch to undo</source>
+        <translation>es gibt keinen Stapel, der rückgängig zu machen wäre</translation>
+    </message>
+    <message>
+        <source>there is no undone batch to redo</source>
+        <translation>es gibt keinen rückgängig gemachten Stapel, der zu wiederholen wäre</translation>
+    </message>
+    <message>
+        <source>Usage: quillfern-cli [OPTION]... [--] PATH...
+Shows the new names one rename operation of Quillfern gives the files and folders
+PATH... (in this order, repeats allowed), or renames them on disk with --apply.
+
+Options named for what they do; each sets the fields in brackets, applied in
+order with --set. The tab follows from the option; options of two tabs in one
+call are a usage error.
+
+</source>
+        <translation>Aufruf: quillfern-cli [OPTION]... [--] PATH...
+Zeigt die neuen Namen, die eine Umbenennung von Quillfern den Dateien und
+Ordnern PATH... gibt (in dieser Reihenfolge, Wiederholungen erlaubt), oder
+benennt sie mit --apply auf dem Datenträger um.
+
+Optionen, benannt nach ihrer Wirkung; jede setzt die Felder in eckigen
+Klammern, in ihrer Reihenfolge zusammen mit --set angewandt. Der Reiter ergibt
+sich aus der Option; Optionen zweier Reiter in einem Aufruf sind ein
+Aufruffehler.
+
+</translation>
+    </message>
+    <message>
+        <source>
+Options in the settings&apos; own terms:
+  --settings FILE     start from the settings in FILE (a Quillfern preferences
+                      file, version 1.0 or 1.1); without it, from the defaults
+                      of a first run. No preferences file is read otherwise,
+                      and none is ever written.
+  --set FIELD=VALUE   then set one field of the settings; VALUE is read as the
+                      field&apos;s line in the file is read: a text whole, an integer
+                      by its leading number (2.9 is 2, abc is 0), a Boolean true
+                      exactly when it is &quot;true&quot; in any case. Repeatable,
+                      applied in order. A popup&apos;s field given a row the popup
+                      does not have (nameCasePref=9) is a usage error.
+  --tab N             the operation: 0 Replace, 1 Prefix/Suffix, 2 Remove,
+                      3 Strip Characters, 4 Change Case, 5 Number;
+                      default: the field defaultTab
+  --tab NAME          the same by name: replace, prefix-suffix, remove, strip,
+                      case, number
+  --scope N           the folder scope: 0 rename listed items only, 1 rename
+                      items, folders and folder contents, 2 rename items and
+                      contents but not folders; default: renameOptionsPref
+  --sort KEY          first sort the items: name, created, modified, size, type,
+                      or natural (names with numbers read as numbers: a2
+                      before a10; letters without regard to case)
+  --descending        with --sort: the descending sort (largest key first)
+  --apply             rename on disk; without it, only preview
+  --undo              undo the most recent batch that is not undone (of the
+                      window or the command line)
+  --redo              redo the most recently undone batch
+  --finish            carry out the rest of the most recent batch, when it was
+                      interrupted
+  --history           list the recorded batches, newest first: number, date and
+                      time, item count and state (done, interrupted, undone)
+  --help              show this help and exit
+  --version           show the version and exit
+
+The preview prints one new name per line and nothing else. A warning goes to
+standard error when two new names are equal without regard to case. The contents
+of folders are renamed (scope 1 and 2) with --apply only; the preview never
+lists them. A rename never replaces an existing item. Each rename that would be
+refused is named on standard error, in the preview too.
+
+With --apply the whole batch is planned and checked first; renames that free a
+name for another are ordered, and swaps go through a temporary name. Its plan is
+written to a journal in $XDG_STATE_HOME/quillfern (by default
+~/.local/state/quillfern, the last 50 batches) before the first rename, so every
+batch can be undone, and finished or undone after a crash.
+
+With replaceRegexPref (Replace) or removeRegexPref (Remove) true, the search text
+is a regular expression, matched without regard to case; in the replacement,
+\0 is the match, \1 to \9 its groups and \\ a backslash. A pattern that does
+not compile is a usage error. A name on which the pattern needs too many steps
+is left as it is and named on standard error.
+
+The defaults of a first run leave every text field empty, the Number tab&apos;s
+startNumPref, incrementNumPref and preceedFieldPref included; they are used as
+they are (an empty number reads as 0). For numbering from 1 in steps of 1, give
+for example: --set startNumPref=1 --set incrementNumPref=1
+
+Fields:
+</source>
+        <translation>
+Optionen in den Begriffen der Einstellungen:
+  --settings FILE     von den Einstellungen in FILE ausgehen (einer Datei mit
+                      Einstellungen von Quillfern, Version 1.0 oder 1.1); ohne
+                      sie von den Vorgaben eines ersten Starts. Sonst wird
+                      keine Einstellungsdatei gelesen und nie eine geschrieben.
+  --set FIELD=VALUE   danach ein Feld der Einstellungen setzen; VALUE wird so
+                      gelesen wie die Zeile des Felds in der Datei: ein Text
+                      ganz, eine ganze Zahl nach ihrer führenden Zahl (2.9 ist
+                      2, abc ist 0), ein Wahrheitswert genau dann wahr, wenn er
+                      &quot;true&quot; lautet, gleich in welcher Schreibung.
+                      Wiederholbar, der Reihe nach angewandt. Eine Zeile, die
+                      das Auswahlmenü des Felds nicht hat (nameCasePref=9), ist
+                      ein Aufruffehler.
+  --tab N             die Operation: 0 Ersetzen, 1 Präfix/Suffix, 2 Entfernen,
+                      3 Zeichen löschen, 4 Groß/klein, 5 Nummern;
+                      Vorgabe: das Feld defaultTab
+  --tab NAME          dasselbe mit Namen: replace, prefix-suffix, remove,
+                      strip, case, number
+  --scope N           der Umfang bei Ordnern: 0 nur aufgeführte Elemente
+                      umbenennen, 1 Elemente, Ordner und Ordnerinhalte
+                      umbenennen, 2 Elemente und Inhalte umbenennen, Ordner
+                      nicht; Vorgabe: renameOptionsPref
+  --sort KEY          die Elemente zuerst sortieren: name, created, modified,
+                      size, type oder natural (Zahlen in Namen als Zahlen
+                      gelesen: a2 vor a10; Buchstaben ohne Rücksicht auf
+                      Groß- und Kleinschreibung)
+  --descending        mit --sort: absteigend sortieren (größter Wert zuerst)
+  --apply             auf dem Datenträger umbenennen; ohne diese Option nur
+                      die Vorschau
+  --undo              den letzten nicht rückgängig gemachten Stapel rückgängig
+                      machen (des Fensters oder der Befehlszeile)
+  --redo              den zuletzt rückgängig gemachten Stapel wiederholen
+  --finish            den Rest des letzten Stapels ausführen, wenn er
+                      unterbrochen wurde
+  --history           die aufgezeichneten Stapel auflisten, neueste zuerst:
+                      Nummer, Datum und Uhrzeit, Anzahl der Elemente und
+                      Zustand (done, interrupted, undone)
+  --help              diese Hilfe anzeigen und beenden
+  --version           die Version anzeigen und beenden
+
+Die Vorschau gibt je Zeile einen neuen Namen aus und sonst nichts. Sind zwei
+neue Namen ohne Rücksicht auf Groß- und Kleinschreibung gleich, geht eine
+Warnung auf die Standardfehlerausgabe. Der Inhalt von Ordnern wird (Umfang 1
+und 2) nur mit --apply umbenannt; die Vorschau führt ihn nie auf. Eine
+Umbenennung ersetzt nie ein vorhandenes Element. Jede Umbenennung, die
+abgelehnt würde, wird auf der Standardfehlerausgabe genannt, auch in der
+Vorschau.
+
+Mit --apply wird der ganze Stapel zuerst geplant und geprüft; Umbenennungen,
+die einen Namen für eine andere freigeben, werden geordnet, und Vertauschungen
+laufen über einen vorläufigen Namen. Sein Plan wird vor der ersten Umbenennung
+in ein Journal in $XDG_STATE_HOME/quillfern geschrieben (Vorgabe:
+~/.local/state/quillfern, die letzten 50 Stapel), sodass sich jeder Stapel
+rückgängig machen und nach einem Absturz abschließen oder rückgängig machen
+lässt.
+
+Ist replaceRegexPref (Ersetzen) oder removeRegexPref (Entfernen) true, ist der
+Suchtext ein regulärer Ausdruck, der ohne Rücksicht auf Groß- und
+Kleinschreibung passt; im Ersatztext ist \0 der Treffer, \1 bis \9 seine
+Gruppen und \\ ein Backslash. Ein ungültiges Muster ist ein Aufruffehler. Ein
+Name, für den das Muster zu viele Schritte braucht, bleibt unverändert und wird
+auf der Standardfehlerausgabe genannt.
+
+Die Vorgaben eines ersten Starts lassen jedes Textfeld leer, auch startNumPref,
+incrementNumPref und preceedFieldPref des Reiters Nummern; sie werden so
+verwendet (eine leere Zahl gilt als 0). Um ab 1 in Schritten von 1 zu
+nummerieren, genügt zum Beispiel:
+--set startNumPref=1 --set incrementNumPref=1
+
+Felder:
+</translation>
+    </message>
+    <message>
+        <source>    lastCheckedVersion nextVersionCheckTime (the version check&apos;s; accepted,
+    and without effect here)
+
+Exit status: 0 done; 1 some renames were refused (each named on standard
+error), or for --undo, --redo and --finish some items were skipped or there
+was nothing to do; 2 a usage error, nothing renamed.
+</source>
+        <translation>    lastCheckedVersion nextVersionCheckTime (die der Versionsprüfung;
+    angenommen und hier ohne Wirkung)
+
+Rückgabewert: 0 erledigt; 1 einige Umbenennungen wurden abgelehnt (jede
+auf der Standardfehlerausgabe genannt), oder bei --undo, --redo und
+--finish wurden Elemente übersprungen oder es gab nichts zu tun;
+2 ein Aufruffehler, nichts umbenannt.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more.</source>
+        <translation>Mehr dazu mit &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>the settings&apos; defaultTab is %1; give --tab 0 to %2</source>
+        <translation>defaultTab der Einstellungen ist %1; geben Sie --tab 0 bis %2 an</translation>
+    </message>
+    <message>
+        <source>the settings&apos; renameOptionsPref is %1; give --scope 0, 1 or 2</source>
+        <translation>renameOptionsPref der Einstellungen ist %1; geben Sie --scope 0, 1 oder 2 an</translation>
+    </message>
+    <message>
+        <source>the regular expression %1 does not compile: %2</source>
+        <translation>der reguläre Ausdruck %1 ist ungültig: %2</translation>
+    </message>
+    <message>
+        <source>: cannot rename </source>
+        <translation>: Fehler beim Umbenennen von </translation>
+    </message>
+    <message>
+        <source>: no new name for </source>
+        <translation>: kein neuer Name für </translation>
+    </message>
+    <message>
+        <source>These settings will result in duplicate file names. Some files will not be renamed.</source>
+        <translation>Diese Einstellungen ergeben doppelte Dateinamen. Einige Dateien werden nicht umbenannt.</translation>
+    </message>
+    <message>
+        <source>: would not rename </source>
+        <translation>: keine Umbenennung von </translation>
+    </message>
+    <message>
+        <source>Replace: the text to find [oldTextPref]</source>
+        <translation>Ersetzen: der zu suchende Text [oldTextPref]</translation>
+    </message>
+    <message>
+        <source>Replace: the text put in its place [newTextPref]</source>
+        <translation>Ersetzen: der Text an seiner Stelle [newTextPref]</translation>
+    </message>
+    <message>
+        <source>Replace, Remove: the first occurrence only
+[replaceOptionPref or removeOptionPref 0]</source>
+        <translation>Ersetzen, Entfernen: nur das erste Vorkommen
+[replaceOptionPref oder removeOptionPref 0]</translation>
+    </message>
+    <message>
+        <source>Replace, Remove: the last occurrence only [... 1]</source>
+        <translation>Ersetzen, Entfernen: nur das letzte Vorkommen [... 1]</translation>
+    </message>
+    <message>
+        <source>Replace, Remove: every occurrence [... 2]</source>
+        <translation>Ersetzen, Entfernen: jedes Vorkommen [... 2]</translation>
+    </message>
+    <message>
+        <source>Remove: the text to remove [removeFieldPref]</source>
+        <translation>Entfernen: der zu entfernende Text [removeFieldPref]</translation>
+    </message>
+    <message>
+        <source>Prefix/Suffix: text put before the name [addBeforePref]</source>
+        <translation>Präfix/Suffix: Text vor dem Namen [addBeforePref]</translation>
+    </message>
+    <message>
+        <source>Prefix/Suffix: text put after the name [addAfterPref]</source>
+        <translation>Präfix/Suffix: Text nach dem Namen [addAfterPref]</translation>
+    </message>
+    <message>
+        <source>Strip Characters: remove every one of CHARS
+[stripFieldPref]</source>
+        <translation>Zeichen löschen: jedes der Zeichen CHARS entfernen
+[stripFieldPref]</translation>
+    </message>
+    <message>
+        <source>Strip Characters: remove LEN characters from position
+POS, 1 being the first [stripStartPref, stripLengthPref;
+stripFieldPref emptied]</source>
+        <translation>Zeichen löschen: LEN Zeichen ab Position POS entfernen,
+1 ist die erste [stripStartPref, stripLengthPref;
+stripFieldPref geleert]</translation>
+    </message>
+    <message>
+        <source>Change Case: lower, upper, title, initial or none
+[nameCasePref]</source>
+        <translation>Groß/klein: lower, upper, title, initial oder none
+[nameCasePref]</translation>
+    </message>
+    <message>
+        <source>Change Case of the extension: lower, upper, initial or
+none [extensionCasePref]</source>
+        <translation>Groß/klein der Endung: lower, upper, initial oder none
+[extensionCasePref]</translation>
+    </message>
+    <message>
+        <source>Number: the first number and the step, 1 when not given
+[startNumPref, incrementNumPref]</source>
+        <translation>Nummern: die erste Nummer und die Schrittweite, ohne
+Angabe 1 [startNumPref, incrementNumPref]</translation>
+    </message>
+    <message>
+        <source>Number: at least N digits, 1 to 4 [digitsMenuPref]</source>
+        <translation>Nummern: mindestens N Ziffern, 1 bis 4
+[digitsMenuPref]</translation>
+    </message>
+    <message>
+        <source>Number: the text between name and number
+[preceedFieldPref]</source>
+        <translation>Nummern: der Text zwischen Name und Nummer
+[preceedFieldPref]</translation>
+    </message>
+    <message>
+        <source>Number: the number before the name [placementPref 1]</source>
+        <translation>Nummern: die Nummer vor dem Namen [placementPref 1]</translation>
+    </message>
+    <message>
+        <source>Number: the number in place of the name
+[removeNumbersFirstPref 2]</source>
+        <translation>Nummern: die Nummer anstelle des Namens
+[removeNumbersFirstPref 2]</translation>
+    </message>
+    <message>
+        <source>Number: first remove the digits of the name
+[removeNumbersFirstPref 1]</source>
+        <translation>Nummern: zuerst die Ziffern des Namens entfernen
+[removeNumbersFirstPref 1]</translation>
+    </message>
+    <message>
+        <source>keep leading and trailing spaces: the tab&apos;s two
+&quot;Remove ... Spaces&quot; fields false</source>
+        <translation>Leerzeichen am Anfang und Ende behalten: die beiden
+Felder &quot;Remove ... Spaces&quot; des Reiters false</translation>
+    </message>
+    <message>
+        <source>treat the extension as part of the name (Prefix/Suffix,
+Strip Characters, Number) [suffixUseExtensionPref,
+stripKeepExtensionsPref or numberUseExtensionsPref false]</source>
+        <translation>die Endung als Teil des Namens behandeln (Präfix/Suffix,
+Zeichen löschen, Nummern) [suffixUseExtensionPref,
+stripKeepExtensionsPref oder numberUseExtensionsPref
+false]</translation>
+    </message>
+    <message>
+        <source>rename folders and their contents, at every depth
+(--scope 1)</source>
+        <translation>Ordner und ihren Inhalt umbenennen, in jeder Tiefe
+(--scope 1)</translation>
+    </message>
+    <message>
+        <source>rename the contents of folders, not the folders
+(--scope 2)</source>
+        <translation>den Inhalt von Ordnern umbenennen, nicht die Ordner
+(--scope 2)</translation>
+    </message>
+    <message>
+        <source>--strip-at takes POS:LEN, two whole numbers, got %1</source>
+        <translation>--strip-at nimmt POS:LEN, zwei ganze Zahlen, erhalten: %1</translation>
+    </message>
+    <message>
+        <source>--number takes START or START:STEP, whole numbers, got %1</source>
+        <translation>--number nimmt START oder START:STEP, ganze Zahlen, erhalten: %1</translation>
+    </message>
+    <message>
+        <source>--digits takes 1 to %1, got %2</source>
+        <translation>--digits nimmt 1 bis %1, erhalten: %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, got %3</source>
+        <translation>%1 nimmt %2, erhalten: %3</translation>
+    </message>
+    <message>
+        <source>lower, upper, title, initial or none</source>
+        <translation>lower, upper, title, initial oder none</translation>
+    </message>
+    <message>
+        <source>lower, upper, initial or none</source>
+        <translation>lower, upper, initial oder none</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the %2 tab, but --tab says %3</source>
+        <translation>%1 gehört zum Reiter %2, aber --tab nennt %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2) and %3 (%4) belong to different tabs; one call runs one operation</source>
+        <translation>%1 (%2) und %3 (%4) gehören zu verschiedenen Reitern; ein Aufruf führt eine Operation aus</translation>
+    </message>
+    <message>
+        <source>%1 and %2 contradict each other</source>
+        <translation>%1 und %2 widersprechen sich</translation>
+    </message>
+    <message>
+        <source>%1 means --scope %2, but --scope says %3</source>
+        <translation>%1 bedeutet --scope %2, aber --scope nennt %3</translation>
+    </message>
+    <message>
+        <source>%1 acts on the tab in use: give --tab or an operation&apos;s option such as --find</source>
+        <translation>%1 wirkt auf den verwendeten Reiter: geben Sie --tab oder die Option einer Operation an, etwa --find</translation>
+    </message>
+    <message>
+        <source>%1 has no meaning on the %2 tab</source>
+        <translation>%1 hat auf dem Reiter %2 keine Bedeutung</translation>
+    </message>
+    <message>
+        <source>%1 is given twice with different values</source>
+        <translation>%1 ist zweimal mit verschiedenen Werten angegeben</translation>
+    </message>
+    <message>
+        <source>--set %1=%2: %1 is a row of its popup, 0 to %3</source>
+        <translation>--set %1=%2: %1 ist eine Zeile seines Auswahlmenüs, 0 bis %3</translation>
+    </message>
+    <message>
+        <source>
+Output and help:
+</source>
+        <translation>
+Ausgabe und Hilfe:
+</translation>
+    </message>
+    <message>
+        <source>print &quot;old -&gt; new&quot; (paths) for every rename made or
+previewed, one per line in place of the plain rows</source>
+        <translation>für jede ausgeführte oder in der Vorschau gezeigte
+Umbenennung &quot;alt -&gt; neu&quot; (Pfade) ausgeben, eine je
+Zeile anstelle der einfachen Zeilen</translation>
+    </message>
+    <message>
+        <source>end every output row with NUL instead of a line feed</source>
+        <translation>jede Ausgabezeile mit NUL statt mit einem
+Zeilenvorschub beenden</translation>
+    </message>
+    <message>
+        <source>short for --help and --version</source>
+        <translation>kurz für --help und --version</translation>
+    </message>
+</context>
+<context>
+    <name>qf::texts</name>
+    <message numerus="yes">
+        <source> item</source>
+        <translation>
+            <numerusform> Element</numerusform>
+            <numerusform> Elemente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> items</source>
+        <translation>
+            <numerusform> Element</numerusform>
+            <numerusform> Elemente</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed: point at a marked row to see why.</source>
+        <translation>Nicht umbenennbar: %1. Zeigen Sie auf eine markierte Zeile, um den Grund zu sehen.</translation>
+    </message>
+    <message>
+        <source>Inside the listed folders: counting…</source>
+        <translation>In den aufgeführten Ordnern: wird gezählt …</translation>
+    </message>
+    <message>
+        <source>Inside the listed folders: %1 will be renamed.</source>
+        <translation>In den aufgeführten Ordnern umzubenennen: %1.</translation>
+    </message>
+    <message>
+        <source>Inside the listed folders: %1 will be renamed, %2 cannot be renamed.</source>
+        <translation>In den aufgeführten Ordnern umzubenennen: %1, nicht umbenennbar: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 %3</source>
+        <translation>%1 (%2 %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Item</source>
+        <translation>
+            <numerusform>Element</numerusform>
+            <numerusform>Elemente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Items</source>
+        <translation>
+            <numerusform>Element</numerusform>
+            <numerusform>Elemente</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 renamed back.</source>
+        <translation>Zurückbenannt: %1.</translation>
+    </message>
+    <message>
+        <source>%1 renamed again.</source>
+        <translation>Erneut umbenannt: %1.</translation>
+    </message>
+    <message>
+        <source>%1 renamed.</source>
+        <translation>Umbenannt: %1.</translation>
+    </message>
+    <message>
+        <source>Undo Rename</source>
+        <translation>Umbenennung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Redo Rename</source>
+        <translation>Umbenennung wiederholen</translation>
+    </message>
+    <message>
+        <source>Checking the new names…</source>
+        <translation>Die neuen Namen werden geprüft …</translation>
+    </message>
+    <message>
+        <source>Renaming back</source>
+        <translation>Namen werden wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Renaming</source>
+        <translation>Umbenennung läuft</translation>
+    </message>
+    <message>
+        <source>%1 %2 of %3…</source>
+        <translation>%1: %2 erledigt, insgesamt %3 …</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed.</source>
+        <translation>Es wurde nichts umbenannt.</translation>
+    </message>
+    <message>
+        <source>There is no rename to undo.</source>
+        <translation>Es gibt keine Umbenennung, die rückgängig gemacht werden kann.</translation>
+    </message>
+    <message>
+        <source>There is no rename to redo.</source>
+        <translation>Es gibt keine Umbenennung, die wiederholt werden kann.</translation>
+    </message>
+    <message>
+        <source>There is no interrupted rename to finish.</source>
+        <translation>Es gibt keine unterbrochene Umbenennung, die abgeschlossen werden kann.</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was renamed.</source>
+        <translation>Abgebrochen: Es wurde nichts umbenannt.</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2.</source>
+        <translation>Abgebrochen: %1 erledigt, insgesamt %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed: every item keeps its name.</source>
+        <translation>Es wurde nichts umbenannt: Jedes Element behält seinen Namen.</translation>
+    </message>
+    <message>
+        <source> %1 %2 not.</source>
+        <translation> %1 %2 nicht umbenannt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>was</source>
+        <translation>
+            <numerusform>wurde</numerusform>
+            <numerusform>wurden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>were</source>
+        <translation>
+            <numerusform>wurde</numerusform>
+            <numerusform>wurden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The interrupted rename is finished: </source>
+        <translation>Die unterbrochene Umbenennung ist abgeschlossen: </translation>
+    </message>
+    <message>
+        <source>Nothing was renamed: %1.</source>
+        <translation>Es wurde nichts umbenannt: %1.</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2. The others keep their names; Undo puts back the names that were changed.</source>
+        <translation>Abgebrochen: %1 erledigt, insgesamt %2. Die übrigen behalten ihre Namen; „Rückgängig“ stellt die geänderten Namen wieder her.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed back and %2:</source>
+        <translation>%1 %2:</translation>
+    </message>
+    <message numerus="yes">
+        <source>keeps its new name</source>
+        <translation>
+            <numerusform>konnte nicht zurückbenannt werden und behält seinen neuen Namen</numerusform>
+            <numerusform>konnten nicht zurückbenannt werden und behalten ihre neuen Namen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>keep their new names</source>
+        <translation>
+            <numerusform>konnte nicht zurückbenannt werden und behält seinen neuen Namen</numerusform>
+            <numerusform>konnten nicht zurückbenannt werden und behalten ihre neuen Namen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed and %2:</source>
+        <translation>%1 %2:</translation>
+    </message>
+    <message numerus="yes">
+        <source>keeps its name</source>
+        <translation>
+            <numerusform>konnte nicht umbenannt werden und behält seinen Namen</numerusform>
+            <numerusform>konnten nicht umbenannt werden und behalten ihre Namen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>keep their names</source>
+        <translation>
+            <numerusform>konnte nicht umbenannt werden und behält seinen Namen</numerusform>
+            <numerusform>konnten nicht umbenannt werden und behalten ihre Namen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In %1:</source>
+        <translation>In %1:</translation>
+    </message>
+    <message>
+        <source>A rename of %1 was interrupted.</source>
+        <translation>Eine Umbenennung wurde unterbrochen (%1).</translation>
+    </message>
+    <message>
+        <source>Quillfern stopped before it had renamed them all. “Undo What Was Done” puts back the names it changed; “Finish Renaming” renames the rest; “Not Now” leaves every item as it is (Edit &gt; Undo Rename can still undo it).</source>
+        <translation>Quillfern wurde beendet, bevor alle umbenannt waren. „Bisheriges rückgängig machen“ stellt die geänderten Namen wieder her; „Umbenennung abschließen“ benennt die übrigen um; „Nicht jetzt“ lässt alle Elemente, wie sie sind (mit Bearbeiten &gt; Umbenennung rückgängig machen lässt sie sich auch später noch zurücknehmen).</translation>
+    </message>
+    <message>
+        <source>Undo What Was Done</source>
+        <translation>Bisheriges rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Finish Renaming</source>
+        <translation>Umbenennung abschließen</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+</context>
+</TS>

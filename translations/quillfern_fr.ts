@@ -1,0 +1,1549 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>qf::AboutWindow</name>
+    <message>
+        <source>Development </source>
+        <translation>Version de développement </translation>
+    </message>
+    <message>
+        <source>Alpha </source>
+        <translation>Alpha </translation>
+    </message>
+    <message>
+        <source>Beta </source>
+        <translation>Bêta </translation>
+    </message>
+    <message>
+        <source>A better way to batch-rename</source>
+        <translation>Une meilleure façon de renommer</translation>
+    </message>
+    <message>
+        <source>files and folders.</source>
+        <translation>fichiers et dossiers par lots.</translation>
+    </message>
+    <message>
+        <source>About Quillfern</source>
+        <translation>À propos de Quillfern</translation>
+    </message>
+    <message>
+        <source>Quillfern web site</source>
+        <translation>Site web de Quillfern</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>qf::BatchProgress</name>
+    <message>
+        <source>Rename progress</source>
+        <translation>Progression du renommage</translation>
+    </message>
+    <message>
+        <source>How many of the planned items have been renamed</source>
+        <translation>Combien des éléments prévus ont déjà été renommés</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stops before the next rename; what was renamed can be undone</source>
+        <translation>S’arrête avant le prochain renommage ; ce qui a été renommé peut être annulé</translation>
+    </message>
+</context>
+<context>
+    <name>qf::BatchReportDialog</name>
+    <message>
+        <source>Not Every Item Was Renamed Back</source>
+        <translation>Certains éléments n’ont pas retrouvé leur nom</translation>
+    </message>
+    <message>
+        <source>Not Every Item Was Renamed</source>
+        <translation>Certains éléments n’ont pas été renommés</translation>
+    </message>
+    <message>
+        <source>Items not renamed</source>
+        <translation>Éléments non renommés</translation>
+    </message>
+    <message>
+        <source>For each folder, every item that was not renamed: its name, the name it was to get and why</source>
+        <translation>Pour chaque dossier, chaque élément non renommé : son nom, le nom prévu et la raison</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Puts back the names this rename changed</source>
+        <translation>Rétablit les noms que ce renommage a modifiés</translation>
+    </message>
+</context>
+<context>
+    <name>qf::ItemChooser</name>
+    <message>
+        <source>Add Files</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>Add Folders</source>
+        <translation>Ajouter des dossiers</translation>
+    </message>
+</context>
+<context>
+    <name>qf::MenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Add Files…</source>
+        <translation>Ajouter des fichiers…</translation>
+    </message>
+    <message>
+        <source>Add Folders…</source>
+        <translation>Ajouter des dossiers…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Puts back the names the most recent rename changed</source>
+        <translation>Rétablit les noms que le dernier renommage a modifiés</translation>
+    </message>
+    <message>
+        <source>Makes the most recently undone rename again</source>
+        <translation>Refait le dernier renommage annulé</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Préférences...</translation>
+    </message>
+    <message>
+        <source>About Quillfern...</source>
+        <translation>À propos de Quillfern...</translation>
+    </message>
+    <message>
+        <source>&amp;Task</source>
+        <translation>&amp;Tâche</translation>
+    </message>
+    <message>
+        <source>Strip Macintosh-Only Characters</source>
+        <translation>Supprimer les caractères propres au Macintosh</translation>
+    </message>
+    <message>
+        <source>&amp;Insert File Attribute</source>
+        <translation>&amp;Insérer un attribut de fichier</translation>
+    </message>
+</context>
+<context>
+    <name>qf::NumberRules</name>
+    <message>
+        <source>Text to replace name with:</source>
+        <translation>Texte à la place du nom :</translation>
+    </message>
+    <message>
+        <source>Text to insert after number:</source>
+        <translation>Texte après le numéro :</translation>
+    </message>
+    <message>
+        <source>Text to insert before number:</source>
+        <translation>Texte avant le numéro :</translation>
+    </message>
+</context>
+<context>
+    <name>qf::OperationForms</name>
+    <message>
+        <source>Remove Leading Spaces</source>
+        <translation>Sans espaces au début</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Expression régulière</translation>
+    </message>
+    <message>
+        <source>Remove Trailing Spaces</source>
+        <translation>Sans espaces à la fin</translation>
+    </message>
+    <message>
+        <source>Keep extensions</source>
+        <translation>Garder l’extension</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Text to replace:</source>
+        <translation>Texte à remplacer :</translation>
+    </message>
+    <message>
+        <source>Replacement text:</source>
+        <translation>Remplacer par :</translation>
+    </message>
+    <message>
+        <source>Replace First Occurrence</source>
+        <translation>Remplacer la première occurrence</translation>
+    </message>
+    <message>
+        <source>Replace Last Occurrence</source>
+        <translation>Remplacer la dernière occurrence</translation>
+    </message>
+    <message>
+        <source>Replace All Occurrences</source>
+        <translation>Remplacer toutes les occurrences</translation>
+    </message>
+    <message>
+        <source>Occurrences to replace</source>
+        <translation>Occurrences à remplacer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Text to add before name:</source>
+        <translation>Texte avant le nom :</translation>
+    </message>
+    <message>
+        <source>Text to add after name:</source>
+        <translation>Texte après le nom :</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Text to remove:</source>
+        <translation>Texte à supprimer :</translation>
+    </message>
+    <message>
+        <source>Remove First Occurrence</source>
+        <translation>Supprimer la première occurrence</translation>
+    </message>
+    <message>
+        <source>Remove Last Occurrence</source>
+        <translation>Supprimer la dernière occurrence</translation>
+    </message>
+    <message>
+        <source>Remove All Occurrences</source>
+        <translation>Supprimer toutes les occurrences</translation>
+    </message>
+    <message>
+        <source>Occurrences to remove</source>
+        <translation>Occurrences à supprimer</translation>
+    </message>
+    <message>
+        <source>Characters to remove:</source>
+        <translation>Caractères à supprimer :</translation>
+    </message>
+    <message>
+        <source>- or -</source>
+        <translation>– ou –</translation>
+    </message>
+    <message>
+        <source>Number of characters to remove</source>
+        <translation>Nombre de caractères à supprimer</translation>
+    </message>
+    <message>
+        <source>characters starting at position</source>
+        <translation>caractères à partir de la position</translation>
+    </message>
+    <message>
+        <source>Starting at position</source>
+        <translation>À partir de la position</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Change file name to:</source>
+        <translation>Nom de fichier en :</translation>
+    </message>
+    <message>
+        <source>No change</source>
+        <translation>Aucune modification</translation>
+    </message>
+    <message>
+        <source>all lower case</source>
+        <translation>tout en minuscules</translation>
+    </message>
+    <message>
+        <source>ALL UPPER CASE</source>
+        <translation>TOUT EN MAJUSCULES</translation>
+    </message>
+    <message>
+        <source>Title Caps</source>
+        <translation>Chaque Mot En Majuscule</translation>
+    </message>
+    <message>
+        <source>Initial caps</source>
+        <translation>Première lettre en majuscule</translation>
+    </message>
+    <message>
+        <source>Change file extension to:</source>
+        <translation>Extension en :</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numéroter</translation>
+    </message>
+    <message>
+        <source>Number files beginning with:</source>
+        <translation>Numéroter à partir de :</translation>
+    </message>
+    <message>
+        <source>Increment numbering by:</source>
+        <translation>Incrément :</translation>
+    </message>
+    <message>
+        <source>Separate numbers with:</source>
+        <translation>Séparer les numéros par :</translation>
+    </message>
+    <message>
+        <source>Number of digits</source>
+        <translation>Nombre de chiffres</translation>
+    </message>
+    <message>
+        <source>After file name</source>
+        <translation>Après le nom de fichier</translation>
+    </message>
+    <message>
+        <source>Before file name</source>
+        <translation>Avant le nom de fichier</translation>
+    </message>
+    <message>
+        <source>Number placement</source>
+        <translation>Position du numéro</translation>
+    </message>
+    <message>
+        <source>Add numbers to name</source>
+        <translation>Ajouter le numéro au nom</translation>
+    </message>
+    <message>
+        <source>Remove numbers first</source>
+        <translation>Supprimer d’abord les chiffres</translation>
+    </message>
+    <message>
+        <source>Replace entire name</source>
+        <translation>Remplacer tout le nom</translation>
+    </message>
+    <message>
+        <source>Replace name</source>
+        <translation>Remplacer le nom</translation>
+    </message>
+    <message>
+        <source>Numbering mode</source>
+        <translation>Mode de numérotation</translation>
+    </message>
+    <message>
+        <source>Start over in Folders</source>
+        <translation>Recommencer dans les dossiers</translation>
+    </message>
+</context>
+<context>
+    <name>qf::OperationTabs</name>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>qf::Operations</name>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Prefix/Suffix</source>
+        <translation>Préfixe/suffixe</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Strip Characters</source>
+        <translation>Caractères</translation>
+    </message>
+    <message>
+        <source>Change Case</source>
+        <translation>Casse</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numéroter</translation>
+    </message>
+</context>
+<context>
+    <name>qf::PatternReplacer</name>
+    <message>
+        <source>the regular expression needs too many steps</source>
+        <translation>l’expression régulière demande trop d’étapes</translation>
+    </message>
+    <message>
+        <source>%1 at position %2</source>
+        <translation>%1 à la position %2</translation>
+    </message>
+    <message>
+        <source>the regular expression does not compile with the tags&apos; values: %1</source>
+        <translation>l’expression régulière n’est pas valide avec les valeurs des attributs : %1</translation>
+    </message>
+</context>
+<context>
+    <name>qf::PreferencesWindow</name>
+    <message>
+        <source>Quillfern Preferences</source>
+        <translation>Préférences de Quillfern</translation>
+    </message>
+    <message>
+        <source>For each tab below, select your preferred default values. Each time you open Quillfern, these values will be pre-selected. If you prefer to have Quillfern remember your most recent selections, check the &quot;Use most recent settings&quot; box.</source>
+        <translation>Pour chaque onglet ci-dessous, choisissez vos valeurs par défaut. Elles seront présélectionnées à chaque ouverture de Quillfern. Pour que Quillfern retienne plutôt vos derniers choix, cochez « Utiliser les derniers choix ».</translation>
+    </message>
+    <message>
+        <source>Use Most Recent Selections</source>
+        <translation>Utiliser les derniers choix</translation>
+    </message>
+    <message>
+        <source>Default tab:</source>
+        <translation>Onglet au démarrage :</translation>
+    </message>
+    <message>
+        <source>Defaults of each tab</source>
+        <translation>Valeurs par défaut de chaque onglet</translation>
+    </message>
+    <message>
+        <source>Rename listed items only</source>
+        <translation>Renommer seulement les éléments listés</translation>
+    </message>
+    <message>
+        <source>Rename items, folders and folder contents</source>
+        <translation>Renommer éléments, dossiers et contenu</translation>
+    </message>
+    <message>
+        <source>Rename items and contents but not folders</source>
+        <translation>Renommer seulement éléments et contenu</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Check for Quillfern Updates</source>
+        <translation>Rechercher les mises à jour de Quillfern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>qf::PreviewModel</name>
+    <message>
+        <source>the name stays as it is</source>
+        <translation>le nom reste inchangé</translation>
+    </message>
+    <message>
+        <source>%1, cannot be renamed</source>
+        <translation>%1, ne peut pas être renommé</translation>
+    </message>
+    <message>
+        <source>%1, unchanged</source>
+        <translation>%1, inchangé</translation>
+    </message>
+    <message>
+        <source>%1, not renamed</source>
+        <translation>%1, non renommé</translation>
+    </message>
+</context>
+<context>
+    <name>qf::RenameReasons</name>
+    <message>
+        <source>“%1”</source>
+        <comment>a name quoted in a reason</comment>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>renamed</source>
+        <translation>renommé</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid name</source>
+        <translation>%1 n’est pas un nom valide</translation>
+    </message>
+    <message>
+        <source>an item named %1 already exists</source>
+        <translation>un élément nommé %1 existe déjà</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>the item no longer exists</source>
+        <translation>l’élément n’existe plus</translation>
+    </message>
+    <message>
+        <source>the current name is not valid UTF-8, so it cannot be renamed safely</source>
+        <translation>le nom actuel n’est pas de l’UTF-8 valide et ne peut donc pas être renommé sans risque</translation>
+    </message>
+    <message>
+        <source>this disk cannot rename the item without risk of replacing another</source>
+        <translation>ce disque ne peut pas renommer l’élément sans risquer d’en remplacer un autre</translation>
+    </message>
+    <message>
+        <source>this disk cannot rename a folder without risk of replacing another item</source>
+        <translation>ce disque ne peut pas renommer un dossier sans risquer de remplacer un autre élément</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk does not allow the name %1</source>
+        <translation>le disque n’accepte pas le nom %1</translation>
+    </message>
+    <message>
+        <source>the item is in use</source>
+        <translation>l’élément est en cours d’utilisation</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the rename failed</source>
+        <translation>le renommage a échoué</translation>
+    </message>
+    <message>
+        <source>an earlier item of this batch is renamed to %1</source>
+        <translation>un élément précédent de ce lot reçoit déjà le nom %1</translation>
+    </message>
+    <message>
+        <source>the item is listed twice; the earlier row renames it</source>
+        <translation>l’élément figure deux fois ; la ligne précédente le renomme</translation>
+    </message>
+    <message>
+        <source>names starting with a dot are not renamed</source>
+        <translation>les noms commençant par un point ne sont pas renommés</translation>
+    </message>
+    <message>
+        <source>the new name would be empty</source>
+        <translation>le nouveau nom serait vide</translation>
+    </message>
+    <message>
+        <source>the item was renamed, moved or deleted since</source>
+        <translation>l’élément a été renommé, déplacé ou supprimé depuis</translation>
+    </message>
+    <message>
+        <source>the folder keeps its name: only its contents are renamed</source>
+        <translation>le dossier garde son nom : seul son contenu est renommé</translation>
+    </message>
+</context>
+<context>
+    <name>qf::RenameWindow</name>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Remove all files from the list below.</source>
+        <translation>Retire tous les fichiers de la liste ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Création</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modification</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Name (natural)</source>
+        <translation>Nom (naturel)</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Trier</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Trier par ordre croissant</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Trier par ordre décroissant</translation>
+    </message>
+    <message>
+        <source>Rename listed items only</source>
+        <translation>Renommer seulement les éléments listés</translation>
+    </message>
+    <message>
+        <source>Rename items, folders and folder contents</source>
+        <translation>Renommer éléments, dossiers et contenu</translation>
+    </message>
+    <message>
+        <source>Rename items and contents but not folders</source>
+        <translation>Renommer seulement éléments et contenu</translation>
+    </message>
+    <message>
+        <source>Folder scope</source>
+        <translation>Portée dans les dossiers</translation>
+    </message>
+    <message>
+        <source>Items to be renamed:</source>
+        <translation>Éléments à renommer :</translation>
+    </message>
+    <message>
+        <source>Drop files and folders here, or choose File &gt; Add Files…</source>
+        <translation>Déposez ici des fichiers et des dossiers, ou choisissez Fichier &gt; Ajouter des fichiers…</translation>
+    </message>
+    <message>
+        <source>Preview:</source>
+        <translation>Aperçu :</translation>
+    </message>
+    <message>
+        <source>Renaming</source>
+        <translation>Renommage en cours</translation>
+    </message>
+    <message>
+        <source>Updating the preview</source>
+        <translation>Mise à jour de l’aperçu</translation>
+    </message>
+    <message>
+        <source>These settings will result in duplicate file names. Some files will not be renamed.</source>
+        <translation>Ces réglages donnent des noms de fichiers en double. Certains fichiers ne seront pas renommés.</translation>
+    </message>
+    <message>
+        <source>One name is left as it is: %1.</source>
+        <translation>Un nom reste inchangé : %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names are left as they are: %1.</source>
+        <translation>
+            <numerusform>%n nom reste inchangé : %1.</numerusform>
+            <numerusform>%n noms restent inchangés : %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>How many items cannot be renamed, and what happens inside listed folders</source>
+        <translation>Combien d’éléments ne peuvent pas être renommés, et ce qui se passe dans les dossiers listés</translation>
+    </message>
+    <message>
+        <source>What the last rename, undo or redo did</source>
+        <translation>Ce qu’ont fait le dernier renommage, la dernière annulation ou le dernier rétablissement</translation>
+    </message>
+</context>
+<context>
+    <name>qf::Tags</name>
+    <message>
+        <source>The date and time the photo was taken, from its Exif data; a file without them gives its creation date.</source>
+        <translation>La date et l’heure de la prise de vue, tirées des données Exif de la photo ; un fichier qui n’en a pas donne sa date de création.</translation>
+    </message>
+    <message>
+        <source>File Size (bytes)</source>
+        <translation>Taille du fichier (octets)</translation>
+    </message>
+    <message>
+        <source>File Size (kilobytes)</source>
+        <translation>Taille du fichier (kilo-octets)</translation>
+    </message>
+    <message>
+        <source>File Size (megabytes)</source>
+        <translation>Taille du fichier (mégaoctets)</translation>
+    </message>
+    <message>
+        <source>File Size (gigabytes)</source>
+        <translation>Taille du fichier (gigaoctets)</translation>
+    </message>
+    <message>
+        <source>Creation Date-Long</source>
+        <translation>Date de création (longue)</translation>
+    </message>
+    <message>
+        <source>Creation Date-Year</source>
+        <translation>Date de création (année)</translation>
+    </message>
+    <message>
+        <source>Creation Date-Month</source>
+        <translation>Date de création (mois)</translation>
+    </message>
+    <message>
+        <source>Creation Date-Day</source>
+        <translation>Date de création (jour)</translation>
+    </message>
+    <message>
+        <source>Create Time-Hour</source>
+        <translation>Heure de création (heures)</translation>
+    </message>
+    <message>
+        <source>Create Time-Minute</source>
+        <translation>Heure de création (minutes)</translation>
+    </message>
+    <message>
+        <source>Create Time-Second</source>
+        <translation>Heure de création (secondes)</translation>
+    </message>
+    <message>
+        <source>Modification Date-Long</source>
+        <translation>Date de modification (longue)</translation>
+    </message>
+    <message>
+        <source>Modification Date-Year</source>
+        <translation>Date de modification (année)</translation>
+    </message>
+    <message>
+        <source>Modification Date-Month</source>
+        <translation>Date de modification (mois)</translation>
+    </message>
+    <message>
+        <source>Modification Date-Day</source>
+        <translation>Date de modification (jour)</translation>
+    </message>
+    <message>
+        <source>Modification Time-Hour</source>
+        <translation>Heure de modification (heures)</translation>
+    </message>
+    <message>
+        <source>Modification Time-Minute</source>
+        <translation>Heure de modification (minutes)</translation>
+    </message>
+    <message>
+        <source>Modification Time-Second</source>
+        <translation>Heure de modification (secondes)</translation>
+    </message>
+    <message>
+        <source>Capture Date-Long</source>
+        <translation>Date de prise de vue (longue)</translation>
+    </message>
+    <message>
+        <source>Capture Date-Year</source>
+        <translation>Date de prise de vue (année)</translation>
+    </message>
+    <message>
+        <source>Capture Date-Month</source>
+        <translation>Date de prise de vue (mois)</translation>
+    </message>
+    <message>
+        <source>Capture Date-Day</source>
+        <translation>Date de prise de vue (jour)</translation>
+    </message>
+    <message>
+        <source>Capture Time-Hour</source>
+        <translation>Heure de prise de vue (heures)</translation>
+    </message>
+    <message>
+        <source>Capture Time-Minute</source>
+        <translation>Heure de prise de vue (minutes)</translation>
+    </message>
+    <message>
+        <source>Capture Time-Second</source>
+        <translation>Heure de prise de vue (secondes)</translation>
+    </message>
+</context>
+<context>
+    <name>qf::UpdateAvailableWindow</name>
+    <message>
+        <source>Update Available</source>
+        <translation>Mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>A new version of Quillfern is available!</source>
+        <translation>Une nouvelle version de Quillfern est disponible !</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Nouveautés</translation>
+    </message>
+    <message>
+        <source>If you click &quot;Download Now&quot;, Quillfern will quit before downloading the update.</source>
+        <translation>Si vous cliquez sur « Télécharger », Quillfern se fermera avant de télécharger la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Remind Later</source>
+        <translation>Me le rappeler plus tard</translation>
+    </message>
+    <message>
+        <source>Ignore Update</source>
+        <translation>Ignorer cette version</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>En savoir plus</translation>
+    </message>
+    <message>
+        <source>Download Now</source>
+        <translation>Télécharger</translation>
+    </message>
+</context>
+<context>
+    <name>qf::VersionDocument</name>
+    <message>
+        <source>You are currently using version %1, the new version is %2.</source>
+        <translation>Vous utilisez la version %1 ; la nouvelle version est la %2.</translation>
+    </message>
+    <message>
+        <source>What&apos;s new in version %1:</source>
+        <translation>Nouveautés de la version %1 :</translation>
+    </message>
+</context>
+<context>
+    <name>qf::cli</name>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>l’option %1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>--undo, --redo, --finish and --history go alone</source>
+        <translation>--undo, --redo, --finish et --history s’emploient seules</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>l’option %1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>option --settings needs a file name</source>
+        <translation>l’option --settings demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>option --set needs FIELD=VALUE, got &quot;%1&quot;</source>
+        <translation>l’option --set demande FIELD=VALUE, reçu : &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown settings field &quot;%1&quot; (see --help for the field names)</source>
+        <translation>champ de réglages inconnu &quot;%1&quot; (voir --help pour les noms des champs)</translation>
+    </message>
+    <message>
+        <source>--tab must be a number from 0 to %1 or an operation&apos;s name (%2), got &quot;%3&quot;</source>
+        <translation>--tab doit être un nombre de 0 à %1 ou le nom d’une opération (%2), reçu : &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>--tab must be a number from 0 to %1, got &quot;%2&quot;</source>
+        <translation>--tab doit être un nombre de 0 à %1, reçu : &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--scope must be 0, 1 or 2, got &quot;%1&quot;</source>
+        <translation>--scope doit valoir 0, 1 ou 2, reçu : &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--sort must be name, natural, created, modified, size or type, got &quot;%1&quot;</source>
+        <translation>--sort doit valoir name, natural, created, modified, size ou type, reçu : &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--descending needs --sort</source>
+        <translation>--descending demande --sort</translation>
+    </message>
+    <message>
+        <source>--undo, --redo, --finish and --history take no PATH and no --apply</source>
+        <translation>--undo, --redo, --finish et --history ne prennent ni PATH ni --apply</translation>
+    </message>
+    <message>
+        <source>no files or folders given</source>
+        <translation>aucun fichier ni dossier indiqué</translation>
+    </message>
+    <message>
+        <source>cannot read the settings file %1: %2</source>
+        <translation>impossible de lire le fichier de réglages %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Quillfern preferences file (its first line is neither &quot;Quillfern Preference version 1.1&quot; nor &quot;... version 1.0&quot;)</source>
+        <translation>%1 n’est pas un fichier de préférences de Quillfern (sa première ligne n’est ni &quot;Quillfern Preference version 1.1&quot; ni &quot;... version 1.0&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 n’existe pas</translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> en </translation>
+    </message>
+    <message>
+        <source>cannot rename</source>
+        <translation>impossible de renommer</translation>
+    </message>
+    <message>
+        <source>there is no interrupted batch to finish</source>
+        <translation>il n’y a aucun lot interrompu à terminer</translation>
+    </message>
+    <message>
+        <source>cannot undo the rename of</source>
+        <translation>impossible d’annuler le renommage de</translation>
+    </message>
+    <message>
+        <source>there is no batch to undo</source>
+        <translation>il n’y a aucun lot à annuler</translation>
+    </message>
+    <message>
+        <source>there is no undone batch to redo</source>
+        <translation>il n’y a aucun lot annulé à refaire</translation>
+    </message>
+    <message>
+        <source>Usage: quillfern-cli [OPTION]... [--] PATH...
+Shows the new names one rename operation of Quillfern gives the files and folders
+PATH... (in this order, repeats allowed), or renames them on disk with --apply.
+
+Options named for what they do; each sets the fields in brackets, applied in
+order with --set. The tab follows from the option; options of two tabs in one
+call are a usage error.
+
+</source>
+        <translation>Utilisation : quillfern-cli [OPTION]... [--] PATH...
+Affiche les nouveaux noms qu’une opération de renommage de Quillfern donne aux
+fichiers et dossiers PATH... (dans cet ordre, répétitions permises), ou les
+renomme sur le disque avec --apply.
+
+Options nommées d’après leur effet ; chacune règle les champs entre crochets,
+appliqués dans l’ordre avec les --set. L’onglet découle de l’option ; des
+options de deux onglets dans un même appel sont une erreur d’utilisation.
+
+</translation>
+    </message>
+    <message>
+        <source>
+Options in the settings&apos; own terms:
+  --settings FILE     start from the settings in FILE (a Quillfern preferences
+                      file, version 1.0 or 1.1); without it, from the defaults
+                      of a first run. No preferences file is read otherwise,
+                      and none is ever written.
+  --set FIELD=VALUE   then set one field of the settings; VALUE is read as the
+                      field&apos;s line in the file is read: a text whole, an integer
+                      by its leading number (2.9 is 2, abc is 0), a Boolean true
+                      exactly when it is &quot;true&quot; in any case. Repeatable,
+                      applied in order. A popup&apos;s field given a row the popup
+                      does not have (nameCasePref=9) is a usage error.
+  --tab N             the operation: 0 Replace, 1 Prefix/Suffix, 2 Remove,
+                      3 Strip Characters, 4 Change Case, 5 Number;
+                      default: the field defaultTab
+  --tab NAME          the same by name: replace, prefix-suffix, remove, strip,
+                      case, number
+  --scope N           the folder scope: 0 rename listed items only, 1 rename
+                      items, folders and folder contents, 2 rename items and
+                      contents but not folders; default: renameOptionsPref
+  --sort KEY          first sort the items: name, created, modified, size, type,
+                      or natural (names with numbers read as numbers: a2
+                      before a10; letters without regard to case)
+  --descending        with --sort: the descending sort (largest key first)
+  --apply             rename on disk; without it, only preview
+  --undo              undo the most recent batch that is not undone (of the
+                      window or the command line)
+  --redo              redo the most recently undone batch
+  --finish            carry out the rest of the most recent batch, when it was
+                      interrupted
+  --history           list the recorded batches, newest first: number, date and
+                      time, item count and state (done, interrupted, undone)
+  --help              show this help and exit
+  --version           show the version and exit
+
+The preview prints one new name per line and nothing else. A warning goes to
+standard error when two new names are equal without regard to case. The contents
+of folders are renamed (scope 1 and 2) with --apply only; the preview never
+lists them. A rename never replaces an existing item. Each rename that would be
+refused is named on standard error, in the preview too.
+
+With --apply the whole batch is planned and checked first; renames that free a
+name for another are ordered, and swaps go through a temporary name. Its plan is
+written to a journal in $XDG_STATE_HOME/quillfern (by default
+~/.local/state/quillfern, the last 50 batches) before the first rename, so every
+batch can be undone, and finished or undone after a crash.
+
+With replaceRegexPref (Replace) or removeRegexPref (Remove) true, the search text
+is a regular expression, matched without regard to case; in the replacement,
+\0 is the match, \1 to \9 its groups and \\ a backslash. A pattern that does
+not compile is a usage error. A name on which the pattern needs too many steps
+is left as it is and named on standard error.
+
+The defaults of a first run leave every text field empty, the Number tab&apos;s
+startNumPref, incrementNumPref and preceedFieldPref included; they are used as
+they are (an empty number reads as 0). For numbering from 1 in steps of 1, give
+for example: --set startNumPref=1 --set incrementNumPref=1
+
+Fields:
+</source>
+        <translation>
+Options dans les termes des réglages :
+  --settings FILE     partir des réglages de FILE (un fichier de préférences de
+                      Quillfern, version 1.0 ou 1.1) ; sans elle, des valeurs
+                      par défaut d’un premier lancement. Aucun autre fichier
+                      de préférences n’est lu, et aucun n’est jamais écrit.
+  --set FIELD=VALUE   puis régler un champ des réglages ; VALUE est lu comme
+                      la ligne du champ dans le fichier : un texte en entier,
+                      un entier d’après son nombre initial (2.9 donne 2, abc
+                      donne 0), un booléen vrai exactement s’il vaut &quot;true&quot;,
+                      quelle que soit la casse. Répétable, appliqué dans
+                      l’ordre. Une ligne qu’un menu déroulant n’a pas
+                      (nameCasePref=9) est une erreur d’utilisation.
+  --tab N             l’opération : 0 Remplacer, 1 Préfixe/suffixe,
+                      2 Supprimer, 3 Caractères, 4 Casse,
+                      5 Numéroter ; par défaut : le champ defaultTab
+  --tab NAME          la même par son nom : replace, prefix-suffix, remove,
+                      strip, case, number
+  --scope N           la portée dans les dossiers : 0 renommer seulement les
+                      éléments listés, 1 renommer éléments, dossiers et leur
+                      contenu, 2 renommer éléments et contenu, pas les
+                      dossiers ; par défaut : renameOptionsPref
+  --sort KEY          trier d’abord les éléments : name, created, modified,
+                      size, type ou natural (les nombres des noms lus comme
+                      des nombres : a2 avant a10 ; lettres sans égard à la
+                      casse)
+  --descending        avec --sort : l’ordre décroissant (la plus grande clé
+                      d’abord)
+  --apply             renommer sur le disque ; sans elle, seulement l’aperçu
+  --undo              annuler le dernier lot non annulé (de la fenêtre ou de
+                      la ligne de commande)
+  --redo              refaire le dernier lot annulé
+  --finish            mener à bien le reste du dernier lot, s’il a été
+                      interrompu
+  --history           lister les lots enregistrés, du plus récent au plus
+                      ancien : numéro, date et heure, nombre d’éléments et
+                      état (done, interrupted, undone)
+  --help              afficher cette aide et quitter
+  --version           afficher la version et quitter
+
+L’aperçu écrit un nouveau nom par ligne, et rien d’autre. Un avertissement va
+sur la sortie d’erreur standard quand deux nouveaux noms sont égaux sans égard
+à la casse. Le contenu des dossiers est renommé (portée 1 et 2) seulement avec
+--apply ; l’aperçu ne le liste jamais. Un renommage ne remplace jamais un
+élément existant. Chaque renommage qui serait refusé est signalé sur la sortie
+d’erreur standard, dans l’aperçu aussi.
+
+Avec --apply, tout le lot est d’abord planifié et vérifié ; les renommages qui
+libèrent un nom pour un autre sont ordonnés, et les échanges passent par un nom
+temporaire. Son plan est écrit dans un journal sous $XDG_STATE_HOME/quillfern
+(par défaut ~/.local/state/quillfern, les 50 derniers lots) avant le premier
+renommage : chaque lot peut ainsi être annulé, et terminé ou annulé après un
+plantage.
+
+Si replaceRegexPref (Remplacer) ou removeRegexPref (Supprimer) vaut true, le
+texte cherché est une expression régulière, appliquée sans égard à la casse ;
+dans le remplacement, \0 est la correspondance, \1 à \9 ses groupes et \\ une
+barre oblique inverse. Un motif invalide est une erreur d’utilisation. Un nom
+sur lequel le motif demande trop d’étapes reste tel quel et est signalé sur la
+sortie d’erreur standard.
+
+Les valeurs par défaut d’un premier lancement laissent vides tous les champs
+de texte, y compris startNumPref, incrementNumPref et preceedFieldPref de
+l’onglet Numéroter ; ils sont utilisés tels quels (un nombre vide vaut 0).
+Pour numéroter à partir de 1 par pas de 1, donnez par exemple :
+--set startNumPref=1 --set incrementNumPref=1
+
+Champs :
+</translation>
+    </message>
+    <message>
+        <source>    lastCheckedVersion nextVersionCheckTime (the version check&apos;s; accepted,
+    and without effect here)
+
+Exit status: 0 done; 1 some renames were refused (each named on standard
+error), or for --undo, --redo and --finish some items were skipped or there
+was nothing to do; 2 a usage error, nothing renamed.
+</source>
+        <translation>    lastCheckedVersion nextVersionCheckTime (ceux de la recherche de mises
+    à jour ; acceptés, et sans effet ici)
+
+Code de sortie : 0 terminé ; 1 des renommages ont été refusés (chacun
+signalé sur la sortie d’erreur standard), ou pour --undo, --redo et
+--finish des éléments ont été ignorés ou il n’y avait rien à faire ;
+2 une erreur d’utilisation, rien n’a été renommé.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more.</source>
+        <translation>Pour en savoir plus, essayez &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>the settings&apos; defaultTab is %1; give --tab 0 to %2</source>
+        <translation>le champ defaultTab des réglages vaut %1 ; indiquez --tab 0 à %2</translation>
+    </message>
+    <message>
+        <source>the settings&apos; renameOptionsPref is %1; give --scope 0, 1 or 2</source>
+        <translation>le champ renameOptionsPref des réglages vaut %1 ; indiquez --scope 0, 1 ou 2</translation>
+    </message>
+    <message>
+        <source>the regular expression %1 does not compile: %2</source>
+        <translation>l’expression régulière %1 n’est pas valide : %2</translation>
+    </message>
+    <message>
+        <source>: cannot rename </source>
+        <translation> : impossible de renommer </translation>
+    </message>
+    <message>
+        <source>: no new name for </source>
+        <translation> : pas de nouveau nom pour </translation>
+    </message>
+    <message>
+        <source>These settings will result in duplicate file names. Some files will not be renamed.</source>
+        <translation>Ces réglages donnent des noms de fichiers en double. Certains fichiers ne seront pas renommés.</translation>
+    </message>
+    <message>
+        <source>: would not rename </source>
+        <translation> : ne renommerait pas </translation>
+    </message>
+    <message>
+        <source>Replace: the text to find [oldTextPref]</source>
+        <translation>Remplacer : le texte à chercher [oldTextPref]</translation>
+    </message>
+    <message>
+        <source>Replace: the text put in its place [newTextPref]</source>
+        <translation>Remplacer : le texte mis à sa place [newTextPref]</translation>
+    </message>
+    <message>
+        <source>Replace, Remove: the first occurrence only
+[replaceOptionPref or removeOptionPref 0]</source>
+        <translation>Remplacer, Supprimer : la première occurrence seule
+[replaceOptionPref ou removeOptionPref 0]</translation>
+    </message>
+    <message>
+        <source>Replace, Remove: the last occurrence only [... 1]</source>
+        <translation>Remplacer, Supprimer : la dernière occurrence seule
+[... 1]</translation>
+    </message>
+    <message>
+        <source>Replace, Remove: every occurrence [... 2]</source>
+        <translation>Remplacer, Supprimer : toutes les occurrences [... 2]</translation>
+    </message>
+    <message>
+        <source>Remove: the text to remove [removeFieldPref]</source>
+        <translation>Supprimer : le texte à supprimer [removeFieldPref]</translation>
+    </message>
+    <message>
+        <source>Prefix/Suffix: text put before the name [addBeforePref]</source>
+        <translation>Préfixe/suffixe : texte mis avant le nom
+[addBeforePref]</translation>
+    </message>
+    <message>
+        <source>Prefix/Suffix: text put after the name [addAfterPref]</source>
+        <translation>Préfixe/suffixe : texte mis après le nom [addAfterPref]</translation>
+    </message>
+    <message>
+        <source>Strip Characters: remove every one of CHARS
+[stripFieldPref]</source>
+        <translation>Caractères : ôter chacun des caractères
+de CHARS [stripFieldPref]</translation>
+    </message>
+    <message>
+        <source>Strip Characters: remove LEN characters from position
+POS, 1 being the first [stripStartPref, stripLengthPref;
+stripFieldPref emptied]</source>
+        <translation>Caractères : ôter LEN caractères à partir de
+la position POS, 1 étant la première [stripStartPref,
+stripLengthPref ; stripFieldPref vidé]</translation>
+    </message>
+    <message>
+        <source>Change Case: lower, upper, title, initial or none
+[nameCasePref]</source>
+        <translation>Casse : lower, upper, title, initial ou none
+[nameCasePref]</translation>
+    </message>
+    <message>
+        <source>Change Case of the extension: lower, upper, initial or
+none [extensionCasePref]</source>
+        <translation>Casse de l’extension : lower, upper, initial ou none
+[extensionCasePref]</translation>
+    </message>
+    <message>
+        <source>Number: the first number and the step, 1 when not given
+[startNumPref, incrementNumPref]</source>
+        <translation>Numéroter : le premier numéro et le pas, 1 s’il manque
+[startNumPref, incrementNumPref]</translation>
+    </message>
+    <message>
+        <source>Number: at least N digits, 1 to 4 [digitsMenuPref]</source>
+        <translation>Numéroter : au moins N chiffres, de 1 à 4
+[digitsMenuPref]</translation>
+    </message>
+    <message>
+        <source>Number: the text between name and number
+[preceedFieldPref]</source>
+        <translation>Numéroter : le texte entre le nom et le numéro
+[preceedFieldPref]</translation>
+    </message>
+    <message>
+        <source>Number: the number before the name [placementPref 1]</source>
+        <translation>Numéroter : le numéro avant le nom [placementPref 1]</translation>
+    </message>
+    <message>
+        <source>Number: the number in place of the name
+[removeNumbersFirstPref 2]</source>
+        <translation>Numéroter : le numéro à la place du nom
+[removeNumbersFirstPref 2]</translation>
+    </message>
+    <message>
+        <source>Number: first remove the digits of the name
+[removeNumbersFirstPref 1]</source>
+        <translation>Numéroter : ôter d’abord les chiffres du nom
+[removeNumbersFirstPref 1]</translation>
+    </message>
+    <message>
+        <source>keep leading and trailing spaces: the tab&apos;s two
+&quot;Remove ... Spaces&quot; fields false</source>
+        <translation>garder les espaces au début et à la fin : les deux
+champs &quot;Remove ... Spaces&quot; de l’onglet à false</translation>
+    </message>
+    <message>
+        <source>treat the extension as part of the name (Prefix/Suffix,
+Strip Characters, Number) [suffixUseExtensionPref,
+stripKeepExtensionsPref or numberUseExtensionsPref false]</source>
+        <translation>traiter l’extension comme partie du nom (Préfixe/suffixe,
+Caractères, Numéroter) [suffixUseExtensionPref,
+stripKeepExtensionsPref ou numberUseExtensionsPref false]</translation>
+    </message>
+    <message>
+        <source>rename folders and their contents, at every depth
+(--scope 1)</source>
+        <translation>renommer les dossiers et leur contenu, à toute
+profondeur (--scope 1)</translation>
+    </message>
+    <message>
+        <source>rename the contents of folders, not the folders
+(--scope 2)</source>
+        <translation>renommer le contenu des dossiers, pas les dossiers
+(--scope 2)</translation>
+    </message>
+    <message>
+        <source>--strip-at takes POS:LEN, two whole numbers, got %1</source>
+        <translation>--strip-at prend POS:LEN, deux nombres entiers, reçu : %1</translation>
+    </message>
+    <message>
+        <source>--number takes START or START:STEP, whole numbers, got %1</source>
+        <translation>--number prend START ou START:STEP, des nombres entiers, reçu : %1</translation>
+    </message>
+    <message>
+        <source>--digits takes 1 to %1, got %2</source>
+        <translation>--digits prend de 1 à %1, reçu : %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, got %3</source>
+        <translation>%1 prend %2, reçu : %3</translation>
+    </message>
+    <message>
+        <source>lower, upper, title, initial or none</source>
+        <translation>lower, upper, title, initial ou none</translation>
+    </message>
+    <message>
+        <source>lower, upper, initial or none</source>
+        <translation>lower, upper, initial ou none</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the %2 tab, but --tab says %3</source>
+        <translation>%1 appartient à l’onglet %2, mais --tab indique %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2) and %3 (%4) belong to different tabs; one call runs one operation</source>
+        <translation>%1 (%2) et %3 (%4) appartiennent à des onglets différents ; un appel exécute une seule opération</translation>
+    </message>
+    <message>
+        <source>%1 and %2 contradict each other</source>
+        <translation>%1 et %2 se contredisent</translation>
+    </message>
+    <message>
+        <source>%1 means --scope %2, but --scope says %3</source>
+        <translation>%1 signifie --scope %2, mais --scope indique %3</translation>
+    </message>
+    <message>
+        <source>%1 acts on the tab in use: give --tab or an operation&apos;s option such as --find</source>
+        <translation>%1 agit sur l’onglet utilisé : indiquez --tab ou l’option d’une opération, comme --find</translation>
+    </message>
+    <message>
+        <source>%1 has no meaning on the %2 tab</source>
+        <translation>%1 n’a pas de sens sur l’onglet %2</translation>
+    </message>
+    <message>
+        <source>%1 is given twice with different values</source>
+        <translation>%1 est indiqué deux fois avec des valeurs différentes</translation>
+    </message>
+    <message>
+        <source>--set %1=%2: %1 is a row of its popup, 0 to %3</source>
+        <translation>--set %1=%2 : %1 est une ligne de son menu déroulant, de 0 à %3</translation>
+    </message>
+    <message>
+        <source>
+Output and help:
+</source>
+        <translation>
+Sortie et aide :
+</translation>
+    </message>
+    <message>
+        <source>print &quot;old -&gt; new&quot; (paths) for every rename made or
+previewed, one per line in place of the plain rows</source>
+        <translation>écrire &quot;ancien -&gt; nouveau&quot; (chemins) pour chaque
+renommage fait ou prévu, un par ligne au lieu des
+lignes simples</translation>
+    </message>
+    <message>
+        <source>end every output row with NUL instead of a line feed</source>
+        <translation>terminer chaque ligne de sortie par NUL au lieu d’un
+saut de ligne</translation>
+    </message>
+    <message>
+        <source>short for --help and --version</source>
+        <translation>raccourcis de --help et --version</translation>
+    </message>
+</context>
+<context>
+    <name>qf::texts</name>
+    <message numerus="yes">
+        <source> item</source>
+        <translation>
+            <numerusform> élément</numerusform>
+            <numerusform> éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> items</source>
+        <translation>
+            <numerusform> élément</numerusform>
+            <numerusform> éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed: point at a marked row to see why.</source>
+        <translation>Impossible à renommer : %1. Pointez sur une ligne marquée pour en voir la raison.</translation>
+    </message>
+    <message>
+        <source>Inside the listed folders: counting…</source>
+        <translation>Dans les dossiers listés : comptage…</translation>
+    </message>
+    <message>
+        <source>Inside the listed folders: %1 will be renamed.</source>
+        <translation>Dans les dossiers listés : %1 à renommer.</translation>
+    </message>
+    <message>
+        <source>Inside the listed folders: %1 will be renamed, %2 cannot be renamed.</source>
+        <translation>Dans les dossiers listés : %1 à renommer ; renommage impossible pour %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 %3</source>
+        <translation>%1 de %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Item</source>
+        <translation>
+            <numerusform>élément</numerusform>
+            <numerusform>éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Items</source>
+        <translation>
+            <numerusform>élément</numerusform>
+            <numerusform>éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 renamed back.</source>
+        <translation>Noms rétablis : %1.</translation>
+    </message>
+    <message>
+        <source>%1 renamed again.</source>
+        <translation>Renommage refait : %1.</translation>
+    </message>
+    <message>
+        <source>%1 renamed.</source>
+        <translation>Renommage effectué : %1.</translation>
+    </message>
+    <message>
+        <source>Undo Rename</source>
+        <translation>Annuler le renommage</translation>
+    </message>
+    <message>
+        <source>Redo Rename</source>
+        <translation>Refaire le renommage</translation>
+    </message>
+    <message>
+        <source>Checking the new names…</source>
+        <translation>Vérification des nouveaux noms…</translation>
+    </message>
+    <message>
+        <source>Renaming back</source>
+        <translation>Rétablissement des noms</translation>
+    </message>
+    <message>
+        <source>Renaming</source>
+        <translation>Renommage</translation>
+    </message>
+    <message>
+        <source>%1 %2 of %3…</source>
+        <translation>%1 : %2 sur %3…</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed.</source>
+        <translation>Rien n’a été renommé.</translation>
+    </message>
+    <message>
+        <source>There is no rename to undo.</source>
+        <translation>Il n’y a aucun renommage à annuler.</translation>
+    </message>
+    <message>
+        <source>There is no rename to redo.</source>
+        <translation>Il n’y a aucun renommage à refaire.</translation>
+    </message>
+    <message>
+        <source>There is no interrupted rename to finish.</source>
+        <translation>Il n’y a aucun renommage interrompu à terminer.</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was renamed.</source>
+        <translation>Annulé : rien n’a été renommé.</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2.</source>
+        <translation>Annulé après %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed: every item keeps its name.</source>
+        <translation>Rien n’a été renommé : chaque élément garde son nom.</translation>
+    </message>
+    <message>
+        <source> %1 %2 not.</source>
+        <translation> %1 %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>was</source>
+        <translation>
+            <numerusform>n’a pas été renommé</numerusform>
+            <numerusform>n’ont pas été renommés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>were</source>
+        <translation>
+            <numerusform>n’a pas été renommé</numerusform>
+            <numerusform>n’ont pas été renommés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The interrupted rename is finished: </source>
+        <translation>Le renommage interrompu est terminé : </translation>
+    </message>
+    <message>
+        <source>Nothing was renamed: %1.</source>
+        <translation>Rien n’a été renommé : %1.</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2. The others keep their names; Undo puts back the names that were changed.</source>
+        <translation>Annulé après %1 sur %2. Les autres gardent leur nom ; « Annuler » rétablit les noms modifiés.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed back and %2:</source>
+        <translation>%1 %2 :</translation>
+    </message>
+    <message numerus="yes">
+        <source>keeps its new name</source>
+        <translation>
+            <numerusform>n’a pas pu reprendre son ancien nom et garde le nouveau</numerusform>
+            <numerusform>n’ont pas pu reprendre leur ancien nom et gardent le nouveau</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>keep their new names</source>
+        <translation>
+            <numerusform>n’a pas pu reprendre son ancien nom et garde le nouveau</numerusform>
+            <numerusform>n’ont pas pu reprendre leur ancien nom et gardent le nouveau</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed and %2:</source>
+        <translation>%1 %2 :</translation>
+    </message>
+    <message numerus="yes">
+        <source>keeps its name</source>
+        <translation>
+            <numerusform>n’a pas pu être renommé et garde son nom</numerusform>
+            <numerusform>n’ont pas pu être renommés et gardent leur nom</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>keep their names</source>
+        <translation>
+            <numerusform>n’a pas pu être renommé et garde son nom</numerusform>
+            <numerusform>n’ont pas pu être renommés et gardent leur nom</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In %1:</source>
+        <translation>Dans %1 :</translation>
+    </message>
+    <message>
+        <source>A rename of %1 was interrupted.</source>
+        <translation>Un renommage de %1 a été interrompu.</translation>
+    </message>
+    <message>
+        <source>Quillfern stopped before it had renamed them all. “Undo What Was Done” puts back the names it changed; “Finish Renaming” renames the rest; “Not Now” leaves every item as it is (Edit &gt; Undo Rename can still undo it).</source>
+        <translation>Quillfern s’est arrêté avant de les avoir tous renommés. « Annuler ce qui a été fait » rétablit les noms modifiés ; « Terminer le renommage » renomme le reste ; « Plus tard » laisse chaque élément tel quel (Édition &gt; Annuler le renommage permet encore de l’annuler).</translation>
+    </message>
+    <message>
+        <source>Undo What Was Done</source>
+        <translation>Annuler ce qui a été fait</translation>
+    </message>
+    <message>
+        <source>Finish Renaming</source>
+        <translation>Terminer le renommage</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Plus tard</translation>
+    </message>
+</context>
+</TS>
