@@ -138,6 +138,7 @@ private slots:
   void patternRefusalIsReported();
   void undoElsewhereIsSeenByTheMenu();
   void undoReportsWhatItSkipped();
+  void reportsUndoActsOnTheBatchItReports();
   void permissionVerdictsAreRecomputedAfterEveryBatch();
 };
 
@@ -575,6 +576,39 @@ void BatchWindowTest::undoReportsWhatItSkipped()
                QStringLiteral("xb.txt \u2192 b.txt: the item was renamed, moved or deleted since")),
            qPrintable(dialog->itemsText()->toPlainText()));
   QCOMPARE(note(h), QStringLiteral("1 item renamed back. 1 item was not."));
+}
+
+// A batch of quillfern-cli made while the report of the window's batch is open: the report's Undo
+// touches neither batch and says why, since renames are undone newest first.
+void BatchWindowTest::reportsUndoActsOnTheBatchItReports()
+{
+  TempTree tree({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("data 1.txt"),
+                 QStringLiteral("z.txt")});
+  WindowHarness h;
+  WindowHarness::dropFiles(h.fileList(), absolute(tree, {"a.txt", "data 1.txt"}));
+  h.tabs().oldText->setText(QStringLiteral("a"));
+  h.tabs().newText->setText(QStringLiteral("b"));
+  h.tabs().replaceOptions->setCurrentIndex(2);
+  h.tick();
+  QTest::mouseClick(h.tabs().replaceButton, Qt::LeftButton);
+  BatchReportDialog* dialog = report(h);
+  QVERIFY(dialog && dialog->undoButton());
+  {
+    batch::Plan plan;
+    batch::PlanBuilder builder(plan);
+    builder.add(FolderItem::fromNativePath(QFile::encodeName(tree.abs(QStringLiteral("z.txt")))),
+                QStringLiteral("y.txt"));
+    QCOMPARE(batch::runBatch(plan, batch::JournalStore()).renamed, 1);
+  }
+  QTest::mouseClick(dialog->undoButton(), Qt::LeftButton);
+  QCOMPARE(tree.listing(), QStringList({"a.txt", "b.txt", "dbtb 1.txt", "y.txt"}));
+  QVERIFY2(note(h).startsWith(QStringLiteral("Nothing was undone: a newer rename still stands")), qPrintable(note(h)));
+  // Once the newer batch is undone, the window's own is next.
+  QCOMPARE(batch::undoLatest(batch::JournalStore()).renamed, 1);
+  openEditMenu(h);
+  QCOMPARE(menuItem(h, "EditUndoRename")->text(), QStringLiteral("Undo Rename of 1 Item"));
+  menuItem(h, "EditUndoRename")->trigger();
+  QCOMPARE(tree.listing(), QStringList({"a.txt", "b.txt", "data 1.txt", "z.txt"}));
 }
 
 // A folder locked after the preview was shown (nothing in the window changed): the batch refuses its
