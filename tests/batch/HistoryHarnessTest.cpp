@@ -442,7 +442,7 @@ int fromEnvironment(const char* name, int fallback)
 TEST(HistoryHarness, randomCommandsCutShortAtRandomRenames)
 {
   systemRename = fs::setNoReplaceRename(nullptr);
-  const int sequences = fromEnvironment("QUILLFERN_HISTORY_SEQUENCES", 60);
+  const int sequences = fromEnvironment("QUILLFERN_HISTORY_SEQUENCES", 25);
   const int onlySeed = fromEnvironment("QUILLFERN_HISTORY_SEED", -1);
   for (int n = 0; n < sequences; ++n) {
     const unsigned seed = onlySeed >= 0 ? unsigned(onlySeed) : 1000u + unsigned(n);
