@@ -494,6 +494,13 @@ void endOperation(JournalWriter& journal, JournalRecord& record, BatchReport& re
   } else {
     journal.end();
   }
+  if (!journal.healthy()) {
+    // Every rename was made, but the journal does not say that the operation ended.
+    if (report.error.isEmpty())
+      report.error = QStringLiteral("the end of the batch could not be written to its journal (%1)")
+                         .arg(journal.error());
+    return;
+  }
   record.lastEnded = true;
   report.entry = historyEntry(number, record);
 }
