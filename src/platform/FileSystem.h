@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The system calls under the file layer, one file per system (FileSystemPosix.cpp,
-// FileSystemWindows.cpp). Everything here takes and gives native byte paths.
+// The system calls under the file layer, one file per system (today FileSystemPosix.cpp alone).
+// Everything here takes and gives native byte paths.
 #pragma once
 
 #include "platform/RenameReasons.h"

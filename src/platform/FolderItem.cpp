@@ -14,10 +14,8 @@
 
 #include <algorithm>
 
-#if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <unistd.h>
-#endif
 
 namespace qf {
 
@@ -40,12 +38,7 @@ ItemRef FolderItem::fromPath(const QString& path)
 ItemRef FolderItem::fromNativePath(const QByteArray& nativePath)
 {
   QByteArray path = nativePath;
-  const bool relative =
-#if defined(Q_OS_WIN)
-      QDir::isRelativePath(QString::fromUtf8(path));
-#else
-      !path.startsWith('/');
-#endif
+  const bool relative = !path.startsWith('/');
   // Anchored now, so a later change of the working folder cannot move the item.
   if (relative)
     path = path.isEmpty() ? QFile::encodeName(QDir::currentPath())
@@ -180,14 +173,10 @@ QString FolderItem::typeName() const
   }
   const QMimeDatabase db;
   QFile file(QFile::decodeName(m_path));
-#if defined(Q_OS_UNIX)
   // Opened by its native path: a name that is not valid UTF-8 cannot go through a QString.
   const int fd = ::open(m_path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd >= 0 && !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
     ::close(fd);
-#else
-  file.open(QIODevice::ReadOnly);
-#endif
   if (file.isOpen())
     return db.mimeTypeForFileNameAndData(name(), &file).name();
   return db.mimeTypeForFile(name(), QMimeDatabase::MatchExtension).name();
@@ -196,11 +185,7 @@ QString FolderItem::typeName() const
 bool isValidNewName(const QString& newName)
 {
   return !(newName.isEmpty() || newName == u"." || newName == u".." || newName.contains(u'/') ||
-           newName.contains(QChar(0)) || !newName.isValidUtf16()
-#if defined(Q_OS_WIN)
-           || newName.contains(u'\\')
-#endif
-  );
+           newName.contains(QChar(0)) || !newName.isValidUtf16());
 }
 
 RenameResult FolderItem::setName(const QString& newName)

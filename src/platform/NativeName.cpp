@@ -58,11 +58,7 @@ QString decodeName(QByteArrayView bytes)
 
 QByteArray withoutTrailingSlashes(QByteArray path)
 {
-  while (path.size() > 1 && (path.endsWith('/')
-#if defined(Q_OS_WIN)
-                             || path.endsWith('\\')
-#endif
-                                 ))
+  while (path.size() > 1 && path.endsWith('/'))
     path.chop(1);
   return path;
 }
@@ -71,12 +67,7 @@ QByteArray withoutTrailingSlashes(QByteArray path)
 qsizetype lastSeparator(const QByteArray& path)
 {
   for (qsizetype i = path.size() - 1; i >= 0; --i) {
-    const char c = path[i];
-#if defined(Q_OS_WIN)
-    if (c == '\\')
-      return i;
-#endif
-    if (c == '/')
+    if (path[i] == '/')
       return i;
   }
   return -1;

@@ -5,7 +5,7 @@
 #include "platform/Translations.h"
 #include "shell/App.h"
 #include "shell/CommandLine.h"
-#include "update/VersionCheck.h"
+#include "shell/VersionCheck.h"
 
 #include <QApplication>
 

@@ -4,7 +4,7 @@
 
 #include "settings/Preferences.h"
 #include "shell/UpdateAvailableWindow.h"
-#include "update/VersionCheck.h"
+#include "shell/VersionCheck.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "update/VersionCheck.h"
+#include "shell/VersionCheck.h"
 
 #include "settings/Preferences.h"
+#include "shell/DocumentFetch.h"
 #include "shell/UpdateAvailableWindow.h"
-#include "update/DocumentFetch.h"
 #include "update/VersionDocument.h"
 
 namespace qf {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "update/DocumentFetch.h"
+#include "shell/DocumentFetch.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
