@@ -79,13 +79,18 @@ RenameResult permissionFailure(PermissionCause cause, const QString& folder)
 {
   switch (cause) {
   case PermissionCause::Folder:
-    return {RenameError::Permission,
-            QStringLiteral("permission denied: the folder %1 cannot be changed").arg(quoted(folder))};
+    return {
+        RenameError::Permission,
+        QCoreApplication::translate("qf::RenameReasons", "permission denied: the folder %1 cannot be changed")
+            .arg(quoted(folder))};
   case PermissionCause::LockedItem:
-    return {RenameError::Permission, QStringLiteral("permission denied: the item is locked against changes")};
+    return {RenameError::Permission,
+            QCoreApplication::translate("qf::RenameReasons",
+                                        "permission denied: the item is locked against changes")};
   case PermissionCause::NotOwner:
     return {RenameError::Permission,
-            QStringLiteral("permission denied: in the folder %1 only an item's owner can rename it")
+            QCoreApplication::translate(
+                "qf::RenameReasons", "permission denied: in the folder %1 only an item's owner can rename it")
                 .arg(quoted(folder))};
   }
   return renameFailure(RenameError::Permission);
