@@ -540,6 +540,9 @@ BatchReport continueBatch(const JournalStore& store, Choice choice, const RunHoo
   case Choice::UndoNumber:
     for (size_t i = 0; i < entries.size(); ++i) {
       const HistoryEntry& e = entries[i];
+      // Newest first: past the number asked for, there is no batch of that number.
+      if (e.number < number)
+        break;
       if (e.number == number) {
         if (counts(e) && e.state != BatchState::Undone)
           target = i;
