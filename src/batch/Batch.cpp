@@ -362,7 +362,7 @@ private:
     else
       result = s.role == Step::Role::Unpark ? toTemporary(s.partner, s.to) : move(s, s.to, s.from);
     if (!result.ok()) {
-      m_journal.skipped(k, result.reason);
+      m_journal.skipped(k, recordedReason(result));
       refused(s, s.role == Step::Role::Park ? step(s.partner).to : s.to, native::decodeName(originalName(k)),
               result);
       if (s.role == Step::Role::Park)
@@ -408,7 +408,7 @@ private:
   void noteFailed(qsizetype k, const RenameResult& result)
   {
     const Step& s = step(k);
-    m_journal.failed(k, result.reason);
+    m_journal.failed(k, recordedReason(result));
     refused(s, originalName(k), native::decodeName(s.role == Step::Role::Park ? step(s.partner).to : s.to),
             result);
   }
