@@ -584,6 +584,18 @@
         <source>the folder keeps its name: only its contents are renamed</source>
         <translation>der Ordner behält seinen Namen: nur sein Inhalt wird umbenannt</translation>
     </message>
+    <message>
+        <source>permission denied: the folder %1 cannot be changed</source>
+        <translation>Zugriff verweigert: der Ordner %1 kann nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>permission denied: the item is locked against changes</source>
+        <translation>Zugriff verweigert: das Element ist gegen Änderungen gesperrt</translation>
+    </message>
+    <message>
+        <source>permission denied: in the folder %1 only an item&apos;s owner can rename it</source>
+        <translation>Zugriff verweigert: im Ordner %1 kann nur der Eigentümer ein Element umbenennen</translation>
+    </message>
 </context>
 <context>
     <name>qf::RenameWindow</name>
@@ -845,6 +857,41 @@
     </message>
 </context>
 <context>
+    <name>qf::batch</name>
+    <message>
+        <source>the journals&apos; folder cannot be locked (%1: %2)</source>
+        <translation>der Ordner der Journale kann nicht gesperrt werden (%1: %2)</translation>
+    </message>
+    <message>
+        <source>another rename batch is running</source>
+        <translation>ein anderer Umbenennungsstapel läuft gerade</translation>
+    </message>
+    <message>
+        <source>cannot create the folder of the journal, %1</source>
+        <translation>der Ordner des Journals, %1, kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the journal of the batch cannot be written (%1), so the batch stopped; what was renamed can be undone</source>
+        <translation>das Journal des Stapels kann nicht geschrieben werden (%1), daher wurde der Stapel angehalten; was umbenannt wurde, lässt sich rückgängig machen</translation>
+    </message>
+    <message>
+        <source>cannot write the journal %1: %2</source>
+        <translation>das Journal %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the journal of the batch cannot be written (%1), so nothing was renamed</source>
+        <translation>das Journal des Stapels kann nicht geschrieben werden (%1), daher wurde nichts umbenannt</translation>
+    </message>
+    <message>
+        <source>cannot make the journal&apos;s folder durable</source>
+        <translation>der Ordner des Journals kann nicht dauerhaft gesichert werden</translation>
+    </message>
+    <message>
+        <source>cannot make the journal durable</source>
+        <translation>das Journal kann nicht dauerhaft gesichert werden</translation>
+    </message>
+</context>
+<context>
     <name>qf::cli</name>
     <message>
         <source>option %1 takes no value</source>
@@ -958,157 +1005,6 @@ Klammern, in ihrer Reihenfolge zusammen mit --set angewandt. Der Reiter ergibt
 sich aus der Option; Optionen zweier Reiter in einem Aufruf sind ein
 Aufruffehler.
 
-</translation>
-    </message>
-    <message>
-        <source>
-Options in the settings&apos; own terms:
-  --settings FILE     start from the settings in FILE (a Quillfern preferences
-                      file, version 1.0 or 1.1); without it, from the defaults
-                      of a first run. No preferences file is read otherwise,
-                      and none is ever written.
-  --set FIELD=VALUE   then set one field of the settings; VALUE is read as the
-                      field&apos;s line in the file is read: a text whole, an integer
-                      by its leading number (2.9 is 2, abc is 0), a Boolean true
-                      exactly when it is &quot;true&quot; in any case. Repeatable,
-                      applied in order. A popup&apos;s field given a row the popup
-                      does not have (nameCasePref=9) is a usage error.
-  --tab N             the operation: 0 Replace, 1 Prefix/Suffix, 2 Remove,
-                      3 Strip Characters, 4 Change Case, 5 Number;
-                      default: the field defaultTab
-  --tab NAME          the same by name: replace, prefix-suffix, remove, strip,
-                      case, number
-  --scope N           the folder scope: 0 rename listed items only, 1 rename
-                      items, folders and folder contents, 2 rename items and
-                      contents but not folders; default: renameOptionsPref
-  --sort KEY          first sort the items: name, created, modified, size, type,
-                      or natural (names with numbers read as numbers: a2
-                      before a10; letters without regard to case)
-  --descending        with --sort: the descending sort (largest key first)
-  --apply             rename on disk; without it, only preview
-  --undo              undo the most recent batch that is not undone (of the
-                      window or the command line)
-  --redo              redo the most recently undone batch
-  --finish            carry out the rest of the most recent batch, when it was
-                      interrupted
-  --history           list the recorded batches, newest first: number, date and
-                      time, item count and state (done, interrupted, undone)
-  --help              show this help and exit
-  --version           show the version and exit
-
-The preview prints one new name per line and nothing else. A warning goes to
-standard error when two new names are equal without regard to case. The contents
-of folders are renamed (scope 1 and 2) with --apply only; the preview never
-lists them. A rename never replaces an existing item. Each rename that would be
-refused is named on standard error, in the preview too.
-
-With --apply the whole batch is planned and checked first; renames that free a
-name for another are ordered, and swaps go through a temporary name. Its plan is
-written to a journal in $XDG_STATE_HOME/quillfern (by default
-~/.local/state/quillfern, the last 50 batches) before the first rename, so every
-batch can be undone, and finished or undone after a crash.
-
-With replaceRegexPref (Replace) or removeRegexPref (Remove) true, the search text
-is a regular expression, matched without regard to case; in the replacement,
-\0 is the match, \1 to \9 its groups and \\ a backslash. A pattern that does
-not compile is a usage error. A name on which the pattern needs too many steps
-is left as it is and named on standard error.
-
-The defaults of a first run leave every text field empty, the Number tab&apos;s
-startNumPref, incrementNumPref and preceedFieldPref included; they are used as
-they are (an empty number reads as 0). For numbering from 1 in steps of 1, give
-for example: --set startNumPref=1 --set incrementNumPref=1
-
-Fields:
-</source>
-        <translation>
-Optionen in den Begriffen der Einstellungen:
-  --settings FILE     von den Einstellungen in FILE ausgehen (einer Datei mit
-                      Einstellungen von Quillfern, Version 1.0 oder 1.1); ohne
-                      sie von den Vorgaben eines ersten Starts. Sonst wird
-                      keine Einstellungsdatei gelesen und nie eine geschrieben.
-  --set FIELD=VALUE   danach ein Feld der Einstellungen setzen; VALUE wird so
-                      gelesen wie die Zeile des Felds in der Datei: ein Text
-                      ganz, eine ganze Zahl nach ihrer führenden Zahl (2.9 ist
-                      2, abc ist 0), ein Wahrheitswert genau dann wahr, wenn er
-                      &quot;true&quot; lautet, gleich in welcher Schreibung.
-                      Wiederholbar, der Reihe nach angewandt. Eine Zeile, die
-                      das Auswahlmenü des Felds nicht hat (nameCasePref=9), ist
-                      ein Aufruffehler.
-  --tab N             die Operation: 0 Ersetzen, 1 Präfix/Suffix, 2 Entfernen,
-                      3 Zeichen löschen, 4 Groß/klein, 5 Nummern;
-                      Vorgabe: das Feld defaultTab
-  --tab NAME          dasselbe mit Namen: replace, prefix-suffix, remove,
-                      strip, case, number
-  --scope N           der Umfang bei Ordnern: 0 nur aufgeführte Elemente
-                      umbenennen, 1 Elemente, Ordner und Ordnerinhalte
-                      umbenennen, 2 Elemente und Inhalte umbenennen, Ordner
-                      nicht; Vorgabe: renameOptionsPref
-  --sort KEY          die Elemente zuerst sortieren: name, created, modified,
-                      size, type oder natural (Zahlen in Namen als Zahlen
-                      gelesen: a2 vor a10; Buchstaben ohne Rücksicht auf
-                      Groß- und Kleinschreibung)
-  --descending        mit --sort: absteigend sortieren (größter Wert zuerst)
-  --apply             auf dem Datenträger umbenennen; ohne diese Option nur
-                      die Vorschau
-  --undo              den letzten nicht rückgängig gemachten Stapel rückgängig
-                      machen (des Fensters oder der Befehlszeile)
-  --redo              den zuletzt rückgängig gemachten Stapel wiederholen
-  --finish            den Rest des letzten Stapels ausführen, wenn er
-                      unterbrochen wurde
-  --history           die aufgezeichneten Stapel auflisten, neueste zuerst:
-                      Nummer, Datum und Uhrzeit, Anzahl der Elemente und
-                      Zustand (done, interrupted, undone)
-  --help              diese Hilfe anzeigen und beenden
-  --version           die Version anzeigen und beenden
-
-Die Vorschau gibt je Zeile einen neuen Namen aus und sonst nichts. Sind zwei
-neue Namen ohne Rücksicht auf Groß- und Kleinschreibung gleich, geht eine
-Warnung auf die Standardfehlerausgabe. Der Inhalt von Ordnern wird (Umfang 1
-und 2) nur mit --apply umbenannt; die Vorschau führt ihn nie auf. Eine
-Umbenennung ersetzt nie ein vorhandenes Element. Jede Umbenennung, die
-abgelehnt würde, wird auf der Standardfehlerausgabe genannt, auch in der
-Vorschau.
-
-Mit --apply wird der ganze Stapel zuerst geplant und geprüft; Umbenennungen,
-die einen Namen für eine andere freigeben, werden geordnet, und Vertauschungen
-laufen über einen vorläufigen Namen. Sein Plan wird vor der ersten Umbenennung
-in ein Journal in $XDG_STATE_HOME/quillfern geschrieben (Vorgabe:
-~/.local/state/quillfern, die letzten 50 Stapel), sodass sich jeder Stapel
-rückgängig machen und nach einem Absturz abschließen oder rückgängig machen
-lässt.
-
-Ist replaceRegexPref (Ersetzen) oder removeRegexPref (Entfernen) true, ist der
-Suchtext ein regulärer Ausdruck, der ohne Rücksicht auf Groß- und
-Kleinschreibung passt; im Ersatztext ist \0 der Treffer, \1 bis \9 seine
-Gruppen und \\ ein Backslash. Ein ungültiges Muster ist ein Aufruffehler. Ein
-Name, für den das Muster zu viele Schritte braucht, bleibt unverändert und wird
-auf der Standardfehlerausgabe genannt.
-
-Die Vorgaben eines ersten Starts lassen jedes Textfeld leer, auch startNumPref,
-incrementNumPref und preceedFieldPref des Reiters Nummern; sie werden so
-verwendet (eine leere Zahl gilt als 0). Um ab 1 in Schritten von 1 zu
-nummerieren, genügt zum Beispiel:
---set startNumPref=1 --set incrementNumPref=1
-
-Felder:
-</translation>
-    </message>
-    <message>
-        <source>    lastCheckedVersion nextVersionCheckTime (the version check&apos;s; accepted,
-    and without effect here)
-
-Exit status: 0 done; 1 some renames were refused (each named on standard
-error), or for --undo, --redo and --finish some items were skipped or there
-was nothing to do; 2 a usage error, nothing renamed.
-</source>
-        <translation>    lastCheckedVersion nextVersionCheckTime (die der Versionsprüfung;
-    angenommen und hier ohne Wirkung)
-
-Rückgabewert: 0 erledigt; 1 einige Umbenennungen wurden abgelehnt (jede
-auf der Standardfehlerausgabe genannt), oder bei --undo, --redo und
---finish wurden Elemente übersprungen oder es gab nichts zu tun;
-2 ein Aufruffehler, nichts umbenannt.
 </translation>
     </message>
     <message>
@@ -1343,6 +1239,255 @@ Zeilenvorschub beenden</translation>
         <source>short for --help and --version</source>
         <translation>kurz für --help und --version</translation>
     </message>
+    <message>
+        <source>there is no such batch to undo</source>
+        <translation>es gibt keinen Stapel dieser Nummer, der rückgängig zu machen wäre</translation>
+    </message>
+    <message>
+        <source>
+Options in the settings&apos; own terms:
+  --settings FILE     start from the settings in FILE (a Quillfern preferences
+                      file, version 1.0 or 1.1); without it, from the defaults
+                      of a first run. No preferences file is read otherwise,
+                      and none is ever written.
+  --set FIELD=VALUE   then set one field of the settings; VALUE is read as the
+                      field&apos;s line in the file is read: a text whole, an integer
+                      by its leading number (2.9 is 2, abc is 0), a Boolean true
+                      exactly when it is &quot;true&quot; in any case. Repeatable,
+                      applied in order. A popup&apos;s field given a row the popup
+                      does not have (nameCasePref=9) is a usage error.
+  --tab N             the operation: 0 Replace, 1 Prefix/Suffix, 2 Remove,
+                      3 Strip Characters, 4 Change Case, 5 Number;
+                      default: the field defaultTab
+  --tab NAME          the same by name: replace, prefix-suffix, remove, strip,
+                      case, number
+  --scope N           the folder scope: 0 rename listed items only, 1 rename
+                      items, folders and folder contents, 2 rename items and
+                      contents but not folders; default: renameOptionsPref
+  --sort KEY          first sort the items: name, created, modified, size, type,
+                      or natural (names with numbers read as numbers: a2
+                      before a10; letters without regard to case)
+  --descending        with --sort: the descending sort (largest key first)
+  --apply             rename on disk; without it, only preview
+  --undo              undo the newest batch that still stands (of the window or
+                      the command line); undo and redo go back and forth as
+                      in an editor
+  --undo=N            undo batch N (also --undo N), or what is left of it after
+                      a partial undo, when no newer batch still stands
+  --redo              redo the batch undone last; a new batch that renames
+                      something ends the chain of redos
+  --finish            carry out the rest of the most recent batch, when it was
+                      interrupted (an undo or redo cut short goes on as such)
+  --history           list the recorded batches, newest first: number, date and
+                      time, renames made and state (done, partly-undone,
+                      undone, cancelled, interrupted)
+  --help              show this help and exit
+  --version           show the version and exit
+
+The preview prints one new name per line and nothing else. A warning goes to
+standard error when two new names are equal without regard to case. Under
+scope 1 and 2 the contents of the listed folders get no row of their own:
+standard error counts what --apply will do inside them (&quot;Inside the listed
+folders: 12 items will be renamed, 1 item cannot be renamed.&quot;), and -v lists
+each of those renames as --apply -v does. A rename never replaces an existing
+item. Each rename that would be refused is named on standard error, in the
+preview too.
+
+An empty PATH (an unset variable) and the root folder, however written (/, /.),
+are usage errors. A PATH ending in . or .. names a folder whose own name never
+changes; under scope 1 and 2 the items inside it are renamed.
+
+With --apply the whole batch is planned and checked first; renames that free a
+name for another are ordered, and swaps go through a temporary name. Its plan is
+written to a journal in $XDG_STATE_HOME/quillfern (by default
+~/.local/state/quillfern, the last 50 batches) before the first rename, so every
+batch can be undone, and finished or undone after a crash.
+
+SIGINT (Ctrl+C), SIGTERM and SIGHUP stop --apply, --undo, --redo and --finish
+between two renames, never halfway through a swap: standard error says how far
+the batch got (--undo takes it back), then the program ends by that signal, so
+the shell sees exit status 130, 143 or 129. A reader that stops early
+(--apply -v | head) never stops a batch: the write error is said once on
+standard error and the exit status is 1.
+
+With replaceRegexPref (Replace) or removeRegexPref (Remove) true, the search text
+is a regular expression, matched without regard to case; in the replacement,
+\0 is the match, \1 to \9 its groups and \\ a backslash. A pattern that does
+not compile is a usage error. A name on which the pattern needs too many steps
+is left as it is and named on standard error.
+
+The defaults of a first run leave every text field empty, the Number tab&apos;s
+startNumPref, incrementNumPref and preceedFieldPref included; they are used as
+they are (an empty number reads as 0). For numbering from 1 in steps of 1, give
+for example: --set startNumPref=1 --set incrementNumPref=1
+
+Fields:
+</source>
+        <translation>
+Optionen in den Begriffen der Einstellungen:
+  --settings FILE     von den Einstellungen in FILE ausgehen (einer Datei mit
+                      Einstellungen von Quillfern, Version 1.0 oder 1.1); ohne
+                      sie von den Vorgaben eines ersten Starts. Sonst wird
+                      keine Einstellungsdatei gelesen und nie eine geschrieben.
+  --set FIELD=VALUE   danach ein Feld der Einstellungen setzen; VALUE wird so
+                      gelesen wie die Zeile des Felds in der Datei: ein Text
+                      ganz, eine ganze Zahl nach ihrer führenden Zahl (2.9 ist
+                      2, abc ist 0), ein Wahrheitswert genau dann wahr, wenn er
+                      &quot;true&quot; lautet, gleich in welcher Schreibung.
+                      Wiederholbar, der Reihe nach angewandt. Eine Zeile, die
+                      das Auswahlmenü des Felds nicht hat (nameCasePref=9), ist
+                      ein Aufruffehler.
+  --tab N             die Operation: 0 Ersetzen, 1 Präfix/Suffix, 2 Entfernen,
+                      3 Zeichen löschen, 4 Groß/klein, 5 Nummern;
+                      Vorgabe: das Feld defaultTab
+  --tab NAME          dasselbe mit Namen: replace, prefix-suffix, remove,
+                      strip, case, number
+  --scope N           der Umfang bei Ordnern: 0 nur aufgeführte Elemente
+                      umbenennen, 1 Elemente, Ordner und Ordnerinhalte
+                      umbenennen, 2 Elemente und Inhalte umbenennen, Ordner
+                      nicht; Vorgabe: renameOptionsPref
+  --sort KEY          die Elemente zuerst sortieren: name, created, modified,
+                      size, type oder natural (Zahlen in Namen als Zahlen
+                      gelesen: a2 vor a10; Buchstaben ohne Rücksicht auf
+                      Groß- und Kleinschreibung)
+  --descending        mit --sort: absteigend sortieren (größter Wert zuerst)
+  --apply             auf dem Datenträger umbenennen; ohne diese Option nur
+                      die Vorschau
+  --undo              den neuesten Stapel rückgängig machen, der noch besteht
+                      (des Fensters oder der Befehlszeile); Rückgängig und
+                      Wiederholen gehen vor und zurück wie in einem Editor
+  --undo=N            den Stapel N rückgängig machen (auch --undo N) oder das,
+                      was nach einem teilweisen Rückgängigmachen von ihm
+                      übrig ist, wenn kein neuerer Stapel mehr besteht
+  --redo              den zuletzt rückgängig gemachten Stapel wiederholen; ein
+                      neuer Stapel, der etwas umbenennt, beendet die Kette
+                      der Wiederholungen
+  --finish            den Rest des letzten Stapels ausführen, wenn er
+                      unterbrochen wurde (ein abgebrochenes Rückgängigmachen
+                      oder Wiederholen wird als solches fortgesetzt)
+  --history           die aufgezeichneten Stapel auflisten, neueste zuerst:
+                      Nummer, Datum und Uhrzeit, ausgeführte Umbenennungen
+                      und Zustand (done, partly-undone, undone, cancelled,
+                      interrupted)
+  --help              diese Hilfe anzeigen und beenden
+  --version           die Version anzeigen und beenden
+
+Die Vorschau gibt je Zeile einen neuen Namen aus und sonst nichts. Sind zwei
+neue Namen ohne Rücksicht auf Groß- und Kleinschreibung gleich, geht eine
+Warnung auf die Standardfehlerausgabe. Bei Umfang 1 und 2 erhält der Inhalt
+der aufgeführten Ordner keine eigenen Zeilen: Die Standardfehlerausgabe zählt,
+was --apply darin tun wird (&quot;In den aufgeführten Ordnern umzubenennen:
+12 Elemente, nicht umbenennbar: 1 Element.&quot;), und -v führt jede dieser
+Umbenennungen so auf, wie --apply -v es tut. Eine Umbenennung ersetzt nie ein
+vorhandenes Element. Jede Umbenennung, die abgelehnt würde, wird auf der
+Standardfehlerausgabe genannt, auch in der Vorschau.
+
+Ein leerer PATH (eine nicht gesetzte Variable) und der Wurzelordner, wie auch
+immer geschrieben (/, /.), sind Aufruffehler. Ein PATH, der auf . oder ..
+endet, nennt einen Ordner, dessen eigener Name sich nie ändert; bei Umfang 1
+und 2 werden die Elemente darin umbenannt.
+
+Mit --apply wird der ganze Stapel zuerst geplant und geprüft; Umbenennungen,
+die einen Namen für eine andere freigeben, werden geordnet, und Vertauschungen
+laufen über einen vorläufigen Namen. Sein Plan wird vor der ersten Umbenennung
+in ein Journal in $XDG_STATE_HOME/quillfern geschrieben (Vorgabe:
+~/.local/state/quillfern, die letzten 50 Stapel), sodass sich jeder Stapel
+rückgängig machen und nach einem Absturz abschließen oder rückgängig machen
+lässt.
+
+SIGINT (Strg+C), SIGTERM und SIGHUP halten --apply, --undo, --redo und
+--finish zwischen zwei Umbenennungen an, nie mitten in einer Vertauschung: Die
+Standardfehlerausgabe sagt, wie weit der Stapel gekommen ist (--undo nimmt es
+zurück), dann endet das Programm durch dieses Signal, sodass die Shell den
+Rückgabewert 130, 143 oder 129 sieht. Ein Leser, der früh aufhört
+(--apply -v | head), hält nie einen Stapel an: Der Schreibfehler wird einmal
+auf der Standardfehlerausgabe genannt, und der Rückgabewert ist 1.
+
+Ist replaceRegexPref (Ersetzen) oder removeRegexPref (Entfernen) true, ist der
+Suchtext ein regulärer Ausdruck, der ohne Rücksicht auf Groß- und
+Kleinschreibung passt; im Ersatztext ist \0 der Treffer, \1 bis \9 seine
+Gruppen und \\ ein Backslash. Ein ungültiges Muster ist ein Aufruffehler. Ein
+Name, für den das Muster zu viele Schritte braucht, bleibt unverändert und wird
+auf der Standardfehlerausgabe genannt.
+
+Die Vorgaben eines ersten Starts lassen jedes Textfeld leer, auch startNumPref,
+incrementNumPref und preceedFieldPref des Reiters Nummern; sie werden so
+verwendet (eine leere Zahl gilt als 0). Um ab 1 in Schritten von 1 zu
+nummerieren, genügt zum Beispiel:
+--set startNumPref=1 --set incrementNumPref=1
+
+Felder:
+</translation>
+    </message>
+    <message>
+        <source>    lastCheckedVersion nextVersionCheckTime (the version check&apos;s; accepted,
+    and without effect here)
+
+Exit status: 0 done; 1 some renames were refused (each named on standard
+error), or for --undo, --redo and --finish some items were skipped or there
+was nothing to do; 2 a usage error, nothing renamed; 130, 143 or 129 the batch
+was stopped by SIGINT, SIGTERM or SIGHUP.
+</source>
+        <translation>    lastCheckedVersion nextVersionCheckTime (die der Versionsprüfung;
+    angenommen und hier ohne Wirkung)
+
+Rückgabewert: 0 erledigt; 1 einige Umbenennungen wurden abgelehnt (jede
+auf der Standardfehlerausgabe genannt), oder bei --undo, --redo und
+--finish wurden Elemente übersprungen oder es gab nichts zu tun;
+2 ein Aufruffehler, nichts umbenannt; 130, 143 oder 129 der Stapel wurde
+durch SIGINT, SIGTERM oder SIGHUP angehalten.
+</translation>
+    </message>
+    <message>
+        <source>--undo takes a batch&apos;s number (see --history), got &quot;%1&quot;</source>
+        <translation>--undo nimmt die Nummer eines Stapels (siehe --history), erhalten: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a PATH is empty (an unset variable?); it names no file or folder</source>
+        <translation>ein PATH ist leer (eine nicht gesetzte Variable?); er nennt keine Datei und keinen Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is the root folder, whose name never changes; name the items inside it instead</source>
+        <translation>%1 ist der Wurzelordner, dessen Name sich nie ändert; nennen Sie stattdessen die Elemente darin</translation>
+    </message>
+    <message>
+        <source>nothing was renamed</source>
+        <translation>es wurde nichts umbenannt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of 1 item</source>
+        <translation>
+            <numerusform>%1 von 1 Element</numerusform>
+            <numerusform>%1 von 1 Element</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n items</source>
+        <translation>
+            <numerusform>%1 von %n Element</numerusform>
+            <numerusform>%1 von %n Elementen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the undo of batch %1 stopped after %2; --undo renames back the rest</source>
+        <translation>das Rückgängigmachen von Stapel %1 wurde nach %2 angehalten; --undo benennt den Rest zurück</translation>
+    </message>
+    <message>
+        <source>batch %1 stopped after %2; --undo renames them back</source>
+        <translation>Stapel %1 wurde nach %2 angehalten; --undo benennt sie zurück</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>Fehler beim Schreiben auf die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>batch %1 cannot be undone before batch %2, which is newer and not undone; undo that one first</source>
+        <translation>Stapel %1 kann nicht vor Stapel %2 rückgängig gemacht werden, der neuer und nicht rückgängig gemacht ist; machen Sie zuerst diesen rückgängig</translation>
+    </message>
+    <message>
+        <source>cancelled: %1</source>
+        <translation>abgebrochen: %1</translation>
+    </message>
 </context>
 <context>
     <name>qf::texts</name>
@@ -1547,6 +1692,14 @@ Zeilenvorschub beenden</translation>
     <message>
         <source>Not Now</source>
         <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Stopped after %1: %2.</source>
+        <translation>Angehalten nach %1: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was undone: a newer rename still stands (batch %1), and renames are undone newest first.</source>
+        <translation>Es wurde nichts rückgängig gemacht: Eine neuere Umbenennung besteht noch (Stapel %1), und Umbenennungen werden von der neuesten an rückgängig gemacht.</translation>
     </message>
 </context>
 </TS>

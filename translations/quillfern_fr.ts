@@ -584,6 +584,18 @@
         <source>the folder keeps its name: only its contents are renamed</source>
         <translation>le dossier garde son nom : seul son contenu est renommé</translation>
     </message>
+    <message>
+        <source>permission denied: the folder %1 cannot be changed</source>
+        <translation>permission refusée : le dossier %1 ne peut pas être modifié</translation>
+    </message>
+    <message>
+        <source>permission denied: the item is locked against changes</source>
+        <translation>permission refusée : l’élément est verrouillé contre les modifications</translation>
+    </message>
+    <message>
+        <source>permission denied: in the folder %1 only an item&apos;s owner can rename it</source>
+        <translation>permission refusée : dans le dossier %1, seul le propriétaire d’un élément peut le renommer</translation>
+    </message>
 </context>
 <context>
     <name>qf::RenameWindow</name>
@@ -845,6 +857,41 @@
     </message>
 </context>
 <context>
+    <name>qf::batch</name>
+    <message>
+        <source>the journals&apos; folder cannot be locked (%1: %2)</source>
+        <translation>le dossier des journaux ne peut pas être verrouillé (%1 : %2)</translation>
+    </message>
+    <message>
+        <source>another rename batch is running</source>
+        <translation>un autre lot de renommage est en cours</translation>
+    </message>
+    <message>
+        <source>cannot create the folder of the journal, %1</source>
+        <translation>impossible de créer le dossier du journal, %1</translation>
+    </message>
+    <message>
+        <source>the journal of the batch cannot be written (%1), so the batch stopped; what was renamed can be undone</source>
+        <translation>le journal du lot ne peut pas être écrit (%1), le lot s’est donc arrêté ; ce qui a été renommé peut être annulé</translation>
+    </message>
+    <message>
+        <source>cannot write the journal %1: %2</source>
+        <translation>impossible d’écrire le journal %1 : %2</translation>
+    </message>
+    <message>
+        <source>the journal of the batch cannot be written (%1), so nothing was renamed</source>
+        <translation>le journal du lot ne peut pas être écrit (%1), rien n’a donc été renommé</translation>
+    </message>
+    <message>
+        <source>cannot make the journal&apos;s folder durable</source>
+        <translation>impossible d’enregistrer durablement le dossier du journal</translation>
+    </message>
+    <message>
+        <source>cannot make the journal durable</source>
+        <translation>impossible d’enregistrer durablement le journal</translation>
+    </message>
+</context>
+<context>
     <name>qf::cli</name>
     <message>
         <source>option %1 takes no value</source>
@@ -957,154 +1004,6 @@ Options nommées d’après leur effet ; chacune règle les champs entre crochet
 appliqués dans l’ordre avec les --set. L’onglet découle de l’option ; des
 options de deux onglets dans un même appel sont une erreur d’utilisation.
 
-</translation>
-    </message>
-    <message>
-        <source>
-Options in the settings&apos; own terms:
-  --settings FILE     start from the settings in FILE (a Quillfern preferences
-                      file, version 1.0 or 1.1); without it, from the defaults
-                      of a first run. No preferences file is read otherwise,
-                      and none is ever written.
-  --set FIELD=VALUE   then set one field of the settings; VALUE is read as the
-                      field&apos;s line in the file is read: a text whole, an integer
-                      by its leading number (2.9 is 2, abc is 0), a Boolean true
-                      exactly when it is &quot;true&quot; in any case. Repeatable,
-                      applied in order. A popup&apos;s field given a row the popup
-                      does not have (nameCasePref=9) is a usage error.
-  --tab N             the operation: 0 Replace, 1 Prefix/Suffix, 2 Remove,
-                      3 Strip Characters, 4 Change Case, 5 Number;
-                      default: the field defaultTab
-  --tab NAME          the same by name: replace, prefix-suffix, remove, strip,
-                      case, number
-  --scope N           the folder scope: 0 rename listed items only, 1 rename
-                      items, folders and folder contents, 2 rename items and
-                      contents but not folders; default: renameOptionsPref
-  --sort KEY          first sort the items: name, created, modified, size, type,
-                      or natural (names with numbers read as numbers: a2
-                      before a10; letters without regard to case)
-  --descending        with --sort: the descending sort (largest key first)
-  --apply             rename on disk; without it, only preview
-  --undo              undo the most recent batch that is not undone (of the
-                      window or the command line)
-  --redo              redo the most recently undone batch
-  --finish            carry out the rest of the most recent batch, when it was
-                      interrupted
-  --history           list the recorded batches, newest first: number, date and
-                      time, item count and state (done, interrupted, undone)
-  --help              show this help and exit
-  --version           show the version and exit
-
-The preview prints one new name per line and nothing else. A warning goes to
-standard error when two new names are equal without regard to case. The contents
-of folders are renamed (scope 1 and 2) with --apply only; the preview never
-lists them. A rename never replaces an existing item. Each rename that would be
-refused is named on standard error, in the preview too.
-
-With --apply the whole batch is planned and checked first; renames that free a
-name for another are ordered, and swaps go through a temporary name. Its plan is
-written to a journal in $XDG_STATE_HOME/quillfern (by default
-~/.local/state/quillfern, the last 50 batches) before the first rename, so every
-batch can be undone, and finished or undone after a crash.
-
-With replaceRegexPref (Replace) or removeRegexPref (Remove) true, the search text
-is a regular expression, matched without regard to case; in the replacement,
-\0 is the match, \1 to \9 its groups and \\ a backslash. A pattern that does
-not compile is a usage error. A name on which the pattern needs too many steps
-is left as it is and named on standard error.
-
-The defaults of a first run leave every text field empty, the Number tab&apos;s
-startNumPref, incrementNumPref and preceedFieldPref included; they are used as
-they are (an empty number reads as 0). For numbering from 1 in steps of 1, give
-for example: --set startNumPref=1 --set incrementNumPref=1
-
-Fields:
-</source>
-        <translation>
-Options dans les termes des réglages :
-  --settings FILE     partir des réglages de FILE (un fichier de préférences de
-                      Quillfern, version 1.0 ou 1.1) ; sans elle, des valeurs
-                      par défaut d’un premier lancement. Aucun autre fichier
-                      de préférences n’est lu, et aucun n’est jamais écrit.
-  --set FIELD=VALUE   puis régler un champ des réglages ; VALUE est lu comme
-                      la ligne du champ dans le fichier : un texte en entier,
-                      un entier d’après son nombre initial (2.9 donne 2, abc
-                      donne 0), un booléen vrai exactement s’il vaut &quot;true&quot;,
-                      quelle que soit la casse. Répétable, appliqué dans
-                      l’ordre. Une ligne qu’un menu déroulant n’a pas
-                      (nameCasePref=9) est une erreur d’utilisation.
-  --tab N             l’opération : 0 Remplacer, 1 Préfixe/suffixe,
-                      2 Supprimer, 3 Caractères, 4 Casse,
-                      5 Numéroter ; par défaut : le champ defaultTab
-  --tab NAME          la même par son nom : replace, prefix-suffix, remove,
-                      strip, case, number
-  --scope N           la portée dans les dossiers : 0 renommer seulement les
-                      éléments listés, 1 renommer éléments, dossiers et leur
-                      contenu, 2 renommer éléments et contenu, pas les
-                      dossiers ; par défaut : renameOptionsPref
-  --sort KEY          trier d’abord les éléments : name, created, modified,
-                      size, type ou natural (les nombres des noms lus comme
-                      des nombres : a2 avant a10 ; lettres sans égard à la
-                      casse)
-  --descending        avec --sort : l’ordre décroissant (la plus grande clé
-                      d’abord)
-  --apply             renommer sur le disque ; sans elle, seulement l’aperçu
-  --undo              annuler le dernier lot non annulé (de la fenêtre ou de
-                      la ligne de commande)
-  --redo              refaire le dernier lot annulé
-  --finish            mener à bien le reste du dernier lot, s’il a été
-                      interrompu
-  --history           lister les lots enregistrés, du plus récent au plus
-                      ancien : numéro, date et heure, nombre d’éléments et
-                      état (done, interrupted, undone)
-  --help              afficher cette aide et quitter
-  --version           afficher la version et quitter
-
-L’aperçu écrit un nouveau nom par ligne, et rien d’autre. Un avertissement va
-sur la sortie d’erreur standard quand deux nouveaux noms sont égaux sans égard
-à la casse. Le contenu des dossiers est renommé (portée 1 et 2) seulement avec
---apply ; l’aperçu ne le liste jamais. Un renommage ne remplace jamais un
-élément existant. Chaque renommage qui serait refusé est signalé sur la sortie
-d’erreur standard, dans l’aperçu aussi.
-
-Avec --apply, tout le lot est d’abord planifié et vérifié ; les renommages qui
-libèrent un nom pour un autre sont ordonnés, et les échanges passent par un nom
-temporaire. Son plan est écrit dans un journal sous $XDG_STATE_HOME/quillfern
-(par défaut ~/.local/state/quillfern, les 50 derniers lots) avant le premier
-renommage : chaque lot peut ainsi être annulé, et terminé ou annulé après un
-plantage.
-
-Si replaceRegexPref (Remplacer) ou removeRegexPref (Supprimer) vaut true, le
-texte cherché est une expression régulière, appliquée sans égard à la casse ;
-dans le remplacement, \0 est la correspondance, \1 à \9 ses groupes et \\ une
-barre oblique inverse. Un motif invalide est une erreur d’utilisation. Un nom
-sur lequel le motif demande trop d’étapes reste tel quel et est signalé sur la
-sortie d’erreur standard.
-
-Les valeurs par défaut d’un premier lancement laissent vides tous les champs
-de texte, y compris startNumPref, incrementNumPref et preceedFieldPref de
-l’onglet Numéroter ; ils sont utilisés tels quels (un nombre vide vaut 0).
-Pour numéroter à partir de 1 par pas de 1, donnez par exemple :
---set startNumPref=1 --set incrementNumPref=1
-
-Champs :
-</translation>
-    </message>
-    <message>
-        <source>    lastCheckedVersion nextVersionCheckTime (the version check&apos;s; accepted,
-    and without effect here)
-
-Exit status: 0 done; 1 some renames were refused (each named on standard
-error), or for --undo, --redo and --finish some items were skipped or there
-was nothing to do; 2 a usage error, nothing renamed.
-</source>
-        <translation>    lastCheckedVersion nextVersionCheckTime (ceux de la recherche de mises
-    à jour ; acceptés, et sans effet ici)
-
-Code de sortie : 0 terminé ; 1 des renommages ont été refusés (chacun
-signalé sur la sortie d’erreur standard), ou pour --undo, --redo et
---finish des éléments ont été ignorés ou il n’y avait rien à faire ;
-2 une erreur d’utilisation, rien n’a été renommé.
 </translation>
     </message>
     <message>
@@ -1340,6 +1239,252 @@ saut de ligne</translation>
         <source>short for --help and --version</source>
         <translation>raccourcis de --help et --version</translation>
     </message>
+    <message>
+        <source>there is no such batch to undo</source>
+        <translation>il n’y a aucun lot de ce numéro à annuler</translation>
+    </message>
+    <message>
+        <source>
+Options in the settings&apos; own terms:
+  --settings FILE     start from the settings in FILE (a Quillfern preferences
+                      file, version 1.0 or 1.1); without it, from the defaults
+                      of a first run. No preferences file is read otherwise,
+                      and none is ever written.
+  --set FIELD=VALUE   then set one field of the settings; VALUE is read as the
+                      field&apos;s line in the file is read: a text whole, an integer
+                      by its leading number (2.9 is 2, abc is 0), a Boolean true
+                      exactly when it is &quot;true&quot; in any case. Repeatable,
+                      applied in order. A popup&apos;s field given a row the popup
+                      does not have (nameCasePref=9) is a usage error.
+  --tab N             the operation: 0 Replace, 1 Prefix/Suffix, 2 Remove,
+                      3 Strip Characters, 4 Change Case, 5 Number;
+                      default: the field defaultTab
+  --tab NAME          the same by name: replace, prefix-suffix, remove, strip,
+                      case, number
+  --scope N           the folder scope: 0 rename listed items only, 1 rename
+                      items, folders and folder contents, 2 rename items and
+                      contents but not folders; default: renameOptionsPref
+  --sort KEY          first sort the items: name, created, modified, size, type,
+                      or natural (names with numbers read as numbers: a2
+                      before a10; letters without regard to case)
+  --descending        with --sort: the descending sort (largest key first)
+  --apply             rename on disk; without it, only preview
+  --undo              undo the newest batch that still stands (of the window or
+                      the command line); undo and redo go back and forth as
+                      in an editor
+  --undo=N            undo batch N (also --undo N), or what is left of it after
+                      a partial undo, when no newer batch still stands
+  --redo              redo the batch undone last; a new batch that renames
+                      something ends the chain of redos
+  --finish            carry out the rest of the most recent batch, when it was
+                      interrupted (an undo or redo cut short goes on as such)
+  --history           list the recorded batches, newest first: number, date and
+                      time, renames made and state (done, partly-undone,
+                      undone, cancelled, interrupted)
+  --help              show this help and exit
+  --version           show the version and exit
+
+The preview prints one new name per line and nothing else. A warning goes to
+standard error when two new names are equal without regard to case. Under
+scope 1 and 2 the contents of the listed folders get no row of their own:
+standard error counts what --apply will do inside them (&quot;Inside the listed
+folders: 12 items will be renamed, 1 item cannot be renamed.&quot;), and -v lists
+each of those renames as --apply -v does. A rename never replaces an existing
+item. Each rename that would be refused is named on standard error, in the
+preview too.
+
+An empty PATH (an unset variable) and the root folder, however written (/, /.),
+are usage errors. A PATH ending in . or .. names a folder whose own name never
+changes; under scope 1 and 2 the items inside it are renamed.
+
+With --apply the whole batch is planned and checked first; renames that free a
+name for another are ordered, and swaps go through a temporary name. Its plan is
+written to a journal in $XDG_STATE_HOME/quillfern (by default
+~/.local/state/quillfern, the last 50 batches) before the first rename, so every
+batch can be undone, and finished or undone after a crash.
+
+SIGINT (Ctrl+C), SIGTERM and SIGHUP stop --apply, --undo, --redo and --finish
+between two renames, never halfway through a swap: standard error says how far
+the batch got (--undo takes it back), then the program ends by that signal, so
+the shell sees exit status 130, 143 or 129. A reader that stops early
+(--apply -v | head) never stops a batch: the write error is said once on
+standard error and the exit status is 1.
+
+With replaceRegexPref (Replace) or removeRegexPref (Remove) true, the search text
+is a regular expression, matched without regard to case; in the replacement,
+\0 is the match, \1 to \9 its groups and \\ a backslash. A pattern that does
+not compile is a usage error. A name on which the pattern needs too many steps
+is left as it is and named on standard error.
+
+The defaults of a first run leave every text field empty, the Number tab&apos;s
+startNumPref, incrementNumPref and preceedFieldPref included; they are used as
+they are (an empty number reads as 0). For numbering from 1 in steps of 1, give
+for example: --set startNumPref=1 --set incrementNumPref=1
+
+Fields:
+</source>
+        <translation>
+Options dans les termes des réglages :
+  --settings FILE     partir des réglages de FILE (un fichier de préférences de
+                      Quillfern, version 1.0 ou 1.1) ; sans elle, des valeurs
+                      par défaut d’un premier lancement. Aucun autre fichier
+                      de préférences n’est lu, et aucun n’est jamais écrit.
+  --set FIELD=VALUE   puis régler un champ des réglages ; VALUE est lu comme
+                      la ligne du champ dans le fichier : un texte en entier,
+                      un entier d’après son nombre initial (2.9 donne 2, abc
+                      donne 0), un booléen vrai exactement s’il vaut &quot;true&quot;,
+                      quelle que soit la casse. Répétable, appliqué dans
+                      l’ordre. Une ligne qu’un menu déroulant n’a pas
+                      (nameCasePref=9) est une erreur d’utilisation.
+  --tab N             l’opération : 0 Remplacer, 1 Préfixe/suffixe,
+                      2 Supprimer, 3 Caractères, 4 Casse,
+                      5 Numéroter ; par défaut : le champ defaultTab
+  --tab NAME          la même par son nom : replace, prefix-suffix, remove,
+                      strip, case, number
+  --scope N           la portée dans les dossiers : 0 renommer seulement les
+                      éléments listés, 1 renommer éléments, dossiers et leur
+                      contenu, 2 renommer éléments et contenu, pas les
+                      dossiers ; par défaut : renameOptionsPref
+  --sort KEY          trier d’abord les éléments : name, created, modified,
+                      size, type ou natural (les nombres des noms lus comme
+                      des nombres : a2 avant a10 ; lettres sans égard à la
+                      casse)
+  --descending        avec --sort : l’ordre décroissant (la plus grande clé
+                      d’abord)
+  --apply             renommer sur le disque ; sans elle, seulement l’aperçu
+  --undo              annuler le lot le plus récent encore en vigueur (de la
+                      fenêtre ou de la ligne de commande) ; annuler et
+                      refaire vont et viennent comme dans un éditeur
+  --undo=N            annuler le lot N (aussi --undo N), ou ce qu’il en reste
+                      après une annulation partielle, si aucun lot plus
+                      récent n’est encore en vigueur
+  --redo              refaire le dernier lot annulé ; un nouveau lot qui
+                      renomme quelque chose met fin à la chaîne des
+                      rétablissements
+  --finish            mener à bien le reste du dernier lot, s’il a été
+                      interrompu (une annulation ou un rétablissement
+                      interrompu se poursuit comme tel)
+  --history           lister les lots enregistrés, du plus récent au plus
+                      ancien : numéro, date et heure, renommages faits et
+                      état (done, partly-undone, undone, cancelled,
+                      interrupted)
+  --help              afficher cette aide et quitter
+  --version           afficher la version et quitter
+
+L’aperçu écrit un nouveau nom par ligne, et rien d’autre. Un avertissement va
+sur la sortie d’erreur standard quand deux nouveaux noms sont égaux sans égard
+à la casse. En portée 1 et 2, le contenu des dossiers listés n’a pas de ligne
+à lui : la sortie d’erreur standard compte ce que --apply y fera (« Dans les
+dossiers listés : 12 éléments à renommer ; renommage impossible pour
+1 élément. »), et -v liste chacun de ces renommages comme le fait --apply -v.
+Un renommage ne remplace jamais un élément existant. Chaque renommage qui
+serait refusé est signalé sur la sortie d’erreur standard, dans l’aperçu aussi.
+
+Un PATH vide (une variable non définie) et le dossier racine, quelle que soit
+son écriture (/, /.), sont des erreurs d’utilisation. Un PATH finissant par .
+ou .. désigne un dossier dont le nom même ne change jamais ; en portée 1 et 2,
+les éléments qu’il contient sont renommés.
+
+Avec --apply, tout le lot est d’abord planifié et vérifié ; les renommages qui
+libèrent un nom pour un autre sont ordonnés, et les échanges passent par un nom
+temporaire. Son plan est écrit dans un journal sous $XDG_STATE_HOME/quillfern
+(par défaut ~/.local/state/quillfern, les 50 derniers lots) avant le premier
+renommage : chaque lot peut ainsi être annulé, et terminé ou annulé après un
+plantage.
+
+SIGINT (Ctrl+C), SIGTERM et SIGHUP arrêtent --apply, --undo, --redo et
+--finish entre deux renommages, jamais au milieu d’un échange : la sortie
+d’erreur standard dit jusqu’où le lot est allé (--undo le défait), puis le
+programme se termine par ce signal, si bien que le shell voit le code de
+sortie 130, 143 ou 129. Un lecteur qui s’arrête tôt (--apply -v | head)
+n’arrête jamais un lot : l’erreur d’écriture est signalée une fois sur la
+sortie d’erreur standard et le code de sortie est 1.
+
+Si replaceRegexPref (Remplacer) ou removeRegexPref (Supprimer) vaut true, le
+texte cherché est une expression régulière, appliquée sans égard à la casse ;
+dans le remplacement, \0 est la correspondance, \1 à \9 ses groupes et \\ une
+barre oblique inverse. Un motif invalide est une erreur d’utilisation. Un nom
+sur lequel le motif demande trop d’étapes reste tel quel et est signalé sur la
+sortie d’erreur standard.
+
+Les valeurs par défaut d’un premier lancement laissent vides tous les champs
+de texte, y compris startNumPref, incrementNumPref et preceedFieldPref de
+l’onglet Numéroter ; ils sont utilisés tels quels (un nombre vide vaut 0).
+Pour numéroter à partir de 1 par pas de 1, donnez par exemple :
+--set startNumPref=1 --set incrementNumPref=1
+
+Champs :
+</translation>
+    </message>
+    <message>
+        <source>    lastCheckedVersion nextVersionCheckTime (the version check&apos;s; accepted,
+    and without effect here)
+
+Exit status: 0 done; 1 some renames were refused (each named on standard
+error), or for --undo, --redo and --finish some items were skipped or there
+was nothing to do; 2 a usage error, nothing renamed; 130, 143 or 129 the batch
+was stopped by SIGINT, SIGTERM or SIGHUP.
+</source>
+        <translation>    lastCheckedVersion nextVersionCheckTime (ceux de la recherche de mises
+    à jour ; acceptés, et sans effet ici)
+
+Code de sortie : 0 terminé ; 1 des renommages ont été refusés (chacun
+signalé sur la sortie d’erreur standard), ou pour --undo, --redo et
+--finish des éléments ont été ignorés ou il n’y avait rien à faire ;
+2 une erreur d’utilisation, rien n’a été renommé ; 130, 143 ou 129 le lot
+a été arrêté par SIGINT, SIGTERM ou SIGHUP.
+</translation>
+    </message>
+    <message>
+        <source>--undo takes a batch&apos;s number (see --history), got &quot;%1&quot;</source>
+        <translation>--undo prend le numéro d’un lot (voir --history), reçu : &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a PATH is empty (an unset variable?); it names no file or folder</source>
+        <translation>un PATH est vide (une variable non définie ?) ; il ne désigne aucun fichier ni dossier</translation>
+    </message>
+    <message>
+        <source>%1 is the root folder, whose name never changes; name the items inside it instead</source>
+        <translation>%1 est le dossier racine, dont le nom ne change jamais ; indiquez plutôt les éléments qu’il contient</translation>
+    </message>
+    <message>
+        <source>nothing was renamed</source>
+        <translation>rien n’a été renommé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of 1 item</source>
+        <translation>
+            <numerusform>%1 sur 1 élément</numerusform>
+            <numerusform>%1 sur 1 élément</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n items</source>
+        <translation>
+            <numerusform>%1 sur %n élément</numerusform>
+            <numerusform>%1 sur %n éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the undo of batch %1 stopped after %2; --undo renames back the rest</source>
+        <translation>l’annulation du lot %1 s’est arrêtée après %2 ; --undo rétablit les noms du reste</translation>
+    </message>
+    <message>
+        <source>batch %1 stopped after %2; --undo renames them back</source>
+        <translation>le lot %1 s’est arrêté après %2 ; --undo rétablit leurs noms</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>impossible d’écrire sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>batch %1 cannot be undone before batch %2, which is newer and not undone; undo that one first</source>
+        <translation>le lot %1 ne peut pas être annulé avant le lot %2, plus récent et non annulé ; annulez d’abord celui-ci</translation>
+    </message>
+    <message>
+        <source>cancelled: %1</source>
+        <translation>annulé : %1</translation>
+    </message>
 </context>
 <context>
     <name>qf::texts</name>
@@ -1544,6 +1689,14 @@ saut de ligne</translation>
     <message>
         <source>Not Now</source>
         <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Stopped after %1: %2.</source>
+        <translation>Arrêté après %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was undone: a newer rename still stands (batch %1), and renames are undone newest first.</source>
+        <translation>Rien n’a été annulé : un renommage plus récent est encore en vigueur (lot %1), et les renommages s’annulent du plus récent au plus ancien.</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 
 #include "platform/NativeName.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -71,7 +72,7 @@ public:
     const QString path = folder + QStringLiteral("/lock");
     m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (m_fd < 0) {
-      m_error = QStringLiteral("the journals' folder cannot be locked (%1: %2)")
+      m_error = QCoreApplication::translate("qf::batch", "the journals' folder cannot be locked (%1: %2)")
                     .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
       return;
     }
@@ -80,12 +81,12 @@ public:
       if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
         return;
       if (errno != EWOULDBLOCK && errno != EINTR) {
-        m_error = QStringLiteral("the journals' folder cannot be locked (%1: %2)")
+        m_error = QCoreApplication::translate("qf::batch", "the journals' folder cannot be locked (%1: %2)")
                       .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
         break;
       }
       if (attempt == 100) {
-        m_error = QStringLiteral("another rename batch is running");
+        m_error = QCoreApplication::translate("qf::batch", "another rename batch is running");
         break;
       }
       ::usleep(50000);
@@ -112,7 +113,8 @@ private:
 std::unique_ptr<StoreLockGuard> lockStore(const JournalStore& store, QString* error)
 {
   if (!QDir().mkpath(store.folder())) {
-    *error = QStringLiteral("cannot create the folder of the journal, %1").arg(store.folder());
+    *error = QCoreApplication::translate("qf::batch", "cannot create the folder of the journal, %1")
+                 .arg(store.folder());
     return nullptr;
   }
   auto lock = std::make_unique<StoreLockGuard>(store.folder());
@@ -287,8 +289,9 @@ public:
         break;
       }
       if (!m_journal.healthy()) {
-        m_report.error = QStringLiteral("the journal of the batch cannot be written (%1), so the batch "
-                                        "stopped; what was renamed can be undone")
+        m_report.error = QCoreApplication::translate(
+                             "qf::batch", "the journal of the batch cannot be written (%1), so the "
+                                          "batch stopped; what was renamed can be undone")
                              .arg(m_journal.error());
         break;
       }
@@ -359,7 +362,7 @@ private:
     else
       result = s.role == Step::Role::Unpark ? toTemporary(s.partner, s.to) : move(s, s.to, s.from);
     if (!result.ok()) {
-      m_journal.skipped(k, result.reason);
+      m_journal.skipped(k, recordedReason(result));
       refused(s, s.role == Step::Role::Park ? step(s.partner).to : s.to, native::decodeName(originalName(k)),
               result);
       if (s.role == Step::Role::Park)
@@ -405,7 +408,7 @@ private:
   void noteFailed(qsizetype k, const RenameResult& result)
   {
     const Step& s = step(k);
-    m_journal.failed(k, result.reason);
+    m_journal.failed(k, recordedReason(result));
     refused(s, originalName(k), native::decodeName(s.role == Step::Role::Park ? step(s.partner).to : s.to),
             result);
   }
@@ -544,6 +547,9 @@ BatchReport continueBatch(const JournalStore& store, Choice choice, const RunHoo
   case Choice::UndoNumber:
     for (size_t i = 0; i < entries.size(); ++i) {
       const HistoryEntry& e = entries[i];
+      // Newest first: past the number asked for, there is no batch of that number.
+      if (e.number < number)
+        break;
       if (e.number == number) {
         if (counts(e) && e.state != BatchState::Undone)
           target = i;
@@ -572,7 +578,8 @@ BatchReport continueBatch(const JournalStore& store, Choice choice, const RunHoo
   const std::vector<size_t> settled = settleUnlogged(record);
   JournalWriter journal;
   if (!journal.openForAppend(chosen.entry.path)) {
-    report.error = QStringLiteral("cannot write the journal %1: %2").arg(chosen.entry.path, journal.error());
+    report.error = QCoreApplication::translate("qf::batch", "cannot write the journal %1: %2")
+                       .arg(chosen.entry.path, journal.error());
     return report;
   }
   const Operation operation = undoing ? Operation::Undo : redoing ? Operation::Redo : Operation::Apply;
@@ -726,7 +733,8 @@ BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hook
     ++number;
   if (!journal.create(store.folder() + QLatin1Char('/') + journalName(number), record.folders, record.steps,
                       record.items)) {
-    report.error = QStringLiteral("the journal of the batch cannot be written (%1), so nothing was renamed")
+    report.error = QCoreApplication::translate(
+                       "qf::batch", "the journal of the batch cannot be written (%1), so nothing was renamed")
                        .arg(journal.error());
     return report;
   }

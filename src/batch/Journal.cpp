@@ -3,6 +3,7 @@
 
 #include "platform/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -432,7 +433,7 @@ bool JournalWriter::create(const QString& path, const std::vector<QByteArray>& f
     return abandon();
   // The new file's name must be durable too, or a crash could lose the journal of a batch that ran.
   if (!fs::syncFolder(QFile::encodeName(QFileInfo(path).absolutePath()))) {
-    m_error = QStringLiteral("cannot make the journal's folder durable");
+    m_error = QCoreApplication::translate("qf::batch", "cannot make the journal's folder durable");
     return abandon();
   }
   return true;
@@ -536,7 +537,7 @@ bool JournalWriter::sync()
   if (!flush())
     return false;
   if (!fs::syncFile(m_fd)) {
-    m_error = QStringLiteral("cannot make the journal durable");
+    m_error = QCoreApplication::translate("qf::batch", "cannot make the journal durable");
     return false;
   }
   return true;

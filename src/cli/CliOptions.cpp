@@ -113,8 +113,9 @@ CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
         bool ok = false;
         const qint64 number = value->toLongLong(&ok);
         if (!ok || number <= 0 || !value->front().isDigit())
-          return fail(
-              QStringLiteral("--undo takes a batch's number (see --history), got \"%1\"").arg(*value));
+          return fail(QCoreApplication::translate("qf::cli",
+                                                  "--undo takes a batch's number (see --history), got \"%1\"")
+                          .arg(*value));
         o.undoNumber = number;
         value.reset();
       }

@@ -94,8 +94,8 @@ QString shownPath(const QByteArray& nativePath)
 // One row of --verbose: "old -> new", both as paths.
 QString verboseRow(const QByteArray& oldPath, const QString& newName)
 {
-  return shownPath(oldPath) + QStringLiteral(" -> ")
-         + shownPath(native::joined(native::parentOf(oldPath), QFile::encodeName(newName)));
+  return shownPath(oldPath) + QStringLiteral(" -> ") +
+         shownPath(native::joined(native::parentOf(oldPath), QFile::encodeName(newName)));
 }
 
 struct UsageFailure {
@@ -147,10 +147,11 @@ ItemList itemsFromPaths(const QList<QByteArray>& paths)
   for (const QByteArray& path : paths) {
     // An unset variable in a script gives an empty PATH: it must never stand for the working folder.
     if (path.isEmpty())
-      throw UsageFailure{QStringLiteral("a PATH is empty (an unset variable?); it names no file or folder")};
+      throw UsageFailure{QCoreApplication::translate(
+          "qf::cli", "a PATH is empty (an unset variable?); it names no file or folder")};
     if (namesTheRoot(path))
-      throw UsageFailure{QStringLiteral("%1 is the root folder, whose name never changes; name the items "
-                                        "inside it instead")
+      throw UsageFailure{QCoreApplication::translate("qf::cli", "%1 is the root folder, whose name never "
+                                                                "changes; name the items inside it instead")
                              .arg(quoted(QString::fromUtf8(path)))};
     ItemRef item = FolderItem::fromNativePath(path);
     if (!item->exists())
@@ -179,18 +180,24 @@ void reportRefusals(const batch::BatchReport& report, const char* verb, QTextStr
         << quoted(o.newName) << ": " << reasonText(o.result) << '\n';
 }
 
-// What a batch stopped by a signal did, and how to take it back.
+// What a batch stopped by a signal did, and how to take it back. Standard error, so in the user's
+// language, with plain digits as everywhere on the command line.
 QString cancelledText(bool undoing, const batch::BatchReport& report)
 {
   if (report.number == 0)
-    return QStringLiteral("nothing was renamed");
-  const QString done =
-      QStringLiteral("%1 of %2").arg(report.renamed).arg(countText(report.planned, "item", "items"));
+    return QCoreApplication::translate("qf::cli", "nothing was renamed");
+  const auto n = int(report.planned);
+  const QString done = (n == 1 ? QCoreApplication::translate("qf::cli", "%1 of 1 item", nullptr, 1)
+                               : QCoreApplication::translate("qf::cli", "%1 of %n items", nullptr, n))
+                           .arg(report.renamed);
   if (undoing)
-    return QStringLiteral("the undo of batch %1 stopped after %2; --undo renames back the rest")
+    return QCoreApplication::translate("qf::cli",
+                                       "the undo of batch %1 stopped after %2; --undo renames back the rest")
         .arg(report.number)
         .arg(done);
-  return QStringLiteral("batch %1 stopped after %2; --undo renames them back").arg(report.number).arg(done);
+  return QCoreApplication::translate("qf::cli", "batch %1 stopped after %2; --undo renames them back")
+      .arg(report.number)
+      .arg(done);
 }
 
 // Standard output may be a pipe whose reader has left (--apply -v | head). A batch is never stopped
@@ -200,7 +207,7 @@ int outputWritten(QTextStream& out, QTextStream& err, int code)
   out.flush();
   if (out.status() == QTextStream::Ok)
     return code;
-  err << programName << ": cannot write to standard output";
+  err << programName << ": " << QCoreApplication::translate("qf::cli", "cannot write to standard output");
   if (out.device() && !out.device()->errorString().isEmpty())
     err << ": " << out.device()->errorString();
   err << '\n';
@@ -213,8 +220,8 @@ int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
   const batch::JournalStore store;
   if (o.journalCommand == Command::History) {
     for (const batch::HistoryEntry& h : batch::history(store)) {
-      out << h.number << "  " << h.created.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) << "  "
-          << countText(h.items, "item", "items") << "  " << batch::stateName(h.state);
+      out << h.number << "  " << h.created.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+          << "  " << countText(h.items, "item", "items") << "  " << batch::stateName(h.state);
       if (!h.damage.isEmpty())
         out << "  (journal damaged: " << h.damage << ')';
       out << '\n';
@@ -244,8 +251,13 @@ int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
     report = batch::finishLatest(store, hooks);
   }
   if (report.newerBatch != 0) {
-    err << programName << ": batch " << report.number << " cannot be undone before batch " << report.newerBatch
-        << ", which is newer and not undone; undo that one first\n";
+    err << programName << ": "
+        << QCoreApplication::translate(
+               "qf::cli", "batch %1 cannot be undone before batch %2, which is newer and not undone; undo "
+                          "that one first")
+               .arg(report.number)
+               .arg(report.newerBatch)
+        << '\n';
     err.flush();
     return SomeRefused;
   }
@@ -258,7 +270,10 @@ int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
   if (!report.error.isEmpty())
     err << programName << ": " << report.error << '\n';
   if (report.cancelled) {
-    err << programName << ": cancelled: " << cancelledText(o.journalCommand == Command::Undo, report) << '\n';
+    err << programName << ": "
+        << QCoreApplication::translate("qf::cli", "cancelled: %1")
+               .arg(cancelledText(o.journalCommand == Command::Undo, report))
+        << '\n';
     err.flush();
     return SomeRefused;
   }
@@ -284,104 +299,103 @@ int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
 QString usageText()
 {
   return QCoreApplication::translate(
-             "qf::cli",
-             "Usage: quillfern-cli [OPTION]... [--] PATH...\n"
-             "Shows the new names one rename operation of Quillfern gives the files and folders\n"
-             "PATH... (in this order, repeats allowed), or renames them on disk with --apply.\n"
-             "\n"
-             "Options named for what they do; each sets the fields in brackets, applied in\n"
-             "order with --set. The tab follows from the option; options of two tabs in one\n"
-             "call are a usage error.\n"
-             "\n")
-         + shortOptionsHelp()
-         + QCoreApplication::translate(
-             "qf::cli",
-             "\n"
-             "Options in the settings' own terms:\n"
-             "  --settings FILE     start from the settings in FILE (a Quillfern preferences\n"
-             "                      file, version 1.0 or 1.1); without it, from the defaults\n"
-             "                      of a first run. No preferences file is read otherwise,\n"
-             "                      and none is ever written.\n"
-             "  --set FIELD=VALUE   then set one field of the settings; VALUE is read as the\n"
-             "                      field's line in the file is read: a text whole, an integer\n"
-             "                      by its leading number (2.9 is 2, abc is 0), a Boolean true\n"
-             "                      exactly when it is \"true\" in any case. Repeatable,\n"
-             "                      applied in order. A popup's field given a row the popup\n"
-             "                      does not have (nameCasePref=9) is a usage error.\n"
-             "  --tab N             the operation: 0 Replace, 1 Prefix/Suffix, 2 Remove,\n"
-             "                      3 Strip Characters, 4 Change Case, 5 Number;\n"
-             "                      default: the field defaultTab\n"
-             "  --tab NAME          the same by name: replace, prefix-suffix, remove, strip,\n"
-             "                      case, number\n"
-             "  --scope N           the folder scope: 0 rename listed items only, 1 rename\n"
-             "                      items, folders and folder contents, 2 rename items and\n"
-             "                      contents but not folders; default: renameOptionsPref\n"
-             "  --sort KEY          first sort the items: name, created, modified, size, type,\n"
-             "                      or natural (names with numbers read as numbers: a2\n"
-             "                      before a10; letters without regard to case)\n"
-             "  --descending        with --sort: the descending sort (largest key first)\n"
-             "  --apply             rename on disk; without it, only preview\n"
-             "  --undo              undo the newest batch that still stands (of the window or\n"
-             "                      the command line); undo and redo go back and forth as\n"
-             "                      in an editor\n"
-             "  --undo=N            undo batch N (also --undo N), or what is left of it after\n"
-             "                      a partial undo, when no newer batch still stands\n"
-             "  --redo              redo the batch undone last; a new batch that renames\n"
-             "                      something ends the chain of redos\n"
-             "  --finish            carry out the rest of the most recent batch, when it was\n"
-             "                      interrupted (an undo or redo cut short goes on as such)\n"
-             "  --history           list the recorded batches, newest first: number, date and\n"
-             "                      time, renames made and state (done, partly-undone,\n"
-             "                      undone, cancelled, interrupted)\n"
-             "  --help              show this help and exit\n"
-             "  --version           show the version and exit\n"
-             "\n"
-             "The preview prints one new name per line and nothing else. A warning goes to\n"
-             "standard error when two new names are equal without regard to case. Under\n"
-             "scope 1 and 2 the contents of the listed folders get no row of their own:\n"
-             "standard error counts what --apply will do inside them (\"Inside the listed\n"
-             "folders: 12 items will be renamed, 1 item cannot be renamed.\"), and -v lists\n"
-             "each of those renames as --apply -v does. A rename never replaces an existing\n"
-             "item. Each rename that would be refused is named on standard error, in the\n"
-             "preview too.\n"
-             "\n"
-             "An empty PATH (an unset variable) and the root folder, however written (/, /.),\n"
-             "are usage errors. A PATH ending in . or .. names a folder whose own name never\n"
-             "changes; under scope 1 and 2 the items inside it are renamed.\n"
-             "\n"
-             "With --apply the whole batch is planned and checked first; renames that free a\n"
-             "name for another are ordered, and swaps go through a temporary name. Its plan is\n"
-             "written to a journal in $XDG_STATE_HOME/quillfern (by default\n"
-             "~/.local/state/quillfern, the last 50 batches) before the first rename, so every\n"
-             "batch can be undone, and finished or undone after a crash.\n"
-             "\n"
-             "SIGINT (Ctrl+C), SIGTERM and SIGHUP stop --apply, --undo, --redo and --finish\n"
-             "between two renames, never halfway through a swap: standard error says how far\n"
-             "the batch got (--undo takes it back), then the program ends by that signal, so\n"
-             "the shell sees exit status 130, 143 or 129. A reader that stops early\n"
-             "(--apply -v | head) never stops a batch: the write error is said once on\n"
-             "standard error and the exit status is 1.\n"
-             "\n"
-             "With replaceRegexPref (Replace) or removeRegexPref (Remove) true, the search text\n"
-             "is a regular expression, matched without regard to case; in the replacement,\n"
-             "\\0 is the match, \\1 to \\9 its groups and \\\\ a backslash. A pattern that does\n"
-             "not compile is a usage error. A name on which the pattern needs too many steps\n"
-             "is left as it is and named on standard error.\n"
-             "\n"
-             "The defaults of a first run leave every text field empty, the Number tab's\n"
-             "startNumPref, incrementNumPref and preceedFieldPref included; they are used as\n"
-             "they are (an empty number reads as 0). For numbering from 1 in steps of 1, give\n"
-             "for example: --set startNumPref=1 --set incrementNumPref=1\n"
-             "\n"
-             "Fields:\n")
-         + fieldNames()
-         + QCoreApplication::translate("qf::cli", "    lastCheckedVersion nextVersionCheckTime (the version check's; accepted,\n"
-                          "    and without effect here)\n"
-                          "\n"
-                          "Exit status: 0 done; 1 some renames were refused (each named on standard\n"
-                          "error), or for --undo, --redo and --finish some items were skipped or there\n"
-                          "was nothing to do; 2 a usage error, nothing renamed; 130, 143 or 129 the batch\n"
-                          "was stopped by SIGINT, SIGTERM or SIGHUP.\n");
+             "qf::cli", "Usage: quillfern-cli [OPTION]... [--] PATH...\n"
+                        "Shows the new names one rename operation of Quillfern gives the files and folders\n"
+                        "PATH... (in this order, repeats allowed), or renames them on disk with --apply.\n"
+                        "\n"
+                        "Options named for what they do; each sets the fields in brackets, applied in\n"
+                        "order with --set. The tab follows from the option; options of two tabs in one\n"
+                        "call are a usage error.\n"
+                        "\n") +
+         shortOptionsHelp() +
+         QCoreApplication::translate(
+             "qf::cli", "\n"
+                        "Options in the settings' own terms:\n"
+                        "  --settings FILE     start from the settings in FILE (a Quillfern preferences\n"
+                        "                      file, version 1.0 or 1.1); without it, from the defaults\n"
+                        "                      of a first run. No preferences file is read otherwise,\n"
+                        "                      and none is ever written.\n"
+                        "  --set FIELD=VALUE   then set one field of the settings; VALUE is read as the\n"
+                        "                      field's line in the file is read: a text whole, an integer\n"
+                        "                      by its leading number (2.9 is 2, abc is 0), a Boolean true\n"
+                        "                      exactly when it is \"true\" in any case. Repeatable,\n"
+                        "                      applied in order. A popup's field given a row the popup\n"
+                        "                      does not have (nameCasePref=9) is a usage error.\n"
+                        "  --tab N             the operation: 0 Replace, 1 Prefix/Suffix, 2 Remove,\n"
+                        "                      3 Strip Characters, 4 Change Case, 5 Number;\n"
+                        "                      default: the field defaultTab\n"
+                        "  --tab NAME          the same by name: replace, prefix-suffix, remove, strip,\n"
+                        "                      case, number\n"
+                        "  --scope N           the folder scope: 0 rename listed items only, 1 rename\n"
+                        "                      items, folders and folder contents, 2 rename items and\n"
+                        "                      contents but not folders; default: renameOptionsPref\n"
+                        "  --sort KEY          first sort the items: name, created, modified, size, type,\n"
+                        "                      or natural (names with numbers read as numbers: a2\n"
+                        "                      before a10; letters without regard to case)\n"
+                        "  --descending        with --sort: the descending sort (largest key first)\n"
+                        "  --apply             rename on disk; without it, only preview\n"
+                        "  --undo              undo the newest batch that still stands (of the window or\n"
+                        "                      the command line); undo and redo go back and forth as\n"
+                        "                      in an editor\n"
+                        "  --undo=N            undo batch N (also --undo N), or what is left of it after\n"
+                        "                      a partial undo, when no newer batch still stands\n"
+                        "  --redo              redo the batch undone last; a new batch that renames\n"
+                        "                      something ends the chain of redos\n"
+                        "  --finish            carry out the rest of the most recent batch, when it was\n"
+                        "                      interrupted (an undo or redo cut short goes on as such)\n"
+                        "  --history           list the recorded batches, newest first: number, date and\n"
+                        "                      time, renames made and state (done, partly-undone,\n"
+                        "                      undone, cancelled, interrupted)\n"
+                        "  --help              show this help and exit\n"
+                        "  --version           show the version and exit\n"
+                        "\n"
+                        "The preview prints one new name per line and nothing else. A warning goes to\n"
+                        "standard error when two new names are equal without regard to case. Under\n"
+                        "scope 1 and 2 the contents of the listed folders get no row of their own:\n"
+                        "standard error counts what --apply will do inside them (\"Inside the listed\n"
+                        "folders: 12 items will be renamed, 1 item cannot be renamed.\"), and -v lists\n"
+                        "each of those renames as --apply -v does. A rename never replaces an existing\n"
+                        "item. Each rename that would be refused is named on standard error, in the\n"
+                        "preview too.\n"
+                        "\n"
+                        "An empty PATH (an unset variable) and the root folder, however written (/, /.),\n"
+                        "are usage errors. A PATH ending in . or .. names a folder whose own name never\n"
+                        "changes; under scope 1 and 2 the items inside it are renamed.\n"
+                        "\n"
+                        "With --apply the whole batch is planned and checked first; renames that free a\n"
+                        "name for another are ordered, and swaps go through a temporary name. Its plan is\n"
+                        "written to a journal in $XDG_STATE_HOME/quillfern (by default\n"
+                        "~/.local/state/quillfern, the last 50 batches) before the first rename, so every\n"
+                        "batch can be undone, and finished or undone after a crash.\n"
+                        "\n"
+                        "SIGINT (Ctrl+C), SIGTERM and SIGHUP stop --apply, --undo, --redo and --finish\n"
+                        "between two renames, never halfway through a swap: standard error says how far\n"
+                        "the batch got (--undo takes it back), then the program ends by that signal, so\n"
+                        "the shell sees exit status 130, 143 or 129. A reader that stops early\n"
+                        "(--apply -v | head) never stops a batch: the write error is said once on\n"
+                        "standard error and the exit status is 1.\n"
+                        "\n"
+                        "With replaceRegexPref (Replace) or removeRegexPref (Remove) true, the search text\n"
+                        "is a regular expression, matched without regard to case; in the replacement,\n"
+                        "\\0 is the match, \\1 to \\9 its groups and \\\\ a backslash. A pattern that does\n"
+                        "not compile is a usage error. A name on which the pattern needs too many steps\n"
+                        "is left as it is and named on standard error.\n"
+                        "\n"
+                        "The defaults of a first run leave every text field empty, the Number tab's\n"
+                        "startNumPref, incrementNumPref and preceedFieldPref included; they are used as\n"
+                        "they are (an empty number reads as 0). For numbering from 1 in steps of 1, give\n"
+                        "for example: --set startNumPref=1 --set incrementNumPref=1\n"
+                        "\n"
+                        "Fields:\n") +
+         fieldNames() +
+         QCoreApplication::translate(
+             "qf::cli", "    lastCheckedVersion nextVersionCheckTime (the version check's; accepted,\n"
+                        "    and without effect here)\n"
+                        "\n"
+                        "Exit status: 0 done; 1 some renames were refused (each named on standard\n"
+                        "error), or for --undo, --redo and --finish some items were skipped or there\n"
+                        "was nothing to do; 2 a usage error, nothing renamed; 130, 143 or 129 the batch\n"
+                        "was stopped by SIGINT, SIGTERM or SIGHUP.\n");
 }
 
 int run(const QStringList& args, QTextStream& out, QTextStream& err)
@@ -550,7 +564,8 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
   }
   const int code = outputWritten(out, err, report.refused.empty() && refused == 0 ? Success : SomeRefused);
   if (report.cancelled)
-    err << programName << ": cancelled: " << cancelledText(false, report) << '\n';
+    err << programName << ": "
+        << QCoreApplication::translate("qf::cli", "cancelled: %1").arg(cancelledText(false, report)) << '\n';
   err.flush();
   return report.cancelled ? std::max(code, int(SomeRefused)) : code;
 }

@@ -33,7 +33,8 @@ enum class RenameError {
 
 struct RenameResult {
   RenameError error = RenameError::None;
-  QString reason; // in the user's words, empty when ok
+  QString reason;   // in the user's words, empty when ok
+  QString recorded; // the same in English, for the journal
   bool ok() const { return error == RenameError::None; }
 };
 
@@ -49,5 +50,8 @@ RenameResult permissionFailure(PermissionCause cause, const QString& folder);
 
 // The reason of a result in the user's words ("renamed" for success).
 QString reasonText(const RenameResult& result);
+
+// The reason as the journal keeps it: in English, whatever the user's language.
+QString recordedReason(const RenameResult& result);
 
 } // namespace qf

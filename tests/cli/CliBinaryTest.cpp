@@ -39,12 +39,14 @@ QString privateStateFolder()
 }
 
 Finished cli(const TempTree& tree, const QStringList& args,
-             const QString& program = QStringLiteral(QUILLFERN_CLI_PATH))
+             const QString& program = QStringLiteral(QUILLFERN_CLI_PATH), const QString& language = {})
 {
   QProcess process;
   process.setWorkingDirectory(tree.root());
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("XDG_STATE_HOME"), privateStateFolder());
+  if (!language.isEmpty())
+    env.insert(QStringLiteral("LANGUAGE"), language);
   process.setProcessEnvironment(env);
   process.start(program, args);
   Finished r;
@@ -179,6 +181,62 @@ TEST(CliBinary, redoFollowsTheStackAndAPartialUndoSaysSo)
   EXPECT_EQ(r.out, "Batch 3 undone: 1 item.\n");
   EXPECT_EQ(tree.listing(), (QStringList{"p", "q", "r"}));
   EXPECT_EQ(cli(tree, {"--undo", "x"}).code, 2);
+}
+
+// Standard error speaks the user's language; standard output, which scripts read, stays English.
+// The English texts are checked whole: the translations must not have changed a byte of them.
+TEST(CliBinary, standardErrorIsTranslatedAndStandardOutputIsNot)
+{
+  TempTree tree({QStringLiteral("p"), QStringLiteral("q")});
+  const QString program = QStringLiteral(QUILLFERN_CLI_PATH);
+  ASSERT_EQ(cli(tree, {"--apply", "--prefix", "a_", "p"}).code, 0);
+  ASSERT_EQ(cli(tree, {"--apply", "--prefix", "b_", "q"}).code, 0);
+  const struct {
+    const char* language;
+    QStringList args;
+    int code;
+    QByteArray err;
+  } cases[] = {
+      {"en",
+       {"--undo=1"},
+       1,
+       "quillfern-cli: batch 1 cannot be undone before batch 2, which is newer and not undone; undo that "
+       "one first\n"},
+      {"de",
+       {"--undo=1"},
+       1,
+       "quillfern-cli: Stapel 1 kann nicht vor Stapel 2 rückgängig gemacht werden, der neuer und nicht "
+       "rückgängig gemacht ist; machen Sie zuerst diesen rückgängig\n"},
+      {"en", {"--undo=9"}, 1, "quillfern-cli: there is no such batch to undo\n"},
+      {"fr", {"--undo=9"}, 1, "quillfern-cli: il n’y a aucun lot de ce numéro à annuler\n"},
+      {"en",
+       {"--undo=x"},
+       2,
+       "quillfern-cli: --undo takes a batch's number (see --history), got \"x\"\n"
+       "Try 'quillfern-cli --help' for more.\n"},
+      {"en", {""}, 2, "quillfern-cli: a PATH is empty (an unset variable?); it names no file or folder\n"},
+      {"fr",
+       {""},
+       2,
+       "quillfern-cli: un PATH est vide (une variable non définie ?) ; il ne désigne aucun fichier ni "
+       "dossier\n"},
+      {"en",
+       {"/"},
+       2,
+       "quillfern-cli: \"/\" is the root folder, whose name never changes; name the items inside it "
+       "instead\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language + (u' ' + c.args.join(u' ')).toStdString());
+    const Finished r = cli(tree, c.args, program, QLatin1String(c.language));
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.out, QByteArray());
+  }
+  const Finished undone = cli(tree, {"--undo"}, program, QStringLiteral("de"));
+  EXPECT_EQ(undone.code, 0);
+  EXPECT_EQ(undone.out, "Batch 2 undone: 1 item.\n");
+  EXPECT_EQ(undone.err, QByteArray());
 }
 
 // A PATH whose folder's name is not UTF-8 is renamed with its bytes intact, beside a UTF-8 sibling;

@@ -1,5 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Translations.h"
+#include "TempTree.h"
+#include "batch/Batch.h"
+#include "platform/FileSystem.h"
+#include "platform/RenameReasons.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QTemporaryDir>
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <map>
 #include <ostream>
 
@@ -153,6 +162,48 @@ TEST(Translations, EveryShippedLanguageHasItsFiles)
     EXPECT_TRUE(QFile::exists(QStringLiteral(QUILLFERN_TS_DIR "/quillfern_%1.ts").arg(language)));
     EXPECT_TRUE(QFile::exists(QStringLiteral(QUILLFERN_QM_DIR "/quillfern_%1.qm").arg(language)));
   }
+}
+
+// The user reads refusals in the language chosen; the journal keeps them in English, readable by
+// whoever reads it, whatever language wrote it.
+TEST(Translations, JournalsKeepTheirReasonsInEnglish)
+{
+  int argc = 1;
+  char name[] = "translations_test";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  QTranslator german;
+  ASSERT_TRUE(german.load(QStringLiteral("quillfern_de"), QStringLiteral(QUILLFERN_QM_DIR)));
+  QCoreApplication::installTranslator(&german);
+
+  const qf::RenameResult locked = qf::permissionFailure(qf::PermissionCause::LockedItem, {});
+  EXPECT_EQ(locked.reason, QStringLiteral("Zugriff verweigert: das Element ist gegen Änderungen gesperrt"));
+  EXPECT_EQ(qf::recordedReason(locked),
+            QStringLiteral("permission denied: the item is locked against changes"));
+
+  // The disk refuses the rename itself, so the refusal is put on record.
+  const auto refuse = [](int, const char*, const char*) {
+    errno = EACCES;
+    return -1;
+  };
+  const qf::fs::NoReplaceRename previous = qf::fs::setNoReplaceRename(refuse);
+  qf::testing::TempTree tree({QStringLiteral("a")});
+  QTemporaryDir journals;
+  qf::batch::Plan plan;
+  qf::batch::PlanBuilder(plan).add(tree.item(QStringLiteral("a")), QStringLiteral("b"));
+  const qf::batch::BatchReport report = qf::batch::runBatch(plan, qf::batch::JournalStore(journals.path()));
+  qf::fs::setNoReplaceRename(previous);
+  ASSERT_EQ(report.refused.size(), 1u);
+  EXPECT_EQ(qf::reasonText(report.refused[0].result), QStringLiteral("Zugriff verweigert"));
+  QByteArray written;
+  for (QDirIterator it(journals.path(), {QStringLiteral("*.journal")}, QDir::Files); it.hasNext();) {
+    QFile file(it.next());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    written += file.readAll();
+  }
+  EXPECT_TRUE(written.contains("\nfailed 0 permission%20denied\n")) << written.constData();
+  EXPECT_FALSE(written.contains("Zugriff")) << written.constData();
+  QCoreApplication::removeTranslator(&german);
 }
 
 struct LanguageCase {
