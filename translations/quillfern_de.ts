@@ -883,6 +883,10 @@
         <translation>das Journal des Stapels kann nicht geschrieben werden (%1), daher wurde nichts umbenannt</translation>
     </message>
     <message>
+        <source>the end of the batch could not be written to its journal (%1)</source>
+        <translation>das Ende des Stapels konnte nicht in sein Journal geschrieben werden (%1)</translation>
+    </message>
+    <message>
         <source>cannot make the journal&apos;s folder durable</source>
         <translation>der Ordner des Journals kann nicht dauerhaft gesichert werden</translation>
     </message>

@@ -883,6 +883,10 @@
         <translation>le journal du lot ne peut pas être écrit (%1), rien n’a donc été renommé</translation>
     </message>
     <message>
+        <source>the end of the batch could not be written to its journal (%1)</source>
+        <translation>la fin du lot n’a pas pu être écrite dans son journal (%1)</translation>
+    </message>
+    <message>
         <source>cannot make the journal&apos;s folder durable</source>
         <translation>impossible d’enregistrer durablement le dossier du journal</translation>
     </message>

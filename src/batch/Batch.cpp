@@ -500,7 +500,8 @@ void endOperation(JournalWriter& journal, JournalRecord& record, BatchReport& re
   if (!journal.healthy()) {
     // Every rename was made, but the journal does not say that the operation ended.
     if (report.error.isEmpty())
-      report.error = QStringLiteral("the end of the batch could not be written to its journal (%1)")
+      report.error = QCoreApplication::translate(
+                         "qf::batch", "the end of the batch could not be written to its journal (%1)")
                          .arg(journal.error());
     return;
   }
