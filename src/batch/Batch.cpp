@@ -583,6 +583,11 @@ BatchReport continueBatch(const JournalStore& store, Choice choice, const RunHoo
                        .arg(chosen.entry.path, journal.error());
     return report;
   }
+  // What the disk showed of a cut-short operation goes on record before anything moves, as that
+  // operation's own: should this one be cut short too, its steps are still settled from the disk.
+  if (record.lastBegun)
+    for (const size_t k : settled)
+      record.forward[k] ? journal.done(qsizetype(k)) : journal.back(qsizetype(k));
   const Operation operation = undoing ? Operation::Undo : redoing ? Operation::Redo : Operation::Apply;
   journal.begin(operation);
   record.lastBegun = operation;
@@ -591,9 +596,6 @@ BatchReport continueBatch(const JournalStore& store, Choice choice, const RunHoo
     journal.after(newestNumber);
     record.lastUndoAfter = newestNumber;
   }
-  // What the disk showed of a cut-short operation goes on record before anything moves.
-  for (const size_t k : settled)
-    record.forward[k] ? journal.done(qsizetype(k)) : journal.back(qsizetype(k));
   journal.sync();
 
   Runner runner(record, journal, hooks, report);

@@ -441,8 +441,19 @@ bool JournalWriter::create(const QString& path, const std::vector<QByteArray>& f
 
 bool JournalWriter::openForAppend(const QString& path)
 {
-  m_fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_CLOEXEC);
   if (m_fd < 0) {
+    failedWith(errno);
+    return false;
+  }
+  // A line cut short by a power loss was never whole, and is never read: it goes, so that the next
+  // line does not run on from it.
+  const off_t size = ::lseek(m_fd, 0, SEEK_END);
+  off_t end = size;
+  char c = '\n';
+  while (end > 0 && ::pread(m_fd, &c, 1, end - 1) == 1 && c != '\n')
+    --end;
+  if (end != size && ::ftruncate(m_fd, end) != 0) {
     failedWith(errno);
     return false;
   }

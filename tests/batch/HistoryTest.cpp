@@ -458,6 +458,26 @@ TEST(History, aLockThatCannotBeTakenSaysWhy)
   EXPECT_TRUE(other.exists("b"));
 }
 
+// A power loss in the middle of a journal's line: the next operation's lines never run on from it.
+TEST(History, aLineCutShortIsDroppedBeforeTheNextOperation)
+{
+  TempTree tree({"a", "b"});
+  Journals journals;
+  Plan plan = planOf(tree, {{"a", "x"}, {"b", "y"}});
+  runBatch(plan, journals.store);
+  {
+    QFile journal(journals.store.list().front().path);
+    ASSERT_TRUE(journal.open(QIODevice::Append));
+    journal.write("begin undo 2026-01-01T00:00:00Z\nbac");
+  }
+  const BatchReport undone = undoLatest(journals.store);
+  EXPECT_EQ(undone.renamed, 2);
+  EXPECT_EQ(tree.listing(), (QStringList{"a", "b"}));
+  const std::vector<HistoryEntry> h = history(journals.store);
+  EXPECT_TRUE(h.front().damage.isEmpty()) << h.front().damage.toStdString();
+  EXPECT_EQ(h.front().state, BatchState::Undone);
+}
+
 // An undo or a redo killed part-way is finished from the disk: finish goes on the way it went.
 TEST(History, anUndoOrRedoKilledPartWayIsFinished)
 {
