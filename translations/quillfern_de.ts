@@ -470,6 +470,10 @@
         <translation>Nach neuen Versionen von Quillfern suchen</translation>
     </message>
     <message>
+        <source>Updates come with your system&apos;s packages.</source>
+        <translation>Aktualisierungen kommen mit den Paketen Ihres Systems.</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>

@@ -470,6 +470,10 @@
         <translation>Rechercher les mises à jour de Quillfern</translation>
     </message>
     <message>
+        <source>Updates come with your system&apos;s packages.</source>
+        <translation>Les mises à jour arrivent avec les paquets de votre système.</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>

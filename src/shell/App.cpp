@@ -56,15 +56,20 @@ bool App::start()
   QGuiApplication::setWindowIcon(applicationIcon());
   m_window = std::make_unique<RenameWindow>(*this);
   m_window->open();
-  if (quitApplication) {
-    // The update window asked to end the program: what the window was opened with is kept.
-    m_window->saveSettings();
-    return false;
-  }
   installMenuBar(*m_window);
   m_window->placeAtStart();
   m_window->show();
   m_window->askAboutInterruptedBatch();
+  // After the window: it never waits for the server, whose answer may bring the update window later.
+  if (thePreferences.nextVersionCheckTime != QLatin1String("0"))
+    checkForNewVersion();
+  if (quitApplication) {
+    // The update window asked to end the program: what the window was opened with is kept.
+    m_window->saveSettings();
+    m_window->close();
+    return false;
+  }
+  m_started = true;
   updateTimer.start();
   QGuiApplication::setQuitOnLastWindowClosed(true);
   return true;
@@ -72,8 +77,28 @@ bool App::start()
 
 void App::checkForNewVersion()
 {
-  if (versionCheck && versionCheck(thePreferences))
-    quitApplication = true;
+  if (versionCheck)
+    versionCheck(thePreferences, [this](bool leave) {
+      if (leave)
+        leaveForDownload();
+    });
+}
+
+void App::leaveForDownload()
+{
+  quitApplication = true;
+  // Before start() has finished, it ends the program itself.
+  if (!m_started || !m_window)
+    return;
+  // A batch under way finishes first: ending the program in its middle would cut it short.
+  if (m_window->isApplying()) {
+    connect(m_window.get(), &RenameWindow::batchRunningChanged, this, [this] {
+      if (!m_window->isApplying())
+        quit();
+    });
+    return;
+  }
+  quit();
 }
 
 qsizetype App::LastOccurence(const QString& source, const QString& find) const

@@ -35,12 +35,13 @@ public:
   // The list refresh, run by every tick of the timer.
   void doUpdateFilelist();
   qsizetype LastOccurence(const QString& source, const QString& find) const;
-  // Asks the maker's server whether a newer version exists. Called once, from the window's opening,
-  // unless the record's nextVersionCheckTime is "0".
+  // Asks the maker's server whether a newer version exists. Called once, by start() once the window
+  // shows, unless the record's nextVersionCheckTime is "0"; the window never waits for the answer.
   void checkForNewVersion();
-  // What checkForNewVersion runs: true when the user chose to leave for the download (the program
-  // then ends). Empty means no check; tests put a stand-in here.
-  std::function<bool(preferenceClass&)> versionCheck;
+  // What checkForNewVersion runs: it starts the check and calls done(true) when the user chose to
+  // leave for the download (the program then ends), at once or later from the event loop. Empty
+  // means no check; tests put a stand-in here.
+  std::function<void(preferenceClass&, std::function<void(bool)> done)> versionCheck;
 
   // An item handed over by the system (command line, open request): joins the list at its end
   // without marking the preview.
@@ -72,10 +73,12 @@ protected:
 
 private:
   void timerTick();
+  void leaveForDownload();
 
   std::unique_ptr<RenameWindow> m_window;
   quint64 m_generation = 0;
   bool m_listRefreshRunning = false;
+  bool m_started = false;
 };
 
 } // namespace qf

@@ -35,4 +35,23 @@ std::optional<QString> commandLineAnswer(const QStringList& args)
   return std::nullopt;
 }
 
+WindowArguments::WindowArguments(int argc, char* argv[])
+{
+  int i = 0;
+  for (; i < argc && (i == 0 || QByteArrayView(argv[i]) != "--"); ++i)
+    m_qtArgv.push_back(argv[i]);
+  m_qtArgc = int(m_qtArgv.size());
+  m_qtArgv.push_back(nullptr);
+  for (++i; i < argc; ++i)
+    m_afterSeparator << QByteArray(argv[i]);
+}
+
+QList<QByteArray> WindowArguments::items() const
+{
+  QList<QByteArray> result;
+  for (int i = 1; i < m_qtArgc; ++i)
+    result << QByteArray(m_qtArgv[size_t(i)]);
+  return result + m_afterSeparator;
+}
+
 } // namespace qf

@@ -2,6 +2,7 @@
 #include "shell/PreferencesWindow.h"
 
 #include "settings/Preferences.h"
+#include "shell/VersionCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,6 +93,11 @@ PreferencesWindow::PreferencesWindow(preferenceClass& preferences, QWidget* pare
 
   m_check4UpdatesCheckbox =
       checkBox(this, QStringLiteral("check4UpdatesCheckbox"), tr("Check for Quillfern Updates"));
+  if (!versionCheckBuilt()) {
+    // Still shown, so that the user sees why nothing is checked.
+    m_check4UpdatesCheckbox->setEnabled(false);
+    m_check4UpdatesCheckbox->setToolTip(tr("Updates come with your system's packages."));
+  }
 
   // Return on a focused "Cancel" cancels; elsewhere it presses OK, the default button.
   auto* cancelButton = new QPushButton(tr("Cancel"), this);
@@ -157,7 +163,8 @@ void PreferencesWindow::openingStep()
   if (m_functionTab->currentIndex() == shownBefore)
     functionTab_Change();
 
-  m_check4UpdatesCheckbox->setChecked(m_preferences.nextVersionCheckTime != QLatin1String("0"));
+  m_check4UpdatesCheckbox->setChecked(versionCheckBuilt() &&
+                                      m_preferences.nextVersionCheckTime != QLatin1String("0"));
 }
 
 void PreferencesWindow::useRecentCheckbox_Action()
@@ -198,7 +205,7 @@ void PreferencesWindow::PrefOKButton_Action()
 
   s.defaultTab = m_defaultTabMenu->currentIndex();
 
-  if (m_check4UpdatesChanged) {
+  if (m_check4UpdatesChanged && m_check4UpdatesCheckbox->isEnabled()) {
     m_preferences.nextVersionCheckTime =
         m_check4UpdatesCheckbox->isChecked() ? shortDateText(QDate::currentDate()) : QStringLiteral("0");
   }

@@ -293,8 +293,6 @@ void RenameWindow::open()
   record = preferenceClass{};
   record.constructor();
   record.load();
-  if (record.nextVersionCheckTime != QLatin1String("0"))
-    m_app.checkForNewVersion();
   applySettings(record.settings);
 }
 

@@ -13,10 +13,16 @@ void VersionCheckOptions::defaultShowModal(UpdateAvailableWindow& window)
   window.exec();
 }
 
-bool checkForNewVersion(preferenceClass& preferences, const VersionCheckOptions& options)
+namespace {
+
+#ifndef QUILLFERN_VERSION_CHECK
+#define QUILLFERN_VERSION_CHECK 1
+#endif
+bool s_versionCheckBuilt = QUILLFERN_VERSION_CHECK;
+
+bool offerNewVersion(preferenceClass& preferences, const VersionCheckOptions& options,
+                     const std::optional<QString>& body)
 {
-  const std::optional<QString> body =
-      fetchDocument(QUrl(versionDocumentUrl(options.server)), options.timeout);
   if (!body || body->isEmpty())
     return false;
 
@@ -31,6 +37,33 @@ bool checkForNewVersion(preferenceClass& preferences, const VersionCheckOptions&
   window.setNewVersion(document.version);
   options.showModal(window);
   return window.quitApplication();
+}
+
+} // namespace
+
+bool checkForNewVersion(preferenceClass& preferences, const VersionCheckOptions& options)
+{
+  return offerNewVersion(preferences, options,
+                         fetchDocument(QUrl(versionDocumentUrl(options.server)), options.timeout));
+}
+
+void startVersionCheck(preferenceClass& preferences, const VersionCheckOptions& options, QObject* context,
+                       std::function<void(bool)> done)
+{
+  fetchDocumentLater(QUrl(versionDocumentUrl(options.server)), options.timeout, context,
+                     [&preferences, options, done = std::move(done)](const std::optional<QString>& body) {
+                       done(offerNewVersion(preferences, options, body));
+                     });
+}
+
+bool versionCheckBuilt()
+{
+  return s_versionCheckBuilt;
+}
+
+void setVersionCheckBuilt(bool built)
+{
+  s_versionCheckBuilt = built;
 }
 
 } // namespace qf

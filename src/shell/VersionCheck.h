@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace qf {
@@ -33,5 +34,16 @@ struct VersionCheckOptions {
 // Returns true when the user chose "Download Now": the program is then to quit. Any failure of
 // the request, or an empty answer, ends the check quietly with false.
 bool checkForNewVersion(preferenceClass& preferences, const VersionCheckOptions& options = {});
+
+// The same check without waiting for the server: returns at once, and done(leave) follows from the
+// event loop once the answer has been dealt with (after the update window, when one is shown). When
+// context is destroyed first, nothing follows. preferences must outlive context.
+void startVersionCheck(preferenceClass& preferences, const VersionCheckOptions& options, QObject* context,
+                       std::function<void(bool)> done);
+
+// Whether this build checks for new versions at all. Builds for distributions leave the check out:
+// updates come with the system's packages. Settable so that tests see both kinds of build.
+bool versionCheckBuilt();
+void setVersionCheckBuilt(bool built);
 
 } // namespace qf

@@ -5,6 +5,7 @@
 #include "platform/Translations.h"
 #include "shell/App.h"
 #include "shell/CommandLine.h"
+#include "shell/RenameWindow.h"
 #include "shell/VersionCheck.h"
 
 #include <QApplication>
@@ -22,22 +23,21 @@ int main(int argc, char* argv[])
     return 0;
   }
 
-  QApplication application(argc, argv);
+  qf::WindowArguments arguments(argc, argv);
+  QApplication application(arguments.qtArgc(), arguments.qtArgv());
   QApplication::setApplicationName(QStringLiteral("Quillfern"));
   QApplication::setDesktopFileName(QLatin1String(qf::build::appId));
   qf::i18n::installTranslations(application);
   qf::App app;
-  app.versionCheck = [](qf::preferenceClass& record) { return qf::checkForNewVersion(record); };
-  // QApplication has taken its own options out of argv; what is left names items, as raw bytes so
-  // that a name that is not valid UTF-8 is kept exactly.
-  bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    if (!optionsEnded && QByteArray(argv[i]) == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    app.openDocument(qf::FolderItem::fromNativePath(QByteArray(argv[i])));
-  }
+  if (qf::versionCheckBuilt())
+    app.versionCheck = [&app](qf::preferenceClass& record, std::function<void(bool)> done) {
+      qf::VersionCheckOptions options;
+      options.parent = app.mainWindow();
+      qf::startVersionCheck(record, options, &app, std::move(done));
+    };
+  // Raw bytes, so that a name that is not valid UTF-8 is kept exactly.
+  for (const QByteArray& item : arguments.items())
+    app.openDocument(qf::FolderItem::fromNativePath(item));
   if (!app.start())
     return 0;
   return QApplication::exec();

@@ -61,7 +61,7 @@ int main(int argc, char** argv)
       return 1;
 
   qf::App app;
-  app.versionCheck = [](qf::preferenceClass&) { return false; };
+  app.versionCheck = [](qf::preferenceClass&, const std::function<void(bool)>& done) { done(false); };
   if (!app.start())
     return 1;
   app.updateTimer.stop();

@@ -2,6 +2,7 @@
 #include "LocalHttpServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <memory>
 
@@ -41,8 +42,11 @@ void LocalHttpServer::acceptConnection()
                             "Content-Type: text/plain; charset=utf-8\r\n" +
                             "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n" +
                             "Connection: close\r\n\r\n" + m_body;
-      socket->write(response);
-      socket->disconnectFromHost();
+      QTimer::singleShot(m_delay, socket, [this, socket, response] {
+        socket->write(response);
+        socket->disconnectFromHost();
+        emit responded();
+      });
     });
   }
 }

@@ -3,6 +3,7 @@
 // enabling, focus, digits, case, strip and update-check rules, OK and Cancel.
 #include "shell/PreferencesWindow.h"
 #include "settings/Preferences.h"
+#include "shell/VersionCheck.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -561,6 +562,30 @@ private slots:
     qf::PreferencesWindow dialog(record);
     child<QCheckBox>(dialog, "check4UpdatesCheckbox")->setChecked(false);
     child<QPushButton>(dialog, "PrefOKButton")->click();
+    QCOMPARE(record.nextVersionCheckTime, QStringLiteral("1/2/25"));
+  }
+
+  // A build without the check (as distributions make it): the box stays, unticked and disabled,
+  // says why, and no click or key changes the record's check date.
+  void checkLeftOutOfTheBuild()
+  {
+    const bool built = qf::versionCheckBuilt();
+    qf::setVersionCheckBuilt(false);
+    qf::preferenceClass record = defaultRecord();
+    qf::PreferencesWindow dialog(record);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* box = child<QCheckBox>(dialog, "check4UpdatesCheckbox");
+    QCOMPARE(box->text(), QStringLiteral("Check for Quillfern Updates"));
+    QVERIFY(!box->isEnabled());
+    QVERIFY(!box->isChecked());
+    QCOMPARE(box->toolTip(), QStringLiteral("Updates come with your system's packages."));
+    clickBox(box);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    qf::setVersionCheckBuilt(built);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(record.nextVersionCheckTime, QStringLiteral("1/2/25"));
   }
 };

@@ -3,11 +3,14 @@
 #include "LocalHttpServer.h"
 
 #include "settings/Preferences.h"
+#include "shell/App.h"
+#include "shell/RenameWindow.h"
 #include "shell/UpdateAvailableWindow.h"
 #include "shell/VersionCheck.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -65,6 +68,57 @@ class VersionCheckTest : public QObject {
   }
 
 private slots:
+  // The main window opens without waiting for the server: an answer held back 3 s arrives after it
+  // shows, and the update window still follows, over it. "Download Now" then ends the program.
+  void windowOpensBeforeTheAnswer_data()
+  {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("leaves");
+    QTest::newRow("closedUnanswered") << QString() << false;
+    QTest::newRow("download") << "downloadButton" << true;
+  }
+
+  void windowOpensBeforeTheAnswer()
+  {
+    QFETCH(QString, answer);
+    QFETCH(bool, leaves);
+    QDir config(qEnvironmentVariable("XDG_CONFIG_HOME"));
+    QVERIFY(config.path().contains(QLatin1String("xdg-")));
+    config.removeRecursively(); // a fresh preferences file: the check is due, nothing ignored
+
+    qf::testing::LocalHttpServer server;
+    server.respond(200, "Quillfern\n1.8.5\nhttps://example.org/download\nFaster previews.\n");
+    server.setDelay(3s);
+    QStringList events;
+    connect(&server, &qf::testing::LocalHttpServer::responded, this, [&events] { events << "answered"; });
+
+    qf::App app;
+    Shown shown;
+    QList<QUrl> opened;
+    qf::VersionCheckOptions check = options(server.address(), shown, opened, answer);
+    check.showModal = [&app, &events, offer = check.showModal](qf::UpdateAvailableWindow& window) {
+      events << (app.mainWindow()->isVisible() ? "update window over the window" : "update window alone");
+      offer(window);
+    };
+    app.versionCheck = [&app, check](qf::preferenceClass& record, std::function<void(bool)> done) {
+      qf::startVersionCheck(record, check, &app, std::move(done));
+    };
+    QVERIFY(app.start());
+    events << (app.mainWindow()->isVisible() ? "window shown" : "window hidden");
+    app.updateTimer.stop();
+
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count, 1, 10000);
+    QCOMPARE(events, QStringList({"window shown", "answered", "update window over the window"}));
+    QCOMPARE(app.quitApplication, leaves);
+    QCOMPARE(app.mainWindow()->isVisible(), !leaves);
+    if (leaves) {
+      // The program's end told every event loop to stop at once; one run of the application's own
+      // loop clears that for the tests that follow.
+      QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+      QCoreApplication::exec();
+    }
+  }
+
   void offers_data()
   {
     QTest::addColumn<QByteArray>("document");

@@ -47,9 +47,9 @@ public:
   explicit WindowHarness(bool leaving = false) : leaveForDownload(leaving)
   {
     app = std::make_unique<App>();
-    app->versionCheck = [this](preferenceClass&) {
+    app->versionCheck = [this](preferenceClass&, const std::function<void(bool)>& done) {
       ++versionChecks;
-      return leaveForDownload;
+      done(leaveForDownload);
     };
     started = app->start();
     app->updateTimer.stop();
