@@ -24,6 +24,8 @@
 //   cancelled 2026-12-13T13:40:03Z                  (the operation was stopped between renames)
 //
 // An operation that ends with neither "end" nor "cancelled" was cut short (a kill, a power loss).
+// The next operation first records, as that operation's own done and back lines, where the disk
+// shows its unrecorded steps to be, then begins.
 #pragma once
 
 #include "batch/Steps.h"
