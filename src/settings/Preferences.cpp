@@ -104,7 +104,7 @@ QString preferenceClass::defaultFilePath()
       .filePath(QStringLiteral("Quillfern Preferences"));
 }
 
-void preferenceClass::constructor()
+void preferenceClass::resetToFirstRunDefaults()
 {
   settings = RenameSettings{};
   lastCheckedVersion = QString::fromLatin1(build::shortVersion);
