@@ -8,30 +8,28 @@
 
 namespace qf::text {
 
-qsizetype Len(const QString& s);
-QString Left(const QString& s, qsizetype count);
-QString Right(const QString& s, qsizetype count);
-QString Mid(const QString& s, qsizetype start);                  // from position start to the end
-QString Mid(const QString& s, qsizetype start, qsizetype count);
+qsizetype charCount(const QString& s);
+QString firstChars(const QString& s, qsizetype count);
+QString lastChars(const QString& s, qsizetype count);
+QString charsFrom(const QString& s, qsizetype start); // from position start to the end
+QString charsFrom(const QString& s, qsizetype start, qsizetype count);
 
 // 1-based position of the first occurrence of find in source at or after position start, or 0.
 // An empty find text is never found.
-qsizetype InStr(qsizetype start, const QString& source, const QString& find);
-inline qsizetype InStr(const QString& source, const QString& find) { return InStr(1, source, find); }
+qsizetype positionOf(const QString& source, const QString& find, qsizetype start = 1);
 // 1-based start of the last (possibly overlapping) occurrence, or 0.
-qsizetype LastOccurence(const QString& source, const QString& find);
-QString Replace(const QString& source, const QString& find, const QString& replacement);    // first
-QString ReplaceAll(const QString& source, const QString& find, const QString& replacement); // all, no overlap
-QString ReplaceLast(const QString& source, const QString& find, const QString& replacement);
+qsizetype lastPositionOf(const QString& source, const QString& find);
+QString replaceFirst(const QString& source, const QString& find, const QString& replacement);
+QString replaceAll(const QString& source, const QString& find, const QString& replacement); // all, no overlap
+QString replaceLast(const QString& source, const QString& find, const QString& replacement);
 
-QString LTrim(const QString& s);
-QString RTrim(const QString& s);
-QString Trim(const QString& s);
+QString trimmedStart(const QString& s);
+QString trimmedEnd(const QString& s);
 
 // The leading number of a text (sign, digits, fraction, exponent), 0 when there is none.
-double Val(const QString& s);
-// Val's integer part, truncated toward zero, computed without floating point for whole numbers.
-qint64 IntVal(const QString& s);
+double leadingNumber(const QString& s);
+// leadingNumber's integer part, truncated toward zero, computed without floating point for whole numbers.
+qint64 leadingInteger(const QString& s);
 
 bool Equal(const QString& a, const QString& b); // without regard to case
 QString FoldCase(const QString& s);              // Equal(a, b) exactly when FoldCase(a) == FoldCase(b)

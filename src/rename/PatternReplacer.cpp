@@ -81,7 +81,7 @@ PatternCheck checkOf(const QRegularExpression& re, const QString& typedPattern, 
   check.ok = false;
   check.error = re.errorString();
   const qsizetype offset = qBound(qsizetype(0), re.patternErrorOffset() - prefix, typedPattern.size());
-  check.position = text::Len(typedPattern.left(offset)) + 1;
+  check.position = text::charCount(typedPattern.left(offset)) + 1;
   return check;
 }
 

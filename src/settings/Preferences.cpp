@@ -93,7 +93,7 @@ void readSettingsField(RenameSettings& block, const SettingsField& field, const 
         else if constexpr (std::is_same_v<T, bool>)
           value = preferenceClass::readBoolean(line);
         else
-          value = text::IntVal(line);
+          value = text::leadingInteger(line);
       },
       field.member);
 }
