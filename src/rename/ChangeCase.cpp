@@ -2,8 +2,8 @@
 // Change Case: the case of the name proper and, separately, of its extension.
 #include "rename/ChangeCase.h"
 
-#include "platform/Text.h"
 #include "rename/Renamer.h"
+#include "text/Text.h"
 
 #include <QStringList>
 

@@ -3,9 +3,9 @@
 // of a list before it enters any folder, and it carries the running number between calls.
 #include "rename/NumberRules.h"
 
-#include "platform/Text.h"
 #include "rename/Renamer.h"
 #include "rename/Tags.h"
+#include "text/Text.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rename/NumberRules.h"
 
-#include "platform/Text.h"
 #include "rename/Renamer.h"
+#include "text/Text.h"
 
 #include <QCoreApplication>
 

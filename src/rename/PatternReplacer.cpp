@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rename/PatternReplacer.h"
 
-#include "platform/Text.h"
 #include "rename/Tags.h"
+#include "text/Text.h"
 
 #include <QCoreApplication>
 

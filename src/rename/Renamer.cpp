@@ -2,9 +2,9 @@
 // The walk every pass shares, and the operations that are Replace in one form or another.
 #include "rename/Renamer.h"
 
-#include "platform/Text.h"
 #include "rename/PatternReplacer.h"
 #include "rename/Tags.h"
+#include "text/Text.h"
 
 #include <memory>
 

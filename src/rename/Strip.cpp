@@ -3,9 +3,9 @@
 // new name for emptiness, so a base that became empty leaves the kept extension as the name.
 #include "rename/Renamer.h"
 
-#include "platform/Text.h"
 #include "rename/StripCharacters.h"
 #include "rename/Tags.h"
+#include "text/Text.h"
 
 namespace qf {
 

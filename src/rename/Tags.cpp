@@ -4,7 +4,7 @@
 
 #include "exif/CaptureDate.h"
 #include "platform/FolderItem.h"
-#include "platform/Text.h"
+#include "text/Text.h"
 
 #include <QDateTime>
 #include <QLocale>

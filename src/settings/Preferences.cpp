@@ -2,7 +2,7 @@
 #include "settings/Preferences.h"
 
 #include "BuildInfo.h"
-#include "platform/Text.h"
+#include "text/Text.h"
 
 #include <QBuffer>
 #include <QDir>

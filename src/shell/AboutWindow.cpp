@@ -2,8 +2,8 @@
 #include "shell/AboutWindow.h"
 
 #include "BuildInfo.h"
-#include "platform/Text.h"
 #include "shell/DialogResources.h"
+#include "text/Text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // Text semantics. Case is ignored through full case folding: every code point folds to the lower
 // case of its upper case, repeated until stable (so ß, ẞ and "ss" all fold to "ss"). Folds of BMP
 // characters are cached; names of plain ASCII never touch the cache.
-#include "platform/Text.h"
+#include "text/Text.h"
 
 #include <QVarLengthArray>
 
