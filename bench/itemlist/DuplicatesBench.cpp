@@ -3,7 +3,7 @@
 // definition (every pair compared without regard to case) on 10,000.
 #include "itemlist/Duplicates.h"
 
-#include "platform/Text.h"
+#include "text/Text.h"
 
 #include <benchmark/benchmark.h>
 

@@ -77,7 +77,7 @@ void previewPrefix(benchmark::State& state, const QString& prefix, const QString
   Renamer renamer(s);
   StringRows rows;
   for (auto _ : state) {
-    renamer.doPrefix_Suffix(items, true, &rows);
+    renamer.doPrefixSuffix(items, true, &rows);
     benchmark::DoNotOptimize(rows.rows.size());
   }
   if (rows.rows.size() != photoCount || !rows.rows.front().startsWith(expectedStart))

@@ -105,14 +105,14 @@ void BM_PrefixSuffixPreview(benchmark::State& state)
   RenameSettings s;
   s.addBeforePref = "2024-";
   s.addAfterPref = "_v2";
-  previewBench(state, s, [](Renamer& r, ItemList& i, RowSink* l) { r.doPrefix_Suffix(i, true, l); });
+  previewBench(state, s, [](Renamer& r, ItemList& i, RowSink* l) { r.doPrefixSuffix(i, true, l); });
 }
 
 void BM_PrefixSuffixTagsPreview(benchmark::State& state)
 {
   RenameSettings s;
   s.addAfterPref = " &moddate-year;-&moddate-month;";
-  previewBench(state, s, [](Renamer& r, ItemList& i, RowSink* l) { r.doPrefix_Suffix(i, true, l); });
+  previewBench(state, s, [](Renamer& r, ItemList& i, RowSink* l) { r.doPrefixSuffix(i, true, l); });
 }
 
 void BM_StripPresetPreview(benchmark::State& state)

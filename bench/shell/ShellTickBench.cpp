@@ -143,7 +143,7 @@ public:
     m_view->setModel(&m_plain);
     m_window.rebuildItemView();
     qf::StringRows rows;
-    qf::runPreviewPass(m_renamer, setup->app->itsFinderParams, qf::ReplaceTab, &rows);
+    qf::runPreviewPass(m_renamer, setup->app->items, qf::ReplaceTab, &rows);
     m_plain.setStringList(rows.rows);
     benchmark::DoNotOptimize(qf::containsDuplicates(rows.rows, [] { QCoreApplication::processEvents(); }));
     m_window.updateListControls();

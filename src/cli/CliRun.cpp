@@ -106,7 +106,7 @@ struct UsageFailure {
 RenameSettings startingSettings(const CliOptions& o)
 {
   preferenceClass record;
-  record.constructor();
+  record.resetToFirstRunDefaults();
   if (!o.settingsFile.isEmpty()) {
     QFile file(o.settingsFile);
     if (!file.open(QIODevice::ReadOnly))

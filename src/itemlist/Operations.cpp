@@ -31,7 +31,7 @@ constexpr std::array<OperationInfo, operationCount> operations = {{
      [](Renamer& r, ItemList& items, bool preview, RowSink* list) { r.doReplace(items, preview, list); }},
     {PrefixSuffixTab, QT_TRANSLATE_NOOP("qf::Operations", "Prefix/Suffix"), "prefix-suffix",
      [](Renamer& r, ItemList& items, bool preview, RowSink* list) {
-       r.doPrefix_Suffix(items, preview, list);
+       r.doPrefixSuffix(items, preview, list);
      }},
     {RemoveTab, QT_TRANSLATE_NOOP("qf::Operations", "Remove"), "remove",
      [](Renamer& r, ItemList& items, bool preview, RowSink* list) { r.doRemove(items, preview, list); }},

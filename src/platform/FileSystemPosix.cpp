@@ -3,7 +3,7 @@
 #include "platform/FileSystem.h"
 
 #include "platform/NativeName.h"
-#include "platform/Text.h"
+#include "text/Text.h"
 
 #include <cerrno>
 #include <cstdlib>

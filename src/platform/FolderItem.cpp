@@ -6,7 +6,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/NativeName.h"
-#include "platform/Text.h"
+#include "text/Text.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 // Change Case: the case of the name proper and, separately, of its extension.
 #include "rename/ChangeCase.h"
 
-#include "platform/Text.h"
 #include "rename/Renamer.h"
+#include "text/Text.h"
 
 #include <QStringList>
 
@@ -13,7 +13,7 @@ using namespace qf::text;
 
 static QString initialCaps(const QString& text)
 {
-  return Upper(Left(text, 1)) + Lower(Mid(text, 2));
+  return Upper(firstChars(text, 1)) + Lower(charsFrom(text, 2));
 }
 
 QString wordCap(const QString& word, qint64 position)
@@ -26,7 +26,7 @@ QString wordCap(const QString& word, qint64 position)
   }
   if (word.isEmpty())
     return word;
-  if (position >= 2 && (Len(word) <= 2 || Equal(word, QStringLiteral("and")) ||
+  if (position >= 2 && (charCount(word) <= 2 || Equal(word, QStringLiteral("and")) ||
                         Equal(word, QStringLiteral("but")) || Equal(word, QStringLiteral("the"))))
     return Lower(word);
   return initialCaps(word);
@@ -71,7 +71,7 @@ static QString applyExtensionRow(const QString& extension, qint64 row)
   case ExtensionUpper:
     return Upper(extension);
   case ExtensionInitialCaps:
-    return Left(extension, 1) + initialCaps(Mid(extension, 2));
+    return firstChars(extension, 1) + initialCaps(charsFrom(extension, 2));
   default:
     return extension;
   }

@@ -3,9 +3,9 @@
 // of a list before it enters any folder, and it carries the running number between calls.
 #include "rename/NumberRules.h"
 
-#include "platform/Text.h"
 #include "rename/Renamer.h"
 #include "rename/Tags.h"
+#include "text/Text.h"
 
 #include <algorithm>
 
@@ -24,8 +24,8 @@ void Renamer::doNumber(ItemList& items, bool startOver, qint64 mode, bool previe
   if (items.empty())
     return;
 
-  qint64 number = startOver ? IntVal(s.startNumPref) : globalNumber;
-  const qint64 step = IntVal(s.incrementNumPref);
+  qint64 number = startOver ? leadingInteger(s.startNumPref) : globalNumber;
+  const qint64 step = leadingInteger(s.incrementNumPref);
   const qint64 width = std::clamp<qint64>(s.digitsMenuPref, 0, maxNumberWidth - 1) + 1;
   const bool tags = ckForAttributes(s.preceedFieldPref);
 

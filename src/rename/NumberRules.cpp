@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rename/NumberRules.h"
 
-#include "platform/Text.h"
 #include "rename/Renamer.h"
+#include "text/Text.h"
 
 #include <QCoreApplication>
 
@@ -30,8 +30,8 @@ QString numberTextLabel(qint64 mode, qint64 placement)
 
 std::optional<qint64> autoDigitsRow(const QString& changedText, const QString& otherText, qint64 currentRow)
 {
-  const qint64 length = Len(changedText);
-  if (length <= Len(otherText) || length <= currentRow + 1)
+  const qint64 length = charCount(changedText);
+  if (length <= charCount(otherText) || length <= currentRow + 1)
     return std::nullopt;
   const qint64 row = std::min(length - 1, digitsRowCount - 1);
   if (row == currentRow)
@@ -62,16 +62,16 @@ QString numberedName(const QString& name, const QString& digits, const QString& 
 
   if (layout.placement == NumberBeforeName) {
     const QString r = digits + joiner + w;
-    return layout.trailing ? RTrim(r) : r;
+    return layout.trailing ? trimmedEnd(r) : r;
   }
   if (!layout.keepExtension) {
     const QString r = w + joiner + digits;
-    return layout.leading ? LTrim(r) : r;
+    return layout.leading ? trimmedStart(r) : r;
   }
   const NameParts parts = splitExtension(w, true);
-  const QString base = layout.trailing ? RTrim(parts.base) : parts.base;
+  const QString base = layout.trailing ? trimmedEnd(parts.base) : parts.base;
   const QString r = base + joiner + digits + parts.extension;
-  return layout.leading ? LTrim(r) : r;
+  return layout.leading ? trimmedStart(r) : r;
 }
 
 } // namespace qf

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rename/PatternReplacer.h"
 
-#include "platform/Text.h"
 #include "rename/Tags.h"
+#include "text/Text.h"
 
 #include <QCoreApplication>
 
@@ -81,7 +81,7 @@ PatternCheck checkOf(const QRegularExpression& re, const QString& typedPattern, 
   check.ok = false;
   check.error = re.errorString();
   const qsizetype offset = qBound(qsizetype(0), re.patternErrorOffset() - prefix, typedPattern.size());
-  check.position = text::Len(typedPattern.left(offset)) + 1;
+  check.position = text::charCount(typedPattern.left(offset)) + 1;
   return check;
 }
 

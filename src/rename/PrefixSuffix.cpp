@@ -7,7 +7,7 @@
 
 namespace qf {
 
-void Renamer::doPrefix_Suffix(ItemList& items, bool preview, RowSink* list)
+void Renamer::doPrefixSuffix(ItemList& items, bool preview, RowSink* list)
 {
   const RenameSettings& s = m_settings;
   runPass(items, preview, list, [&s] {

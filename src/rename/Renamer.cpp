@@ -2,9 +2,9 @@
 // The walk every pass shares, and the operations that are Replace in one form or another.
 #include "rename/Renamer.h"
 
-#include "platform/Text.h"
 #include "rename/PatternReplacer.h"
 #include "rename/Tags.h"
+#include "text/Text.h"
 
 #include <memory>
 
@@ -16,21 +16,21 @@ NameParts splitExtension(const QString& name, bool keepExtension)
 {
   if (!keepExtension)
     return {name, {}};
-  const qsizetype p = LastOccurence(name, QStringLiteral("."));
+  const qsizetype p = lastPositionOf(name, QStringLiteral("."));
   if (p == 0)
     return {name, {}};
-  return {Left(name, p - 1), Mid(name, p)};
+  return {firstChars(name, p - 1), charsFrom(name, p)};
 }
 
 QString trimSpaces(const QString& text, bool leading, bool trailing)
 {
-  QString result = leading ? LTrim(text) : text;
-  return trailing ? RTrim(result) : result;
+  QString result = leading ? trimmedStart(text) : text;
+  return trailing ? trimmedEnd(result) : result;
 }
 
 void Renamer::resetGlobalNumber()
 {
-  globalNumber = IntVal(m_settings.startNumPref);
+  globalNumber = leadingInteger(m_settings.startNumPref);
 }
 
 void Renamer::yieldIfDue(qsizetype index)
@@ -121,9 +121,9 @@ void Renamer::runPass(ItemList& items, bool preview, RowSink* list, const std::f
 static QString replaceOccurrences(const QString& name, const QString& find, const QString& replacement, qint64 row)
 {
   switch (row) {
-  case 0: return Replace(name, find, replacement);
-  case 1: return ReplaceLast(name, find, replacement);
-  case 2: return ReplaceAll(name, find, replacement);
+  case 0: return replaceFirst(name, find, replacement);
+  case 1: return replaceLast(name, find, replacement);
+  case 2: return replaceAll(name, find, replacement);
   default: return name;
   }
 }

@@ -34,7 +34,7 @@ public:
   explicit Renamer(const RenameSettings& live, PassHooks hooks = {}) : m_settings(live), m_hooks(std::move(hooks)) {}
 
   void doReplace(ItemList& items, bool preview, RowSink* list);
-  void doPrefix_Suffix(ItemList& items, bool preview, RowSink* list);
+  void doPrefixSuffix(ItemList& items, bool preview, RowSink* list);
   void doRemove(ItemList& items, bool preview, RowSink* list);
   void doStrip(ItemList& items, bool preview, RowSink* list);
   void doStripChars(ItemList& items, bool preview, RowSink* list);

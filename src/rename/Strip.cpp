@@ -3,9 +3,9 @@
 // new name for emptiness, so a base that became empty leaves the kept extension as the name.
 #include "rename/Renamer.h"
 
-#include "platform/Text.h"
 #include "rename/StripCharacters.h"
 #include "rename/Tags.h"
+#include "text/Text.h"
 
 namespace qf {
 
@@ -17,12 +17,12 @@ QString stripCharacterSet(const QString& text, const QString& set)
   // Most characters of a set are absent from most names. One whose folded form is not in the
   // folded name cannot match, so the search for it is skipped.
   QString folded = FoldCase(result);
-  const qsizetype count = Len(set);
+  const qsizetype count = charCount(set);
   for (qsizetype i = 1; i <= count && !result.isEmpty(); ++i) {
-    const QString character = Mid(set, i, 1);
+    const QString character = charsFrom(set, i, 1);
     if (!folded.contains(FoldCase(character)))
       continue;
-    result = ReplaceAll(result, character, QString());
+    result = replaceAll(result, character, QString());
     folded = FoldCase(result);
   }
   return result;
@@ -32,13 +32,13 @@ QString stripPositions(const QString& text, qint64 count, qint64 start)
 {
   if (count < 1 || start < 1)
     return text;
-  const qsizetype length = Len(text);
+  const qsizetype length = charCount(text);
   if (start > length)
     return text;
   // Compared before adding, so settings from a file with huge numbers cannot overflow.
   if (count > length - start)
-    return Left(text, start - 1);
-  return Left(text, start - 1) + Mid(text, start + count);
+    return firstChars(text, start - 1);
+  return firstChars(text, start - 1) + charsFrom(text, start + count);
 }
 
 static std::optional<QString> joinStripped(const QString& base, const QString& extension,
@@ -71,8 +71,8 @@ void Renamer::doStripChars(ItemList& items, bool preview, RowSink* list)
   const RenameSettings& s = m_settings;
   runPass(items, preview, list, [&s] {
     // The count and the start position are read once per call; the boxes for every item.
-    const qint64 count = IntVal(s.stripLengthPref);
-    const qint64 start = IntVal(s.stripStartPref);
+    const qint64 count = leadingInteger(s.stripLengthPref);
+    const qint64 start = leadingInteger(s.stripStartPref);
     Operation op;
     op.guardPassed = start >= 1 && count >= 1;
     op.newName = [&s, count, start](const FolderItem&, const QString& name, bool) -> std::optional<QString> {

@@ -4,7 +4,7 @@
 
 #include "exif/CaptureDate.h"
 #include "platform/FolderItem.h"
-#include "platform/Text.h"
+#include "text/Text.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -217,8 +217,8 @@ template <typename ValueOf> QString replaceTags(const QString& text, ValueOf val
       ascii = isAscii(value);
     } else {
       const QString tagString(tag);
-      if (InStr(result, tagString) > 0)
-        result = ReplaceAll(result, tagString, valueOf(*info));
+      if (positionOf(result, tagString) > 0)
+        result = replaceAll(result, tagString, valueOf(*info));
     }
   }
   return result;
@@ -302,17 +302,18 @@ QString arrangeLongDate(const QString& longDate)
   const QStringList parts = longDate.split(u',');
   if (parts.size() != 3)
     return longDate;
-  const QStringList pieces = Trim(parts[1]).split(u' ');
+  const QStringList pieces = parts[1].trimmed().split(u' ');
   if (pieces.size() != 2)
     return longDate;
-  const QString monthDay = Trim(pieces[0]) + u' ' + formatDigits(pieces[1]);
-  return Trim(parts[2]) + QStringLiteral(", ") + Trim(monthDay) + QStringLiteral(", ") + Trim(parts[0]);
+  const QString monthDay = pieces[0].trimmed() + u' ' + formatDigits(pieces[1]);
+  return parts[2].trimmed() + QStringLiteral(", ") + monthDay.trimmed() + QStringLiteral(", ") +
+         parts[0].trimmed();
 }
 
 QString formatDigits(const QString& text)
 {
-  const QString trimmed = Trim(text);
-  return Len(trimmed) < 2 ? QLatin1Char('0') + trimmed : trimmed;
+  const QString trimmed = text.trimmed();
+  return charCount(trimmed) < 2 ? QLatin1Char('0') + trimmed : trimmed;
 }
 
 // "#.#": the integer part without leading zeros (none when 0), always the separator, then the

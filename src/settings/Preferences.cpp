@@ -2,7 +2,7 @@
 #include "settings/Preferences.h"
 
 #include "BuildInfo.h"
-#include "platform/Text.h"
+#include "text/Text.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -93,7 +93,7 @@ void readSettingsField(RenameSettings& block, const SettingsField& field, const 
         else if constexpr (std::is_same_v<T, bool>)
           value = preferenceClass::readBoolean(line);
         else
-          value = text::IntVal(line);
+          value = text::leadingInteger(line);
       },
       field.member);
 }
@@ -104,7 +104,7 @@ QString preferenceClass::defaultFilePath()
       .filePath(QStringLiteral("Quillfern Preferences"));
 }
 
-void preferenceClass::constructor()
+void preferenceClass::resetToFirstRunDefaults()
 {
   settings = RenameSettings{};
   lastCheckedVersion = QString::fromLatin1(build::shortVersion);

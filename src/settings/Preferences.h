@@ -22,7 +22,7 @@ public:
   static QString defaultFilePath();
 
   // Every field to its first-run default (the running version, today's short date).
-  void constructor();
+  void resetToFirstRunDefaults();
   // Reads the file into the record. A missing file or a foreign header leaves the record as it was.
   // Returns false in those cases (the window ignores it; the command line reports it).
   bool load();

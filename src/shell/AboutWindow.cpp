@@ -2,8 +2,8 @@
 #include "shell/AboutWindow.h"
 
 #include "BuildInfo.h"
-#include "platform/Text.h"
 #include "shell/DialogResources.h"
+#include "text/Text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,7 +31,7 @@ QString AboutWindow::composeAboutText(int stageCode, const QString& shortVersion
   }
   const QStringList lines = {
       QStringLiteral("Quillfern!"),       stage + shortVersion,     QString(),
-      tr("A better way to batch-rename"), tr("files and folders."), text::Mid(copyright, 6),
+      tr("A better way to batch-rename"), tr("files and folders."), text::charsFrom(copyright, 6),
   };
   return lines.join(QLatin1Char('\n'));
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/App.h"
 
-#include "platform/Text.h"
 #include "shell/DialogResources.h"
 #include "shell/MenuBar.h"
 #include "shell/RenameWindow.h"
@@ -61,7 +60,7 @@ bool App::start()
   m_window->show();
   m_window->askAboutInterruptedBatch();
   // After the window: it never waits for the server, whose answer may bring the update window later.
-  if (thePreferences.nextVersionCheckTime != QLatin1String("0"))
+  if (m_preferences.nextVersionCheckTime != QLatin1String("0"))
     checkForNewVersion();
   if (quitApplication) {
     // The update window asked to end the program: what the window was opened with is kept.
@@ -78,7 +77,7 @@ bool App::start()
 void App::checkForNewVersion()
 {
   if (versionCheck)
-    versionCheck(thePreferences, [this](bool leave) {
+    versionCheck(m_preferences, [this](bool leave) {
       if (leave)
         leaveForDownload();
     });
@@ -101,11 +100,6 @@ void App::leaveForDownload()
   quit();
 }
 
-qsizetype App::LastOccurence(const QString& source, const QString& find) const
-{
-  return text::LastOccurence(source, find);
-}
-
 void App::timerTick()
 {
   // A tick that falls due inside a refresh (while its pass yields) is skipped.
@@ -121,7 +115,7 @@ void App::doUpdateFilelist()
   const bool wasRunning = m_listRefreshRunning;
   m_listRefreshRunning = true;
   m_window->rebuildItemView();
-  if (itsFinderParams.empty() || m_window->updatePreview)
+  if (items.empty() || m_window->updatePreview)
     m_window->doUpdatePreview();
   m_window->updateListControls();
   m_listRefreshRunning = wasRunning;
@@ -135,13 +129,13 @@ void App::openDocument(const ItemRef& item)
 
 void App::appendItem(const ItemRef& item)
 {
-  itsFinderParams.push_back(item);
+  items.push_back(item);
   ++m_generation;
 }
 
 void App::clearItems()
 {
-  itsFinderParams.clear();
+  items.clear();
   ++m_generation;
 }
 

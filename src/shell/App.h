@@ -30,11 +30,11 @@ public:
   bool start();
 
   RenameWindow* mainWindow() const { return m_window.get(); }
-  preferenceClass& preferences() { return thePreferences; }
+  // The settings record, loaded by the main window when it is created.
+  preferenceClass& preferences() { return m_preferences; }
 
   // The list refresh, run by every tick of the timer.
   void doUpdateFilelist();
-  qsizetype LastOccurence(const QString& source, const QString& find) const;
   // Asks the maker's server whether a newer version exists. Called once, by start() once the window
   // shows, unless the record's nextVersionCheckTime is "0"; the window never waits for the answer.
   void checkForNewVersion();
@@ -62,8 +62,7 @@ public:
   quint64 itemListGeneration() const { return m_generation; }
   void noteItemListReordered() { ++m_generation; }
 
-  ItemList itsFinderParams;
-  preferenceClass thePreferences;
+  ItemList items;
   QTimer updateTimer;
   bool appActive = true;
   bool quitApplication = false;
@@ -75,6 +74,7 @@ private:
   void timerTick();
   void leaveForDownload();
 
+  preferenceClass m_preferences;
   std::unique_ptr<RenameWindow> m_window;
   quint64 m_generation = 0;
   bool m_listRefreshRunning = false;

@@ -130,7 +130,7 @@ void MenuBar::buildEditMenu()
   QAction* preferences =
       addItem(menu, QStringLiteral("EditPreferences"), tr("Preferences..."), command(Qt::Key_Comma));
   preferences->setMenuRole(QAction::PreferencesRole);
-  connect(preferences, &QAction::triggered, this, &MenuBar::EditPreferences);
+  connect(preferences, &QAction::triggered, this, &MenuBar::showPreferences);
   QAction* about = addItem(menu, QStringLiteral("AppleAboutQuillfern"), tr("About Quillfern..."));
   about->setMenuRole(QAction::AboutRole);
   connect(about, &QAction::triggered, this, &MenuBar::AppleAboutQuillfern);
@@ -234,10 +234,10 @@ void MenuBar::FileAddFolders()
     m_window.addItems(urls);
 }
 
-void MenuBar::EditPreferences()
+void MenuBar::showPreferences()
 {
   // A sheet of the main window: the window takes no input until the dialog is closed.
-  PreferencesWindow dialog(m_window.app().thePreferences, &m_window);
+  PreferencesWindow dialog(m_window.app().preferences(), &m_window);
   dialog.exec();
 }
 

@@ -34,7 +34,7 @@ public:
   // The command handlers.
   void FileAddFiles();
   void FileAddFolders();
-  void EditPreferences();
+  void showPreferences();
   void AppleAboutQuillfern();
 
 private:

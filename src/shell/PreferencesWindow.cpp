@@ -80,10 +80,10 @@ PreferencesWindow::PreferencesWindow(preferenceClass& preferences, QWidget* pare
   m_defaultLabel->setObjectName(QStringLiteral("defaultLabel"));
   m_defaultLabel->setBuddy(m_defaultTabMenu);
 
-  m_functionTab = new QTabWidget(this);
-  m_functionTab->setObjectName(QStringLiteral("functionTab"));
-  m_functionTab->setAccessibleName(tr("Defaults of each tab"));
-  m_pages.emplace(m_functionTab, FormUse::Defaults);
+  m_defaultsTabs = new QTabWidget(this);
+  m_defaultsTabs->setObjectName(QStringLiteral("functionTab"));
+  m_defaultsTabs->setAccessibleName(tr("Defaults of each tab"));
+  m_pages.emplace(m_defaultsTabs, FormUse::Defaults);
 
   m_folderPopupDefault =
       popup(this, QStringLiteral("folderPopupDefault"),
@@ -124,7 +124,7 @@ PreferencesWindow::PreferencesWindow(preferenceClass& preferences, QWidget* pare
   layout->addWidget(m_useRecentCheckbox);
   layout->addWidget(separator(this, QStringLiteral("Separator2")));
   layout->addLayout(defaultRow);
-  layout->addWidget(m_functionTab, 1);
+  layout->addWidget(m_defaultsTabs, 1);
   layout->addWidget(m_folderPopupDefault, 0, Qt::AlignLeft);
   layout->addWidget(separator(this, QStringLiteral("Separator1")));
   layout->addLayout(bottomRow);
@@ -133,14 +133,14 @@ PreferencesWindow::PreferencesWindow(preferenceClass& preferences, QWidget* pare
   useRecentCheckbox_Action();
 
   connect(m_useRecentCheckbox, &QCheckBox::toggled, this, &PreferencesWindow::useRecentCheckbox_Action);
-  connect(m_functionTab, &QTabWidget::currentChanged, this, &PreferencesWindow::functionTab_Change);
+  connect(m_defaultsTabs, &QTabWidget::currentChanged, this, &PreferencesWindow::showTabDefaults);
   connect(m_folderPopupDefault, &QComboBox::currentIndexChanged, this,
           &PreferencesWindow::folderPopupDefault_Change);
   // A mouse press counts as a change even before the click completes; a toggle from the keyboard
   // or an assistive tool counts too, so the box works without a mouse.
   m_check4UpdatesCheckbox->installEventFilter(this);
   connect(m_check4UpdatesCheckbox, &QCheckBox::clicked, this, [this] { m_check4UpdatesChanged = true; });
-  connect(okButton, &QPushButton::clicked, this, &PreferencesWindow::PrefOKButton_Action);
+  connect(okButton, &QPushButton::clicked, this, &PreferencesWindow::takeEditsAndAccept);
   connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
   openingStep();
@@ -157,11 +157,11 @@ void PreferencesWindow::openingStep()
   m_pages->show(s);
 
   setRow(m_defaultTabMenu, s.defaultTab);
-  const int shownBefore = m_functionTab->currentIndex();
-  m_functionTab->setCurrentIndex(m_defaultTabMenu->currentIndex());
+  const int shownBefore = m_defaultsTabs->currentIndex();
+  m_defaultsTabs->setCurrentIndex(m_defaultTabMenu->currentIndex());
   // The panel opens with the focus in its tab's first control, also when that tab was already on show.
-  if (m_functionTab->currentIndex() == shownBefore)
-    functionTab_Change();
+  if (m_defaultsTabs->currentIndex() == shownBefore)
+    showTabDefaults();
 
   m_check4UpdatesCheckbox->setChecked(versionCheckBuilt() &&
                                       m_preferences.nextVersionCheckTime != QLatin1String("0"));
@@ -172,18 +172,18 @@ void PreferencesWindow::useRecentCheckbox_Action()
   const bool editable = !m_useRecentCheckbox->isChecked();
   m_defaultLabel->setEnabled(editable);
   m_defaultTabMenu->setEnabled(editable);
-  m_functionTab->setEnabled(editable);
+  m_defaultsTabs->setEnabled(editable);
   m_folderPopupDefault->setEnabled(editable);
 }
 
-void PreferencesWindow::functionTab_Change()
+void PreferencesWindow::showTabDefaults()
 {
-  m_pages->focusFirstControl(m_functionTab->currentIndex(), Qt::TabFocusReason);
+  m_pages->focusFirstControl(m_defaultsTabs->currentIndex(), Qt::TabFocusReason);
 }
 
 void PreferencesWindow::folderPopupDefault_Change()
 {
-  if (m_functionTab->currentIndex() != NumberTab)
+  if (m_defaultsTabs->currentIndex() != NumberTab)
     return;
   (*m_pages)[NumberTab].control("startOverCk")->setEnabled(m_folderPopupDefault->currentIndex() > 0);
 }
@@ -195,7 +195,7 @@ bool PreferencesWindow::eventFilter(QObject* watched, QEvent* event)
   return QDialog::eventFilter(watched, event);
 }
 
-void PreferencesWindow::PrefOKButton_Action()
+void PreferencesWindow::takeEditsAndAccept()
 {
   RenameSettings& s = m_preferences.settings;
   s.useMostRecent = m_useRecentCheckbox->isChecked();

@@ -34,9 +34,9 @@ protected:
 private:
   void openingStep();
   void useRecentCheckbox_Action();
-  void functionTab_Change();
+  void showTabDefaults();
   void folderPopupDefault_Change();
-  void PrefOKButton_Action();
+  void takeEditsAndAccept();
 
   preferenceClass& m_preferences;
   bool m_check4UpdatesChanged = false;
@@ -44,7 +44,7 @@ private:
   QCheckBox* m_useRecentCheckbox = nullptr;
   QLabel* m_defaultLabel = nullptr;
   QComboBox* m_defaultTabMenu = nullptr;
-  QTabWidget* m_functionTab = nullptr;
+  QTabWidget* m_defaultsTabs = nullptr;
   QComboBox* m_folderPopupDefault = nullptr;
   QCheckBox* m_check4UpdatesCheckbox = nullptr;
 

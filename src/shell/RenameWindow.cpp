@@ -93,12 +93,7 @@ RenameWindow::~RenameWindow() = default;
 
 preferenceClass& RenameWindow::preferences() const
 {
-  return m_app.thePreferences;
-}
-
-QTabWidget* RenameWindow::functionTab() const
-{
-  return m_tabs;
+  return m_app.preferences();
 }
 
 void RenameWindow::buildLowerHalf(QWidget* pane)
@@ -154,7 +149,7 @@ void RenameWindow::buildLowerHalf(QWidget* pane)
   m_fileList = new ItemListView(pane);
   m_fileList->setObjectName(QStringLiteral("fileList"));
   m_fileList->setAccessibleName(tr("Items to be renamed:"));
-  m_itemModel = new ItemListModel(m_app.itsFinderParams, this);
+  m_itemModel = new ItemListModel(m_app.items, this);
   m_itemModel->setObjectName(QStringLiteral("fileListModel"));
   m_fileList->setModel(m_itemModel);
   m_fileList->setEmptyHint(tr("Drop files and folders here, or choose File > Add Files…"));
@@ -289,9 +284,9 @@ void RenameWindow::connectControls()
 
 void RenameWindow::open()
 {
-  preferenceClass& record = m_app.thePreferences;
+  preferenceClass& record = m_app.preferences();
   record = preferenceClass{};
-  record.constructor();
+  record.resetToFirstRunDefaults();
   record.load();
   applySettings(record.settings);
 }
@@ -479,7 +474,7 @@ void RenameWindow::sortByPopup(bool descending)
   if (!field)
     return;
   changeItemList([this, field = *field, descending] {
-    sortItems(m_app.itsFinderParams, field, descending);
+    sortItems(m_app.items, field, descending);
     m_app.noteItemListReordered();
     m_app.doUpdateFilelist();
     doUpdatePreview();
@@ -534,7 +529,7 @@ void RenameWindow::rowDropped(int insertionRow)
   const quint64 generation = m_dragGeneration;
   changeItemList([this, from, to, generation] {
     // A list that changed since the row was pressed no longer has the pressed item at that place.
-    if (m_app.itemListGeneration() == generation && moveItem(m_app.itsFinderParams, from, to))
+    if (m_app.itemListGeneration() == generation && moveItem(m_app.items, from, to))
       m_app.noteItemListReordered();
     previewUpdateRequired();
   });
@@ -545,7 +540,7 @@ void RenameWindow::saveSettings()
   if (m_settingsSaved)
     return;
   m_settingsSaved = true;
-  m_app.thePreferences.save(m_settings);
+  m_app.preferences().save(m_settings);
 }
 
 void RenameWindow::closeEvent(QCloseEvent* event)

@@ -53,7 +53,6 @@ public:
   preferenceClass& preferences() const;
 
   // The operation tabs and their controls.
-  QTabWidget* functionTab() const;
   OperationTabs* tabs() const { return m_tabs; }
   // Shows a tab as a click on it does: the tab's first control gets the focus and the preview is
   // marked. Showing the tab already on show changes nothing.

@@ -99,9 +99,9 @@ void RenameWindow::doUpdatePreview()
     m_previewRefusalsTab = m_tabs->currentIndex();
     const quint64 batches = m_batches;
     auto plan = std::make_unique<batch::PreviewPlan>();
-    plan->reserve(qsizetype(m_app.itsFinderParams.size()));
+    plan->reserve(qsizetype(m_app.items.size()));
     m_fillingPreview = plan.get();
-    runPreviewPass(m_previewRenamer, m_app.itsFinderParams, m_tabs->currentIndex(), plan.get());
+    runPreviewPass(m_previewRenamer, m_app.items, m_tabs->currentIndex(), plan.get());
     m_fillingPreview = nullptr;
     plan->lookCloserAt(m_deniedItems);
     plan->judge(handleEvents);
@@ -159,7 +159,7 @@ void RenameWindow::countInsideFolders()
   while (m_insideMatters && m_countDone != m_countWanted && !m_closing) {
     const quint64 wanted = m_countWanted;
     // The list and the settings may change while the count yields; the count is for this preview.
-    ItemList listed = m_app.itsFinderParams;
+    ItemList listed = m_app.items;
     const RenameSettings settings = m_settings;
     const auto yield = [this, wanted] {
       QCoreApplication::processEvents();
@@ -226,7 +226,7 @@ void RenameWindow::endBatch(QPushButton* quit)
 
 void RenameWindow::actionButtonPressed(int tab)
 {
-  if (m_app.itsFinderParams.empty() || isApplying())
+  if (m_app.items.empty() || isApplying())
     return;
   QPushButton* quit = m_tabs->quitButton(tab);
   beginBatch(quit);
@@ -235,11 +235,11 @@ void RenameWindow::actionButtonPressed(int tab)
     BatchProgress progress(this, texts::BatchKind::Apply, progressDelay);
     // Planned and checked whole, journaled, then renamed: the list shows the items' new names.
     m_passRefusals.clear();
-    batch::Plan plan = batch::collectPlan(m_renamer, m_app.itsFinderParams, tab);
+    batch::Plan plan = batch::collectPlan(m_renamer, m_app.items, tab);
     if (progress.cancelled())
       report.cancelled = true; // before the first rename: nothing renamed, nothing journaled
     else
-      report = batch::runBatch(plan, m_history->store(), progress.hooks(), &m_app.itsFinderParams);
+      report = batch::runBatch(plan, m_history->store(), progress.hooks(), &m_app.items);
     // Items the pass could compute no new name for are reported with the refusals.
     report.refused.insert(report.refused.begin(), m_passRefusals.begin(), m_passRefusals.end());
     m_passRefusals.clear();
@@ -275,7 +275,7 @@ void RenameWindow::runJournalBatch(texts::BatchKind kind, qint64 number)
              : kind == texts::BatchKind::Redo             ? batch::redoLatest(store, hooks)
                                                           : batch::finishLatest(store, hooks);
     handleEvents();
-    batch::followMoves(m_app.itsFinderParams, report.moved, report.foldersMoved);
+    batch::followMoves(m_app.items, report.moved, report.foldersMoved);
   }
   handleEvents();
   endBatch(nullptr);

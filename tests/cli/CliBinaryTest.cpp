@@ -315,7 +315,7 @@ TEST(CliBinary, everyDocumentedExampleRunsAsWritten)
     TempTree tree({QStringLiteral("photos/IMG_0001.jpg"), QStringLiteral("photos/IMG_0002.jpg"),
                    QStringLiteral("photos/Beach Day.JPG"), QStringLiteral("photos/2023/IMG_0100.jpg")});
     preferenceClass saved;
-    saved.constructor();
+    saved.resetToFirstRunDefaults();
     saved.settings.defaultTab = PrefixSuffixTab;
     saved.settings.addBeforePref = QStringLiteral("saved ");
     saved.filePath = tree.abs(QStringLiteral("home/.config/Quillfern Preferences"));

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
   qf::preferenceClass record;
-  record.constructor();
+  record.resetToFirstRunDefaults();
   record.load(buffer);
   return 0;
 }

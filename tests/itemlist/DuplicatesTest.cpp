@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "itemlist/Duplicates.h"
 
-#include "platform/Text.h"
+#include "text/Text.h"
 
 #include <QRandomGenerator>
 

@@ -33,7 +33,7 @@ inline Pass removePass()
 }
 inline Pass prefixSuffixPass()
 {
-  return [](Renamer& r, ItemList& i, bool p, RowSink* l) { r.doPrefix_Suffix(i, p, l); };
+  return [](Renamer& r, ItemList& i, bool p, RowSink* l) { r.doPrefixSuffix(i, p, l); };
 }
 inline Pass stripPass()
 {

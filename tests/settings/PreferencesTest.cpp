@@ -59,7 +59,7 @@ RenameSettings distinctBlock()
 preferenceClass recordAt(const QString& path)
 {
   preferenceClass record;
-  record.constructor();
+  record.resetToFirstRunDefaults();
   record.filePath = path;
   return record;
 }
@@ -322,7 +322,7 @@ QByteArray writtenBy184()
 preferenceClass distinctRecord()
 {
   preferenceClass record;
-  record.constructor();
+  record.resetToFirstRunDefaults();
   record.settings = distinctBlock();
   record.settings.useMostRecent = false;
   record.lastCheckedVersion = QStringLiteral("1.8.4");
@@ -335,7 +335,7 @@ preferenceClass distinctRecord()
 preferenceClass readAs184(QByteArray bytes)
 {
   preferenceClass record;
-  record.constructor();
+  record.resetToFirstRunDefaults();
   QStringList lines = QString::fromUtf8(bytes).split(u'\n');
   while (lines.size() < 40)
     lines << QString();
@@ -428,7 +428,7 @@ TEST_F(PreferencesFile, readerAcceptsLfCrlfAndCr)
     QBuffer in(&content);
     in.open(QIODevice::ReadOnly);
     preferenceClass loaded;
-    loaded.constructor();
+    loaded.resetToFirstRunDefaults();
     ASSERT_TRUE(loaded.load(in)) << ending.toHex().constData();
     EXPECT_EQ(loaded.settings, record.settings) << ending.toHex().constData();
     EXPECT_EQ(loaded.nextVersionCheckTime, record.nextVersionCheckTime);
@@ -496,7 +496,7 @@ TEST_F(PreferencesFile, defaultLocationFollowsXdgConfigHomeAndIsCreatedOnSave)
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
   const QString location = preferenceClass::defaultFilePath();
   preferenceClass record;
-  record.constructor();
+  record.resetToFirstRunDefaults();
   const bool saved = record.save({});
   if (previous.isNull())
     qunsetenv("XDG_CONFIG_HOME");

@@ -46,7 +46,7 @@ int main(int argc, char** argv)
   bool ok = true;
 
   qf::preferenceClass record;
-  record.constructor();
+  record.resetToFirstRunDefaults();
   record.settings.useMostRecent = false;
   record.settings.defaultTab = 5;
   record.settings.startNumPref = QStringLiteral("1");

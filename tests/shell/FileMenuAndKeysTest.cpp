@@ -117,7 +117,7 @@ private slots:
     h.tick();
     QCOMPARE(h.itemRows(), rows);
     if (chosen.contains(QStringLiteral("*")))
-      QCOMPARE(h.app->itsFinderParams.back()->nativePath(), odd);
+      QCOMPARE(h.app->items.back()->nativePath(), odd);
   }
 
   void addFilesHasItsShortcut()
@@ -130,7 +130,7 @@ private slots:
     installAnsweringMenuBar(h.window(), call, {QUrl::fromLocalFile(tree.abs(QStringLiteral("a.txt")))});
     QTest::keyClick(h.window(), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(call.what, std::optional(ChooseItems::Files));
-    QCOMPARE(h.app->itsFinderParams.size(), size_t(1));
+    QCOMPARE(h.app->items.size(), size_t(1));
   }
 
   void emptyListShowsItsHint()
@@ -187,7 +187,7 @@ private slots:
 
     QCOMPARE(files.exists(QStringLiteral("a_1.txt")), renamed);
     QCOMPARE(files.exists(QStringLiteral("a-1.txt")), !renamed);
-    QCOMPARE(!h.app->itsFinderParams.empty(), listed);
+    QCOMPARE(!h.app->items.empty(), listed);
     QCOMPARE(h.window()->isVisible(), open);
   }
 
@@ -195,7 +195,7 @@ private slots:
   void returnOnFocusedCancelCancelsThePreferences()
   {
     preferenceClass record;
-    record.constructor();
+    record.resetToFirstRunDefaults();
     record.settings.useMostRecent = false;
     const RenameSettings before = record.settings;
     PreferencesWindow dialog(record);

@@ -76,7 +76,7 @@ void ItemListFlowTest::dropListsItemsAtTheNextTick()
   TempTree tree({QStringLiteral("b.txt"), QStringLiteral("Folder/"), QStringLiteral("a.txt")});
   WindowHarness h;
   WindowHarness::dropFiles(h.fileList(), absolute(tree, {"b.txt", "Folder", "a.txt"}));
-  QCOMPARE(h.app->itsFinderParams.size(), size_t(3));
+  QCOMPARE(h.app->items.size(), size_t(3));
   QVERIFY(h.window()->updatePreview);
   QCOMPARE(h.itemRows(), QStringList()); // not before the tick
   h.tick();
@@ -106,7 +106,7 @@ void ItemListFlowTest::dropOntoPreviewAndForeignUrls()
   // Addresses that are no local files, and files that are not there, add nothing but still mark.
   WindowHarness::dropUrls(h.previewList(), {QUrl(QStringLiteral("https://example.invalid/a.txt")),
                                             QUrl::fromLocalFile(tree.abs(QStringLiteral("missing.txt")))});
-  QVERIFY(h.app->itsFinderParams.empty());
+  QVERIFY(h.app->items.empty());
   QVERIFY(h.window()->updatePreview);
   WindowHarness::dropFiles(h.previewList(), {tree.abs(QStringLiteral("x.txt"))});
   h.tick();
@@ -123,7 +123,7 @@ void ItemListFlowTest::openRequestDoesNotMarkThePreview()
   QSignalSpy previewResets(h.previewList()->model(), &QAbstractItemModel::modelReset);
   QFileOpenEvent open(tree.abs(QStringLiteral("x.txt")));
   QCoreApplication::sendEvent(qApp, &open);
-  QCOMPARE(h.app->itsFinderParams.size(), size_t(1));
+  QCOMPARE(h.app->items.size(), size_t(1));
   QVERIFY(!h.window()->updatePreview);
   h.tabs().removeField->setText(QString()); // unchanged settings: still nothing marked
   h.tick();
@@ -212,7 +212,7 @@ void ItemListFlowTest::clearEmptiesBothLists()
   h.tick();
   QVERIFY(!h.control<QLabel>("duplicatesWarning")->isHidden());
   QTest::mouseClick(h.control<QPushButton>("clearItemsButton"), Qt::LeftButton);
-  QVERIFY(h.app->itsFinderParams.empty());
+  QVERIFY(h.app->items.empty());
   h.tick();
   QCOMPARE(h.itemRows(), QStringList());
   QCOMPARE(h.previewRows(), QStringList());
@@ -409,7 +409,7 @@ void ItemListFlowTest::tickDuringRefreshDoesNotNest()
   QTimer::singleShot(0, h.window(),
                      [&] { QTest::mousePress(h.control<PictureButton>("sortDescending"), Qt::LeftButton); });
   h.tick();
-  QCOMPARE(h.app->itsFinderParams.front()->name(), QStringLiteral("f39.txt"));
+  QCOMPARE(h.app->items.front()->name(), QStringLiteral("f39.txt"));
   QVERIFY(h.window()->updatePreview);
   h.tick();
   QCOMPARE(h.previewRows().front(), QStringLiteral("f39.txt"));
@@ -428,7 +428,7 @@ void ItemListFlowTest::clearDuringPreviewYield()
     h.control<QPushButton>("clearItemsButton")->click();
   });
   h.tick();
-  QVERIFY(h.app->itsFinderParams.empty());
+  QVERIFY(h.app->items.empty());
   QVERIFY(h.window()->updatePreview);
   h.tick();
   QCOMPARE(h.itemRows(), QStringList());
@@ -476,7 +476,7 @@ void ItemListFlowTest::userActionsDuringApplyYield()
   expected.sort();
   QCOMPARE(tree.listing(), expected);
   // The deferred Clear ran after the pass; the sort and the drag found nothing left to reorder.
-  QVERIFY(h.app->itsFinderParams.empty());
+  QVERIFY(h.app->items.empty());
   QVERIFY(t.addButton->isEnabled() && t.replaceButton->isEnabled() && t.cancelAddButton->isEnabled());
   QVERIFY(h.control<QWidget>("renameBusy")->isHidden());
 }

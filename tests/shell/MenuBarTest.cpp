@@ -7,6 +7,7 @@
 #include "settings/Preferences.h"
 #include "shell/AboutWindow.h"
 #include "shell/MenuBar.h"
+#include "shell/OperationTabs.h"
 #include "shell/PreferencesWindow.h"
 
 #include <QApplication>
@@ -103,7 +104,7 @@ const std::pair<const char*, std::vector<Item>> layout[] = {
 void writeRecord(const std::function<void(qf::preferenceClass&)>& edit)
 {
   qf::preferenceClass record;
-  record.constructor();
+  record.resetToFirstRunDefaults();
   edit(record);
   QVERIFY(record.save(record.settings));
 }
@@ -225,7 +226,7 @@ private slots:
     });
     WindowHarness harness;
     QVERIFY(showActive(harness));
-    auto* tabs = harness.window()->functionTab();
+    auto* tabs = harness.window()->tabs();
     harness.window()->updatePreview = false;
 
     QTest::keyClick(harness.window(), Qt::Key(Qt::Key_1 + tab), Qt::ControlModifier);
@@ -250,7 +251,7 @@ private slots:
     item(harness, "TaskStripMacCharacters")->trigger();
     harness.tick();
 
-    QCOMPARE(harness.window()->functionTab()->currentIndex(), 3);
+    QCOMPARE(harness.window()->tabs()->currentIndex(), 3);
     QCOMPARE(harness.tabs().stripNumberOfChars->text(), QString());
     QCOMPARE(harness.previewRows(), QStringList{QStringLiteral("Report Q3 final.doc")});
     QCOMPARE(tree.listing(), QStringList{QStringLiteral("Report: Q3, final?.doc")});
@@ -322,7 +323,7 @@ private slots:
     QTest::keyClick(harness.window(), Qt::Key_1, Qt::ControlModifier);
     QVERIFY(menu->menuAction()->isEnabled());
     QTest::keyClick(harness.window(), Qt::Key_5, Qt::ControlModifier);
-    QCOMPARE(harness.window()->functionTab()->currentIndex(), 4);
+    QCOMPARE(harness.window()->tabs()->currentIndex(), 4);
     QVERIFY(menu->menuAction()->isEnabled());
     QVERIFY(item(harness, "InsertFileAttributeModificationTimeSecond")->isEnabled());
 
@@ -330,7 +331,7 @@ private slots:
     harness.tabs().oldText->clear();
     item(harness, "InsertFileAttributeCreationDateYear")->trigger();
     QCOMPARE(harness.tabs().oldText->text(), QStringLiteral("&createdate-year;"));
-    QCOMPARE(harness.window()->functionTab()->currentIndex(), 4);
+    QCOMPARE(harness.window()->tabs()->currentIndex(), 4);
   }
 
   void editCommandsActOnTheFocusedField()
@@ -374,7 +375,7 @@ private slots:
     emit edit->aboutToShow();
     QVERIFY(item(harness, "EditCopy")->isEnabled());
     QVERIFY(item(harness, "EditCut")->isEnabled());
-    harness.window()->functionTab()->setCurrentIndex(4); // the focus goes to a popup
+    harness.window()->tabs()->setCurrentIndex(4); // the focus goes to a popup
     QVERIFY(!item(harness, "EditPaste")->isEnabled());
     QVERIFY(!item(harness, "EditSelectAll")->isEnabled());
     QVERIFY(item(harness, "EditPreferences")->isEnabled());
@@ -409,7 +410,7 @@ private slots:
     QVERIFY(!QApplication::activeModalWidget());
     // The main window's controls are untouched by the dialog.
     QCOMPARE(harness.tabs().oldText->text(), QStringLiteral("fromWindow"));
-    QCOMPARE(harness.app->thePreferences.settings.oldTextPref, QStringLiteral("fromDialog"));
+    QCOMPARE(harness.app->preferences().settings.oldTextPref, QStringLiteral("fromDialog"));
     QVERIFY(!QFile::exists(qf::testing::preferencesPath()));
 
     harness.window()->close();

@@ -94,7 +94,7 @@ private slots:
     App app;
     RenameWindow window(app);
     preferenceClass record;
-    record.constructor();
+    record.resetToFirstRunDefaults();
     PreferencesWindow dialog(record);
 
     const std::pair<QWidget*, const char*> built[] = {{&window, c.name}, {&dialog, c.defaultsName}};

@@ -70,7 +70,7 @@ const Binding bindings[] = {
 qf::preferenceClass defaultRecord()
 {
   qf::preferenceClass record;
-  record.constructor();
+  record.resetToFirstRunDefaults();
   record.nextVersionCheckTime = QStringLiteral("1/2/25");
   return record;
 }

@@ -264,7 +264,7 @@ void RenameWindowTest::firstRunShowsRecordDefaults()
   QCOMPARE(t.nameCase->currentIndex(), 0);
   QCOMPARE(t.extensionCase->currentIndex(), 0);
   QCOMPARE(t.currentIndex(), 0);
-  RenameSettings expected = h.app->thePreferences.settings;
+  RenameSettings expected = h.app->preferences().settings;
   QVERIFY(h.window()->liveSettings() == expected);
   QVERIFY(h.window()->controlsState() == expected);
   // Opening on the Replace tab puts the focus, and so the insertion target, in its first field.
@@ -388,7 +388,7 @@ void RenameWindowTest::everyEndingSavesOnce()
 void RenameWindowTest::storedOutOfRangeRowsSelectFirstRow()
 {
   preferenceClass record;
-  record.constructor();
+  record.resetToFirstRunDefaults();
   record.settings.replaceOptionPref = 7;
   record.settings.digitsMenuPref = -2;
   record.settings.defaultTab = 9;
@@ -591,7 +591,7 @@ void RenameWindowTest::versionCheckAtOpening()
   }
   {
     preferenceClass record;
-    record.constructor();
+    record.resetToFirstRunDefaults();
     record.nextVersionCheckTime = QStringLiteral("0");
     record.settings.oldTextPref = QStringLiteral("kept");
     QVERIFY(record.save(record.settings));
@@ -601,7 +601,7 @@ void RenameWindowTest::versionCheckAtOpening()
   {
     // "Download Now": the program ends, and the settings it opened with are kept.
     preferenceClass record;
-    record.constructor();
+    record.resetToFirstRunDefaults();
     record.settings.oldTextPref = QStringLiteral("kept");
     QVERIFY(record.save(record.settings));
     WindowHarness leaving(true);
@@ -611,7 +611,7 @@ void RenameWindowTest::versionCheckAtOpening()
     QVERIFY(leaving.app->quitApplication);
   }
   preferenceClass reread;
-  reread.constructor();
+  reread.resetToFirstRunDefaults();
   QVERIFY(reread.load());
   QCOMPARE(reread.settings.oldTextPref, QStringLiteral("kept"));
 }

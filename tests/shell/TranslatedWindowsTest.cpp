@@ -114,7 +114,7 @@ private slots:
   void dialogsCaptionsFit()
   {
     preferenceClass record;
-    record.constructor();
+    record.resetToFirstRunDefaults();
     PreferencesWindow preferences(record);
     AboutWindow about([](const QUrl&) {});
     UpdateAvailableWindow update(record, QString(), [](const QUrl&) {});

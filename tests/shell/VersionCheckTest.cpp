@@ -34,7 +34,7 @@ struct Shown {
 qf::preferenceClass freshRecord(const QString& lastChecked)
 {
   qf::preferenceClass record;
-  record.constructor();
+  record.resetToFirstRunDefaults();
   record.lastCheckedVersion = lastChecked;
   record.nextVersionCheckTime = QStringLiteral("1/2/25");
   return record;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Text.h"
+#include "text/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@ struct FindCase {
   QString source;
   QString find;
   qsizetype start;
-  qsizetype first; // InStr(start, source, find)
-  qsizetype last;  // LastOccurence(source, find)
+  qsizetype first; // positionOf(source, find, start)
+  qsizetype last;  // lastPositionOf(source, find)
 };
 
 std::ostream& operator<<(std::ostream& out, const FindCase& c) { return out << c.label; }
@@ -31,8 +31,8 @@ class Find : public ::testing::TestWithParam<FindCase> {};
 TEST_P(Find, positionsCountCodePoints)
 {
   const FindCase& c = GetParam();
-  EXPECT_EQ(InStr(c.start, c.source, c.find), c.first);
-  EXPECT_EQ(LastOccurence(c.source, c.find), c.last);
+  EXPECT_EQ(positionOf(c.source, c.find, c.start), c.first);
+  EXPECT_EQ(lastPositionOf(c.source, c.find), c.last);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,9 +82,9 @@ class ReplaceText : public ::testing::TestWithParam<ReplaceCase> {};
 TEST_P(ReplaceText, firstLastAll)
 {
   const ReplaceCase& c = GetParam();
-  EXPECT_EQ(Replace(c.source, c.find, c.replacement), c.first);
-  EXPECT_EQ(ReplaceLast(c.source, c.find, c.replacement), c.last);
-  EXPECT_EQ(ReplaceAll(c.source, c.find, c.replacement), c.all);
+  EXPECT_EQ(replaceFirst(c.source, c.find, c.replacement), c.first);
+  EXPECT_EQ(replaceLast(c.source, c.find, c.replacement), c.last);
+  EXPECT_EQ(replaceAll(c.source, c.find, c.replacement), c.all);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,8 +112,8 @@ struct SliceCase {
   qsizetype len;
   QString left2;
   QString right2;
-  QString mid2;   // Mid(source, 2)
-  QString mid2_2; // Mid(source, 2, 2)
+  QString mid2;   // charsFrom(source, 2)
+  QString mid2_2; // charsFrom(source, 2, 2)
 };
 
 std::ostream& operator<<(std::ostream& out, const SliceCase& c) { return out << c.label; }
@@ -123,11 +123,11 @@ class Slices : public ::testing::TestWithParam<SliceCase> {};
 TEST_P(Slices, countCodePoints)
 {
   const SliceCase& c = GetParam();
-  EXPECT_EQ(Len(c.source), c.len);
-  EXPECT_EQ(Left(c.source, 2), c.left2);
-  EXPECT_EQ(Right(c.source, 2), c.right2);
-  EXPECT_EQ(Mid(c.source, 2), c.mid2);
-  EXPECT_EQ(Mid(c.source, 2, 2), c.mid2_2);
+  EXPECT_EQ(charCount(c.source), c.len);
+  EXPECT_EQ(firstChars(c.source, 2), c.left2);
+  EXPECT_EQ(lastChars(c.source, 2), c.right2);
+  EXPECT_EQ(charsFrom(c.source, 2), c.mid2);
+  EXPECT_EQ(charsFrom(c.source, 2, 2), c.mid2_2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,25 +141,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Text, slicesOutOfRange)
 {
-  EXPECT_EQ(Left("abc", 0), "");
-  EXPECT_EQ(Left("abc", -1), "");
-  EXPECT_EQ(Left("abc", 10), "abc");
-  EXPECT_EQ(Right("abc", 10), "abc");
-  EXPECT_EQ(Mid("abc", 0), "abc");
-  EXPECT_EQ(Mid("abc", 4), "");
-  EXPECT_EQ(Mid("abc", 2, std::numeric_limits<qsizetype>::max()), "bc");
-  EXPECT_EQ(Mid("abc", 2, 0), "");
-  EXPECT_EQ(Mid("abc", std::numeric_limits<qsizetype>::max(), 5), "");
+  EXPECT_EQ(firstChars("abc", 0), "");
+  EXPECT_EQ(firstChars("abc", -1), "");
+  EXPECT_EQ(firstChars("abc", 10), "abc");
+  EXPECT_EQ(lastChars("abc", 10), "abc");
+  EXPECT_EQ(charsFrom("abc", 0), "abc");
+  EXPECT_EQ(charsFrom("abc", 4), "");
+  EXPECT_EQ(charsFrom("abc", 2, std::numeric_limits<qsizetype>::max()), "bc");
+  EXPECT_EQ(charsFrom("abc", 2, 0), "");
+  EXPECT_EQ(charsFrom("abc", std::numeric_limits<qsizetype>::max(), 5), "");
 }
 
 TEST(Text, trimsUnicodeWhiteSpace)
 {
   const QString padded = u"\u00A0\u3000 \t x y \u2003\n\u2029"_qs;
-  EXPECT_EQ(LTrim(padded), u"x y \u2003\n\u2029"_qs);
-  EXPECT_EQ(RTrim(padded), u"\u00A0\u3000 \t x y"_qs);
-  EXPECT_EQ(Trim(padded), "x y");
-  EXPECT_EQ(Trim(" \t "), "");
-  EXPECT_EQ(Trim(u"\u200Bx"_qs), u"\u200Bx"_qs); // a zero-width space is not white space
+  EXPECT_EQ(trimmedStart(padded), u"x y \u2003\n\u2029"_qs);
+  EXPECT_EQ(trimmedEnd(padded), u"\u00A0\u3000 \t x y"_qs);
+  EXPECT_EQ(padded.trimmed(), "x y"); // what the date tags use
+  EXPECT_EQ(QString(" \t ").trimmed(), "");
+  EXPECT_EQ(u"\u200Bx"_qs.trimmed(), u"\u200Bx"_qs); // a zero-width space is not white space
 }
 
 struct NumberCase {
@@ -176,8 +176,8 @@ class Numbers : public ::testing::TestWithParam<NumberCase> {};
 TEST_P(Numbers, leadingNumber)
 {
   const NumberCase& c = GetParam();
-  EXPECT_DOUBLE_EQ(Val(c.text), c.val);
-  EXPECT_EQ(IntVal(c.text), c.intVal);
+  EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.val);
+  EXPECT_EQ(leadingInteger(c.text), c.intVal);
 }
 
 constexpr qint64 int64Max = std::numeric_limits<qint64>::max();
@@ -229,8 +229,8 @@ TEST_P(Equality, equalExactlyWhenFoldsEqual)
   EXPECT_EQ(Equal(c.a, c.b), c.equal);
   EXPECT_EQ(FoldCase(c.a) == FoldCase(c.b), c.equal);
   if (c.equal && !c.a.isEmpty()) {
-    EXPECT_EQ(InStr(c.a, c.b), 1);
-    EXPECT_EQ(ReplaceAll(c.a, c.b, "x"), "x");
+    EXPECT_EQ(positionOf(c.a, c.b), 1);
+    EXPECT_EQ(replaceAll(c.a, c.b, "x"), "x");
   }
 }
 

@@ -2,7 +2,7 @@
 // Text semantics. Case is ignored through full case folding: every code point folds to the lower
 // case of its upper case, repeated until stable (so ß, ẞ and "ss" all fold to "ss"). Folds of BMP
 // characters are cached; names of plain ASCII never touch the cache.
-#include "platform/Text.h"
+#include "text/Text.h"
 
 #include <QVarLengthArray>
 
@@ -375,7 +375,7 @@ NumberParts parseLeadingNumber(const QString& s)
 
 // ---- Positions ----
 
-qsizetype Len(const QString& s)
+qsizetype charCount(const QString& s)
 {
   qsizetype n = s.size();
   for (qsizetype i = 0; i + 1 < s.size(); ++i)
@@ -386,29 +386,29 @@ qsizetype Len(const QString& s)
   return n;
 }
 
-QString Left(const QString& s, qsizetype count)
+QString firstChars(const QString& s, qsizetype count)
 {
   if (count <= 0)
     return {};
   return s.first(unitOffset(s, count));
 }
 
-QString Right(const QString& s, qsizetype count)
+QString lastChars(const QString& s, qsizetype count)
 {
   if (count <= 0)
     return {};
-  const qsizetype len = Len(s);
+  const qsizetype len = charCount(s);
   if (count >= len)
     return s;
   return s.sliced(unitOffset(s, len - count));
 }
 
-QString Mid(const QString& s, qsizetype start)
+QString charsFrom(const QString& s, qsizetype start)
 {
   return s.sliced(unitOffset(s, std::max<qsizetype>(start, 1) - 1));
 }
 
-QString Mid(const QString& s, qsizetype start, qsizetype count)
+QString charsFrom(const QString& s, qsizetype start, qsizetype count)
 {
   if (count <= 0)
     return {};
@@ -420,7 +420,7 @@ QString Mid(const QString& s, qsizetype start, qsizetype count)
 
 // ---- Finding and replacing ----
 
-qsizetype InStr(qsizetype start, const QString& source, const QString& find)
+qsizetype positionOf(const QString& source, const QString& find, qsizetype start)
 {
   if (find.isEmpty())
     return 0;
@@ -432,7 +432,7 @@ qsizetype InStr(qsizetype start, const QString& source, const QString& find)
 // The start of the last occurrence, overlapping ones included. Searched from the end rather than
 // by stepping back from "length of source minus length of find": with full folding an occurrence
 // can be shorter in the source than the find text ("ß" for "ss").
-qsizetype LastOccurence(const QString& source, const QString& find)
+qsizetype lastPositionOf(const QString& source, const QString& find)
 {
   if (find.isEmpty())
     return 0;
@@ -441,7 +441,7 @@ qsizetype LastOccurence(const QString& source, const QString& find)
   return m.found() ? m.startCp + 1 : 0;
 }
 
-QString Replace(const QString& source, const QString& find, const QString& replacement)
+QString replaceFirst(const QString& source, const QString& find, const QString& replacement)
 {
   if (find.isEmpty())
     return source;
@@ -450,7 +450,7 @@ QString Replace(const QString& source, const QString& find, const QString& repla
   return m.found() ? spliced(source, m, replacement) : source;
 }
 
-QString ReplaceAll(const QString& source, const QString& find, const QString& replacement)
+QString replaceAll(const QString& source, const QString& find, const QString& replacement)
 {
   if (find.isEmpty())
     return source;
@@ -470,7 +470,7 @@ QString ReplaceAll(const QString& source, const QString& find, const QString& re
   return result;
 }
 
-QString ReplaceLast(const QString& source, const QString& find, const QString& replacement)
+QString replaceLast(const QString& source, const QString& find, const QString& replacement)
 {
   if (find.isEmpty())
     return source;
@@ -481,7 +481,7 @@ QString ReplaceLast(const QString& source, const QString& find, const QString& r
 
 // ---- Trimming ----
 
-QString LTrim(const QString& s)
+QString trimmedStart(const QString& s)
 {
   qsizetype i = 0;
   while (i < s.size() && s[i].isSpace())
@@ -489,7 +489,7 @@ QString LTrim(const QString& s)
   return i == 0 ? s : s.sliced(i);
 }
 
-QString RTrim(const QString& s)
+QString trimmedEnd(const QString& s)
 {
   qsizetype end = s.size();
   while (end > 0 && s[end - 1].isSpace())
@@ -497,14 +497,9 @@ QString RTrim(const QString& s)
   return end == s.size() ? s : s.first(end);
 }
 
-QString Trim(const QString& s)
-{
-  return RTrim(LTrim(s));
-}
-
 // ---- Numbers ----
 
-double Val(const QString& s)
+double leadingNumber(const QString& s)
 {
   const NumberParts parts = parseLeadingNumber(s);
   if (parts.digits.empty())
@@ -518,7 +513,7 @@ double Val(const QString& s)
   return parts.negative ? -value : value;
 }
 
-qint64 IntVal(const QString& s)
+qint64 leadingInteger(const QString& s)
 {
   const NumberParts parts = parseLeadingNumber(s);
   if (parts.pointAt <= 0 || parts.digits.empty())
