@@ -3,11 +3,40 @@
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qf {
+
+namespace {
+
+// The report's list of items: names show their hidden characters as stand-ins, and a copy of a
+// selection gives the real names back.
+class ReportText final : public QPlainTextEdit {
+public:
+  ReportText(text::ShownText shown, QWidget* parent) : QPlainTextEdit(parent), m_shown(std::move(shown))
+  {
+    setPlainText(m_shown.text());
+  }
+
+protected:
+  QMimeData* createMimeDataFromSelection() const override
+  {
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection())
+      return nullptr;
+    auto* data = new QMimeData;
+    data->setText(m_shown.realText(cursor.selectionStart(), cursor.selectionEnd()));
+    return data;
+  }
+
+private:
+  text::ShownText m_shown;
+};
+
+} // namespace
 
 BatchReportDialog::BatchReportDialog(texts::BatchKind kind, const batch::BatchReport& report, bool offerUndo,
                                      QWidget* parent)
@@ -24,12 +53,11 @@ BatchReportDialog::BatchReportDialog(texts::BatchKind kind, const batch::BatchRe
   summary->setWordWrap(true);
   summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-  m_items = new QPlainTextEdit(this);
+  m_items = new ReportText(texts::reportItems(report), this);
   m_items->setObjectName(QStringLiteral("renameReportItems"));
   m_items->setReadOnly(true);
   m_items->setLineWrapMode(QPlainTextEdit::NoWrap);
   m_items->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  m_items->setPlainText(texts::reportItems(report));
   m_items->setAccessibleName(tr("Items not renamed"));
   m_items->setAccessibleDescription(
       tr("For each folder, every item that was not renamed: its name, the name it was to get and why"));

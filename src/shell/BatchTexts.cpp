@@ -103,13 +103,13 @@ QString progressLabel(BatchKind kind, qsizetype done, qsizetype total)
 QString batchNote(BatchKind kind, const batch::BatchReport& report)
 {
   if (!report.error.isEmpty())
-    return report.renamed == 0
-               ? QCoreApplication::translate("qf::texts", "Nothing was renamed.")
-               : QCoreApplication::translate("qf::texts", "Stopped after %1: %2.")
-                     .arg(items(report.renamed), report.error);
+    return report.renamed == 0 ? QCoreApplication::translate("qf::texts", "Nothing was renamed.")
+                               : QCoreApplication::translate("qf::texts", "Stopped after %1: %2.")
+                                     .arg(items(report.renamed), report.error);
   if (report.newerBatch != 0)
-    return QCoreApplication::translate("qf::texts", "Nothing was undone: a newer rename still stands (batch %1), "
-                                                    "and renames are undone newest first.")
+    return QCoreApplication::translate("qf::texts",
+                                       "Nothing was undone: a newer rename still stands (batch %1), "
+                                       "and renames are undone newest first.")
         .arg(report.newerBatch);
   if (report.nothingToDo) {
     switch (kind) {
@@ -176,27 +176,39 @@ QString reportSummary(BatchKind kind, const batch::BatchReport& report)
   return lines.join(QLatin1Char('\n'));
 }
 
-QString reportItems(const batch::BatchReport& report)
+text::ShownText reportItems(const batch::BatchReport& report)
 {
   // Folders in the order their first refusal came, items in the order they were refused.
   std::vector<QByteArray> order;
-  std::map<QByteArray, QStringList> byFolder;
+  std::map<QByteArray, std::vector<const batch::Outcome*>> byFolder;
   for (const batch::Outcome& o : report.refused) {
     auto [it, added] = byFolder.try_emplace(o.folder);
     if (added)
       order.push_back(o.folder);
-    // An item the pass could compute no new name for has none to show.
-    it->second << (o.newName.isEmpty()
-                       ? QStringLiteral("    %1: %2").arg(native::decodeName(o.from), reasonText(o.result))
-                       : QStringLiteral("    %1 \u2192 %2: %3")
-                             .arg(native::decodeName(o.from), o.newName, reasonText(o.result)));
+    it->second.push_back(&o);
   }
-  QStringList lines;
+  text::ShownText shown;
+  const QString inFolder = QCoreApplication::translate("qf::texts", "In %1:");
+  const qsizetype marker = inFolder.indexOf(QLatin1String("%1"));
   for (const QByteArray& folder : order) {
-    lines << QCoreApplication::translate("qf::texts", "In %1:").arg(native::decodeName(folder));
-    lines << byFolder[folder];
+    if (!shown.text().isEmpty())
+      shown.appendPlain(QStringLiteral("\n"));
+    shown.appendPlain(marker < 0 ? inFolder + QLatin1Char(' ') : inFolder.left(marker));
+    shown.appendName(native::decodeName(folder));
+    if (marker >= 0)
+      shown.appendPlain(inFolder.mid(marker + 2));
+    for (const batch::Outcome* o : byFolder[folder]) {
+      shown.appendPlain(QStringLiteral("\n    "));
+      shown.appendName(native::decodeName(o->from));
+      // An item the pass could compute no new name for has none to show.
+      if (!o->newName.isEmpty()) {
+        shown.appendPlain(QStringLiteral(" \u2192 "));
+        shown.appendName(o->newName);
+      }
+      shown.appendPlain(QStringLiteral(": ") + reasonText(o->result));
+    }
   }
-  return lines.join(QLatin1Char('\n'));
+  return shown;
 }
 
 QString interruptedQuestion(qsizetype n)

@@ -6,6 +6,7 @@
 
 #include "batch/Batch.h"
 #include "batch/PreviewPlan.h"
+#include "text/ShownText.h"
 
 #include <QString>
 
@@ -37,7 +38,8 @@ QString batchNote(BatchKind kind, const batch::BatchReport& report);
 // The report's first lines when something was refused, skipped or cancelled.
 QString reportSummary(BatchKind kind, const batch::BatchReport& report);
 // One line per refused item, grouped by folder: the old name, the name it was to get, why not.
-QString reportItems(const batch::BatchReport& report);
+// Names show their hidden characters as stand-ins; a copy gives back the real ones.
+text::ShownText reportItems(const batch::BatchReport& report);
 
 // The question when the window opens on an interrupted batch, and its three answers.
 QString interruptedQuestion(qsizetype items);

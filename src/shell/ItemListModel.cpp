@@ -2,6 +2,7 @@
 #include "shell/ItemListModel.h"
 
 #include "shell/Pictures.h"
+#include "text/ShownText.h"
 
 #include <limits>
 
@@ -35,11 +36,11 @@ QVariant ItemListModel::data(const QModelIndex& index, int role) const
   const FolderItem& item = *m_items[row];
   switch (role) {
   case Qt::DisplayRole:
-    return item.displayName();
+    return text::shownName(item.displayName());
   case Qt::DecorationRole:
     return item.isDirectory() ? Pictures::foldericonmac() : Pictures::docicon();
   case Qt::ToolTipRole:
-    return item.path();
+    return text::shownName(item.path());
   default:
     return {};
   }

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace qf {
@@ -26,6 +27,23 @@ ItemListView::ItemListView(QWidget* parent) : QListView(parent)
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void ItemListView::scrollTogether(ItemListView* a, ItemListView* b)
+{
+  // A value a bar already has emits nothing, so the two connections cannot chase each other.
+  QScrollBar* barA = a->verticalScrollBar();
+  QScrollBar* barB = b->verticalScrollBar();
+  // A list that is, for a moment, shorter than the other (the preview before its refresh) is not
+  // asked for a place it does not have, which would pull the other back.
+  connect(barA, &QScrollBar::valueChanged, barB, [barB](int value) {
+    if (value <= barB->maximum())
+      barB->setValue(value);
+  });
+  connect(barB, &QScrollBar::valueChanged, barA, [barA](int value) {
+    if (value <= barA->maximum())
+      barA->setValue(value);
+  });
 }
 
 QString ItemListView::rowMimeType()

@@ -20,6 +20,8 @@ public:
 
   // The type of a row being dragged within a list; the data names the list it came from.
   static QString rowMimeType();
+  // Keeps the two lists at the same place, row against row: scrolling either scrolls the other.
+  static void scrollTogether(ItemListView* a, ItemListView* b);
   QMimeData* rowDragData(int row) const;
 
   // The place a dragged row would be inserted at, counted before the move (0 to rowCount).

@@ -2,6 +2,7 @@
 #include "shell/PreviewModel.h"
 
 #include "shell/Pictures.h"
+#include "text/ShownText.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -68,26 +69,27 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const
   const int row = index.row();
   switch (role) {
   case Qt::DisplayRole:
-    return m_plan->text(row);
+    return text::shownName(m_plan->text(row));
   case Qt::ToolTipRole:
   case Qt::AccessibleDescriptionRole: {
     const QString reason = rowReason(row);
     // A row that is renamed as shown keeps the name as its tooltip, for names too long to show.
     if (reason.isEmpty())
-      return role == Qt::ToolTipRole ? QVariant(m_plan->text(row)) : QVariant();
-    return reason;
+      return role == Qt::ToolTipRole ? QVariant(text::shownName(m_plan->text(row))) : QVariant();
+    return text::shownName(reason);
   }
   case Qt::AccessibleTextRole: {
     // What the mark and the dimming show, for those who do not see them.
+    const QString name = text::shownName(m_plan->text(row));
     switch (kind(row)) {
     case RowKind::Refused:
-      return tr("%1, cannot be renamed").arg(m_plan->text(row));
+      return tr("%1, cannot be renamed").arg(name);
     case RowKind::Unchanged:
-      return tr("%1, unchanged").arg(m_plan->text(row));
+      return tr("%1, unchanged").arg(name);
     case RowKind::Skipped:
-      return tr("%1, not renamed").arg(m_plan->text(row));
+      return tr("%1, not renamed").arg(name);
     case RowKind::Rename:
-      return m_plan->text(row);
+      return name;
     }
     return {};
   }

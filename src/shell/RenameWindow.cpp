@@ -160,6 +160,7 @@ void RenameWindow::buildLowerHalf(QWidget* pane)
   m_previewModel = new PreviewModel(this);
   m_previewModel->setObjectName(QStringLiteral("previewListModel"));
   m_previewList->setModel(m_previewModel);
+  ItemListView::scrollTogether(m_fileList, m_previewList);
 
   m_itemsLabel = new QLabel(tr("Items to be renamed:"), pane);
   m_itemsLabel->setObjectName(QStringLiteral("StaticText6"));

@@ -16,6 +16,7 @@
 #include "shell/PreviewModel.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -140,6 +141,7 @@ private slots:
   void undoReportsWhatItSkipped();
   void reportsUndoActsOnTheBatchItReports();
   void permissionVerdictsAreRecomputedAfterEveryBatch();
+  void reportShowsHiddenCharactersAndCopiesRealNames();
 };
 
 void BatchWindowTest::refusedRowIsMarkedReportedAndUndone()
@@ -602,7 +604,8 @@ void BatchWindowTest::reportsUndoActsOnTheBatchItReports()
   }
   QTest::mouseClick(dialog->undoButton(), Qt::LeftButton);
   QCOMPARE(tree.listing(), QStringList({"a.txt", "b.txt", "dbtb 1.txt", "y.txt"}));
-  QVERIFY2(note(h).startsWith(QStringLiteral("Nothing was undone: a newer rename still stands")), qPrintable(note(h)));
+  QVERIFY2(note(h).startsWith(QStringLiteral("Nothing was undone: a newer rename still stands")),
+           qPrintable(note(h)));
   // Once the newer batch is undone, the window's own is next.
   QCOMPARE(batch::undoLatest(batch::JournalStore()).renamed, 1);
   openEditMenu(h);
@@ -660,6 +663,29 @@ void BatchWindowTest::permissionVerdictsAreRecomputedAfterEveryBatch()
   QCOMPARE(h.previewRows(), QStringList({"x_x_a.txt", "x_b.txt", "x_c.txt"}));
   QCOMPARE(kind(h, 1), PreviewModel::RowKind::Rename);
   QCOMPARE(kind(h, 2), PreviewModel::RowKind::Refused);
+}
+
+// The report shows a line feed or a zero-width space in a name as a stand-in, one line per item,
+// and a copy of the selection gives the real names.
+void BatchWindowTest::reportShowsHiddenCharactersAndCopiesRealNames()
+{
+  batch::BatchReport report;
+  report.number = 3;
+  RenameResult exists;
+  exists.error = RenameError::Exists;
+  exists.reason = QStringLiteral("an item of that name exists");
+  report.refused.push_back(
+      {QByteArray("/tmp/two\nlines"), QByteArray("a\nb.txt"), QStringLiteral("c\u200Bd.txt"), exists});
+  BatchReportDialog dialog(texts::BatchKind::Apply, report, false, nullptr);
+  QPlainTextEdit* items = dialog.itemsText();
+  QCOMPARE(items->toPlainText(), QStringLiteral("In /tmp/two\u240Alines:\n    a\u240Ab.txt \u2192 "
+                                                "c\u27E8U+200B\u27E9d.txt: an item of that name exists"));
+  QCOMPARE(items->document()->blockCount(), 2);
+  items->selectAll();
+  items->copy();
+  QCOMPARE(
+      QGuiApplication::clipboard()->text(),
+      QStringLiteral("In /tmp/two\nlines:\n    a\nb.txt \u2192 c\u200Bd.txt: an item of that name exists"));
 }
 
 QTEST_MAIN(BatchWindowTest)

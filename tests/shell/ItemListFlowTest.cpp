@@ -64,6 +64,7 @@ private slots:
   void dragInPreviewMovesItemAtThatIndex();
   void dragAfterListChangedMovesNothing();
   void rebuildKeepsScrollAndCurrentRow();
+  void hiddenCharactersShowAndListsScrollTogether();
   void arrowPicturesFollowActivation();
   void tickDuringRefreshDoesNotNest();
   void clearDuringPreviewYield();
@@ -365,6 +366,43 @@ void ItemListFlowTest::rebuildKeepsScrollAndCurrentRow()
   QCOMPARE(list->verticalScrollBar()->value(), scrolled);
   QCOMPARE(list->currentIndex().row(), 70);
   QVERIFY(list->selectionModel()->isSelected(list->currentIndex()));
+}
+
+// A name with a line feed or a right-to-left override shows whole, with stand-ins, in both lists
+// and their tooltips; scrolling either list scrolls the other, row against row.
+void ItemListFlowTest::hiddenCharactersShowAndListsScrollTogether()
+{
+  QStringList files = names(80, QStringLiteral("f%1.txt"));
+  files.prepend(QStringLiteral("a\nb.txt"));
+  files.prepend(QStringLiteral("\u202Egpj.exe"));
+  TempTree tree(files);
+  WindowHarness h;
+  WindowHarness::dropFiles(h.fileList(), absolute(tree, files));
+  h.tabs().oldText->setText(QStringLiteral(".txt"));
+  h.tabs().newText->setText(QStringLiteral(".text"));
+  h.tick();
+  QCoreApplication::processEvents();
+  const QString shownBidi = QStringLiteral("\u27E8U+202E\u27E9gpj.exe");
+  const QString shownLineFeed = QStringLiteral("a\u240Ab.txt");
+  for (ItemListView* list : {h.fileList(), h.previewList()}) {
+    const QAbstractItemModel* model = list->model();
+    QCOMPARE(model->index(0, 0).data().toString(), shownBidi);
+    const QString lineFeed = list == h.fileList() ? shownLineFeed : QStringLiteral("a\u240Ab.text");
+    QCOMPARE(model->index(1, 0).data().toString(), lineFeed);
+    QVERIFY2(model->index(1, 0).data(Qt::ToolTipRole).toString().endsWith(lineFeed),
+             qPrintable(model->index(1, 0).data(Qt::ToolTipRole).toString()));
+  }
+
+  QScrollBar* items = h.fileList()->verticalScrollBar();
+  QScrollBar* preview = h.previewList()->verticalScrollBar();
+  QVERIFY(items->maximum() > 20);
+  QCOMPARE(preview->maximum(), items->maximum());
+  items->setValue(20);
+  QCOMPARE(preview->value(), 20);
+  preview->setValue(preview->maximum());
+  QCOMPARE(items->value(), items->maximum());
+  h.previewList()->scrollToTop();
+  QCOMPARE(items->value(), 0);
 }
 
 void ItemListFlowTest::arrowPicturesFollowActivation()
