@@ -71,10 +71,12 @@ CliOptions CliOptions::parse(const QStringList& args)
   return parse(bytes);
 }
 
-CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
+CliOptions CliOptions::parse(const QList<QByteArray>& givenArgs)
 {
   CliOptions o;
-  // Options are text; a PATH keeps its bytes, which may not be UTF-8.
+  // Options are text; a PATH keeps its bytes, which may not be UTF-8. Both lists grow where a
+  // cluster of single-letter options is taken apart.
+  QList<QByteArray> rawArgs = givenArgs;
   QStringList args;
   args.reserve(rawArgs.size());
   for (const QByteArray& arg : rawArgs)
@@ -94,6 +96,26 @@ CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
     }
     if (arg == u"--") {
       optionsEnded = true;
+      continue;
+    }
+    // Single-letter options combine as in other tools: "-v0" is "-v -0", "-fTEXT" is "-f TEXT",
+    // "-vf TEXT" is "-v -f TEXT". "-f=TEXT" stays "-f" with the value "TEXT".
+    if (arg.size() > 2 && arg[1] != u'-' && arg[2] != u'=') {
+      const QString letter = arg.left(2);
+      const QString longForm = ShortOptions::longName(letter);
+      if (longForm == letter)
+        return fail(QCoreApplication::translate("qf::cli", "unknown option %1").arg(letter));
+      const bool takesItsValue =
+          takesValue(longForm) || ShortOptions::lookup(longForm) == ShortOptions::Takes::Value;
+      const QString rest = arg.mid(2);
+      if (!takesItsValue && rest.front() == u'-')
+        return fail(QCoreApplication::translate("qf::cli", "unknown option %1").arg(arg));
+      const QString next = takesItsValue ? rest : QStringLiteral("-") + rest;
+      args[i] = letter;
+      rawArgs[i] = letter.toUtf8();
+      args.insert(i + 1, next);
+      rawArgs.insert(i + 1, next.toUtf8());
+      --i; // read the letter again, now on its own
       continue;
     }
 
