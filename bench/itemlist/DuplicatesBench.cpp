@@ -23,7 +23,7 @@ bool pairwise(const QStringList& rows)
 {
   for (qsizetype i = 0; i + 1 < rows.size(); ++i)
     for (qsizetype j = i + 1; j < rows.size(); ++j)
-      if (qf::text::Equal(rows[i], rows[j]))
+      if (qf::text::equalIgnoringCase(rows[i], rows[j]))
         return true;
   return false;
 }

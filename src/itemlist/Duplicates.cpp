@@ -7,8 +7,8 @@
 
 namespace qf {
 
-// Equal(a, b) holds exactly when the folded texts are identical, so a hash set of folded rows finds
-// the same pairs as comparing every row with every other.
+// equalIgnoringCase(a, b) holds exactly when the folded texts are identical, so a hash set of folded rows
+// finds the same pairs as comparing every row with every other.
 bool containsDuplicates(const QStringList& rows)
 {
   return containsDuplicates(rows, {});
@@ -26,7 +26,7 @@ bool containsDuplicates(const QStringList& rows, const std::function<void()>& yi
       yield();
     ++index;
     const qsizetype before = seen.size();
-    seen.insert(text::FoldCase(row));
+    seen.insert(text::caseFolded(row));
     if (seen.size() == before)
       return true;
   }

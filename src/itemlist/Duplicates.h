@@ -8,10 +8,11 @@
 
 namespace qf {
 
-// Whether two rows are equal without regard to case (qf::text::Equal), in linear expected time.
+// Whether two rows are equal without regard to case (qf::text::equalIgnoringCase), in linear expected time.
 bool containsDuplicates(const QStringList& rows);
 // The same check, letting pending events run (yield) before every yieldEvery-th row, so a window
 // stays responsive while a long preview is checked.
-bool containsDuplicates(const QStringList& rows, const std::function<void()>& yield, qsizetype yieldEvery = 1000);
+bool containsDuplicates(const QStringList& rows, const std::function<void()>& yield,
+                        qsizetype yieldEvery = 1000);
 
 } // namespace qf

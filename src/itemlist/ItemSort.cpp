@@ -63,7 +63,7 @@ QString sortKey(const FolderItem& item, SortField field)
 {
   switch (field) {
   case SortField::Name:
-    return text::FoldCase(item.name());
+    return text::caseFolded(item.name());
   case SortField::Created:
     return dateKey(item.creationDate());
   case SortField::Modified:
@@ -73,7 +73,7 @@ QString sortKey(const FolderItem& item, SortField field)
     return a.exists ? paddedNumber(a.length) : QString();
   }
   case SortField::Type:
-    return text::FoldCase(item.typeName()); // empty for a vanished item
+    return text::caseFolded(item.typeName()); // empty for a vanished item
   case SortField::NameNatural:
     break;
   }

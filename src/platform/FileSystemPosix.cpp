@@ -272,7 +272,7 @@ RenameResult renameInFolder(int openFolderFd, const QByteArray& folder, const QB
   }
   // A change of case alone, on a file system that ignores case, finds the item itself "in the
   // way". Only then is a plain rename safe: the one item it could replace is the item itself.
-  if (error == EEXIST && text::Equal(native::decodeName(from), name()) &&
+  if (error == EEXIST && text::equalIgnoringCase(native::decodeName(from), name()) &&
       sameItem(folderFd, from.constData(), to.constData()))
     error = ::renameat(folderFd, from.constData(), folderFd, to.constData()) == 0 ? 0 : errno;
   if (error != 0)

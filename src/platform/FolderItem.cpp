@@ -104,7 +104,7 @@ ItemList FolderItem::children() const
   const auto folder = folderFd >= 0 ? std::make_shared<const OpenFolder>(folderFd) : nullptr;
   entries.reserve(listed.size());
   for (fs::Entry& e : listed) {
-    QString key = text::FoldCase(decodeName(e.name));
+    QString key = text::caseFolded(decodeName(e.name));
     entries.push_back({std::move(key), std::move(e)});
   }
   std::sort(entries.begin(), entries.end(), [](const Sorted& a, const Sorted& b) {

@@ -13,7 +13,7 @@ using namespace qf::text;
 
 static QString initialCaps(const QString& text)
 {
-  return Upper(firstChars(text, 1)) + Lower(charsFrom(text, 2));
+  return upper(firstChars(text, 1)) + lower(charsFrom(text, 2));
 }
 
 QString wordCap(const QString& word, qint64 position)
@@ -26,9 +26,10 @@ QString wordCap(const QString& word, qint64 position)
   }
   if (word.isEmpty())
     return word;
-  if (position >= 2 && (charCount(word) <= 2 || Equal(word, QStringLiteral("and")) ||
-                        Equal(word, QStringLiteral("but")) || Equal(word, QStringLiteral("the"))))
-    return Lower(word);
+  if (position >= 2 &&
+      (charCount(word) <= 2 || equalIgnoringCase(word, QStringLiteral("and")) ||
+       equalIgnoringCase(word, QStringLiteral("but")) || equalIgnoringCase(word, QStringLiteral("the"))))
+    return lower(word);
   return initialCaps(word);
 }
 
@@ -51,9 +52,9 @@ static QString applyNameRow(const QString& base, qint64 row)
 {
   switch (row) {
   case NameLower:
-    return Lower(base);
+    return lower(base);
   case NameUpper:
-    return Upper(base);
+    return upper(base);
   case NameTitleCaps:
     return titleCaps(base);
   case NameInitialCaps:
@@ -67,9 +68,9 @@ static QString applyExtensionRow(const QString& extension, qint64 row)
 {
   switch (row) {
   case ExtensionLower:
-    return Lower(extension);
+    return lower(extension);
   case ExtensionUpper:
-    return Upper(extension);
+    return upper(extension);
   case ExtensionInitialCaps:
     return firstChars(extension, 1) + initialCaps(charsFrom(extension, 2));
   default:

@@ -16,14 +16,14 @@ QString stripCharacterSet(const QString& text, const QString& set)
   QString result = text;
   // Most characters of a set are absent from most names. One whose folded form is not in the
   // folded name cannot match, so the search for it is skipped.
-  QString folded = FoldCase(result);
+  QString folded = caseFolded(result);
   const qsizetype count = charCount(set);
   for (qsizetype i = 1; i <= count && !result.isEmpty(); ++i) {
     const QString character = charsFrom(set, i, 1);
-    if (!folded.contains(FoldCase(character)))
+    if (!folded.contains(caseFolded(character)))
       continue;
     result = replaceAll(result, character, QString());
-    folded = FoldCase(result);
+    folded = caseFolded(result);
   }
   return result;
 }

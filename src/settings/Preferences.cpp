@@ -125,8 +125,8 @@ bool preferenceClass::load(QIODevice& in)
   QString first = reader.next();
   if (first.startsWith(QChar(0xFEFF)))
     first.remove(0, 1);
-  const bool version11 = text::Equal(first, header11);
-  if (!version11 && !text::Equal(first, header10))
+  const bool version11 = text::equalIgnoringCase(first, header11);
+  if (!version11 && !text::equalIgnoringCase(first, header10))
     return false;
 
   for (const SettingsField& field : settingsFields) {
@@ -180,7 +180,7 @@ void preferenceClass::write(QIODevice& out, const RenameSettings& current) const
 
 bool preferenceClass::readBoolean(const QString& line)
 {
-  return text::Equal(line, QStringLiteral("true"));
+  return text::equalIgnoringCase(line, QStringLiteral("true"));
 }
 
 QString preferenceClass::writeBoolean(bool value)

@@ -5,6 +5,7 @@
 #include "platform/Translations.h"
 #include "shell/App.h"
 #include "shell/CommandLine.h"
+#include "shell/EnvironmentCertificates.h"
 #include "shell/RenameWindow.h"
 #include "shell/VersionCheck.h"
 
@@ -29,12 +30,15 @@ int main(int argc, char* argv[])
   QApplication::setDesktopFileName(QLatin1String(qf::build::appId));
   qf::i18n::installTranslations(application);
   qf::App app;
-  if (qf::versionCheckBuilt())
+  if (qf::versionCheckBuilt()) {
+    // The check is the program's only request; the certificates it may need come first.
+    qf::trustCertificatesFromEnvironment();
     app.versionCheck = [&app](qf::preferenceClass& record, std::function<void(bool)> done) {
       qf::VersionCheckOptions options;
       options.parent = app.mainWindow();
       qf::startVersionCheck(record, options, &app, std::move(done));
     };
+  }
   // Raw bytes, so that a name that is not valid UTF-8 is kept exactly.
   for (const QByteArray& item : arguments.items())
     app.openDocument(qf::FolderItem::fromNativePath(item));

@@ -31,9 +31,11 @@ double leadingNumber(const QString& s);
 // leadingNumber's integer part, truncated toward zero, computed without floating point for whole numbers.
 qint64 leadingInteger(const QString& s);
 
-bool Equal(const QString& a, const QString& b); // without regard to case
-QString FoldCase(const QString& s);              // Equal(a, b) exactly when FoldCase(a) == FoldCase(b)
-QString Upper(const QString& s);
-QString Lower(const QString& s);
+// equalIgnoringCase(a, b) holds exactly when caseFolded(a) == caseFolded(b).
+bool equalIgnoringCase(const QString& a, const QString& b);
+QString caseFolded(const QString& s);
+// Full mappings: "straße" becomes "STRASSE".
+QString upper(const QString& s);
+QString lower(const QString& s);
 
 } // namespace qf::text

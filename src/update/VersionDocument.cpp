@@ -21,15 +21,15 @@ VersionDocument VersionDocument::parse(const QString& body)
 
 bool sameVersion(const QString& a, const QString& b)
 {
-  return text::Equal(a, b);
+  return text::equalIgnoringCase(a, b);
 }
 
 bool versionIsGreater(const QString& a, const QString& b)
 {
   // Folded texts compared code point by code point: the first difference decides, and a
   // proper beginning of a longer text is the smaller.
-  const QList<uint> left = text::FoldCase(a).toUcs4();
-  const QList<uint> right = text::FoldCase(b).toUcs4();
+  const QList<uint> left = text::caseFolded(a).toUcs4();
+  const QList<uint> right = text::caseFolded(b).toUcs4();
   return std::lexicographical_compare(right.begin(), right.end(), left.begin(), left.end());
 }
 

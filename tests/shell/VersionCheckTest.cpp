@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The version check against a real HTTP server on 127.0.0.1, and the answers of the update window.
+// The version check against real HTTP and HTTPS servers on 127.0.0.1, and the answers of the update
+// window.
 #include "LocalHttpServer.h"
+#include "TestCertificates.h"
 
 #include "settings/Preferences.h"
 #include "shell/App.h"
+#include "shell/EnvironmentCertificates.h"
 #include "shell/RenameWindow.h"
 #include "shell/UpdateAvailableWindow.h"
 #include "shell/VersionCheck.h"
@@ -14,6 +17,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
@@ -40,10 +45,36 @@ qf::preferenceClass freshRecord(const QString& lastChecked)
   return record;
 }
 
+const QByteArray newerDocument = "Quillfern\n1.8.5\nhttps://example.org/download\nFaster previews.\n";
+
 } // namespace
 
 class VersionCheckTest : public QObject {
   Q_OBJECT
+
+  // For the HTTPS cases, made once: "trusted" is signed by the test's own authority for 127.0.0.1,
+  // "wrongHost" by the same authority for another name, "selfSigned" by itself for 127.0.0.1.
+  std::unique_ptr<qf::testing::TestCertificates> m_certificates;
+  QSslConfiguration m_pristineTls;
+
+  // The authority joins the trusted ones the way the program takes it: through SSL_CERT_FILE.
+  bool trustTestAuthority()
+  {
+    qputenv("SSL_CERT_FILE", m_certificates->authorityFile().toLocal8Bit());
+    return qf::trustCertificatesFromEnvironment() == 1;
+  }
+
+  // The check as the program starts it, waited for: whether the program is to leave, or nothing
+  // when the check never ended.
+  static std::optional<bool> runCheck(qf::preferenceClass& record, const qf::VersionCheckOptions& check)
+  {
+    QObject context;
+    std::optional<bool> leave;
+    qf::startVersionCheck(record, check, &context, [&leave](bool answer) { leave = answer; });
+    if (!QTest::qWaitFor([&leave] { return leave.has_value(); }, 20000))
+      return std::nullopt;
+    return leave;
+  }
 
   // Options that reach the test's server, record every opened address and note the window
   // instead of showing it; `answer` then presses a button (empty: the window is closed unanswered).
@@ -68,6 +99,29 @@ class VersionCheckTest : public QObject {
   }
 
 private slots:
+  void initTestCase()
+  {
+    if (!QSslSocket::supportsSsl())
+      return; // the HTTPS cases skip, each saying why
+    m_pristineTls = QSslConfiguration::defaultConfiguration();
+    m_certificates = std::make_unique<qf::testing::TestCertificates>();
+    using Signer = qf::testing::TestCertificates::Signer;
+    m_certificates->makeServerCertificate(QStringLiteral("trusted"), QStringLiteral("IP:127.0.0.1"),
+                                          Signer::TestAuthority);
+    m_certificates->makeServerCertificate(QStringLiteral("wrongHost"), QStringLiteral("DNS:elsewhere.test"),
+                                          Signer::TestAuthority);
+    m_certificates->makeServerCertificate(QStringLiteral("selfSigned"), QStringLiteral("IP:127.0.0.1"),
+                                          Signer::Itself);
+    QVERIFY2(m_certificates->isValid(), qPrintable(m_certificates->error()));
+  }
+
+  void cleanup()
+  {
+    if (m_certificates)
+      QSslConfiguration::setDefaultConfiguration(m_pristineTls);
+    qunsetenv("SSL_CERT_FILE");
+  }
+
   // The main window opens without waiting for the server: an answer held back 3 s arrives after it
   // shows, and the update window still follows, over it. "Download Now" then ends the program.
   void windowOpensBeforeTheAnswer_data()
@@ -245,6 +299,113 @@ private slots:
     QCOMPARE(window.count, 0);
     if (kind == QLatin1String("silent"))
       QCOMPARE(server.requestedPaths().size(), 1);
+  }
+
+  // A certificate that does not verify ends the check at the handshake, before any request, as
+  // quietly as a refused connection: no window, nothing recorded, nothing opened.
+  void httpsRefusedSilently_data()
+  {
+    QTest::addColumn<QString>("certificate");
+    QTest::addColumn<bool>("authorityTrusted");
+    QTest::newRow("selfSigned") << "selfSigned" << true;
+    QTest::newRow("wrongHost") << "wrongHost" << true;
+    // Qt does not read SSL_CERT_FILE by itself: set, but not taken in, it trusts nothing.
+    QTest::newRow("authorityOnlyNamed") << "trusted" << false;
+  }
+
+  void httpsRefusedSilently()
+  {
+    if (!m_certificates)
+      QSKIP("This Qt has no TLS backend.");
+    QFETCH(QString, certificate);
+    QFETCH(bool, authorityTrusted);
+    if (authorityTrusted)
+      QVERIFY(trustTestAuthority());
+    else
+      qputenv("SSL_CERT_FILE", m_certificates->authorityFile().toLocal8Bit());
+
+    qf::testing::LocalHttpServer server(m_certificates->serverConfiguration(certificate));
+    server.respond(200, newerDocument);
+    qf::preferenceClass record = freshRecord(QStringLiteral("1.8.4"));
+    Shown window;
+    QList<QUrl> opened;
+
+    QCOMPARE(runCheck(record, options(server.address(), window, opened, QStringLiteral("downloadButton"))),
+             std::optional<bool>(false));
+    QVERIFY(server.handshakesStarted() > 0);
+    QCOMPARE(server.requestedPaths(), QStringList());
+    QCOMPARE(window.count, 0);
+    QCOMPARE(record.lastCheckedVersion, QStringLiteral("1.8.4"));
+    QCOMPARE(record.nextVersionCheckTime, QStringLiteral("1/2/25"));
+    QVERIFY(opened.isEmpty());
+  }
+
+  // With the authority trusted through SSL_CERT_FILE the document is read over HTTPS; the download
+  // link it names goes to the browser only when it is a web address.
+  void httpsTrustedThroughTheEnvironment_data()
+  {
+    QTest::addColumn<QString>("download");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("download/https") << "https://example.org/get" << true;
+    QTest::newRow("download/file") << "file:///etc/passwd" << false;
+    QTest::newRow("download/otherScheme") << "x-quillfern-test:run" << false;
+  }
+
+  void httpsTrustedThroughTheEnvironment()
+  {
+    if (!m_certificates)
+      QSKIP("This Qt has no TLS backend.");
+    QFETCH(QString, download);
+    QFETCH(bool, opened);
+    QVERIFY(trustTestAuthority());
+
+    qf::testing::LocalHttpServer server(m_certificates->serverConfiguration(QStringLiteral("trusted")));
+    server.respond(200, "Quillfern\n1.8.5\n" + download.toUtf8() + "\nFaster previews.\n");
+    qf::preferenceClass record = freshRecord(QStringLiteral("1.8.4"));
+    Shown window;
+    QList<QUrl> urls;
+
+    // "Download Now" ends the program whether or not the link was opened.
+    QCOMPARE(runCheck(record, options(server.address(), window, urls, QStringLiteral("downloadButton"))),
+             std::optional<bool>(true));
+    QCOMPARE(server.requestedPaths().size(), 1);
+    QCOMPARE(window.count, 1);
+    QCOMPARE(window.downloadURL, download);
+    QCOMPARE(urls, opened ? QList<QUrl>{QUrl(download)} : QList<QUrl>());
+  }
+
+  // Redirects are followed from https to https, never down to http: the plain server is not even
+  // asked.
+  void httpsRedirects_data()
+  {
+    QTest::addColumn<bool>("toHttps");
+    QTest::newRow("toHttps/followed") << true;
+    QTest::newRow("toHttp/notFollowed") << false;
+  }
+
+  void httpsRedirects()
+  {
+    if (!m_certificates)
+      QSKIP("This Qt has no TLS backend.");
+    QFETCH(bool, toHttps);
+    QVERIFY(trustTestAuthority());
+
+    const QSslConfiguration trusted = m_certificates->serverConfiguration(QStringLiteral("trusted"));
+    qf::testing::LocalHttpServer origin(trusted);
+    std::unique_ptr<qf::testing::LocalHttpServer> target =
+        toHttps ? std::make_unique<qf::testing::LocalHttpServer>(trusted)
+                : std::make_unique<qf::testing::LocalHttpServer>();
+    target->respond(200, newerDocument);
+    origin.redirectTo(target->address() + QStringLiteral("/moved.txt"));
+    qf::preferenceClass record = freshRecord(QStringLiteral("1.8.4"));
+    Shown window;
+    QList<QUrl> opened;
+
+    QCOMPARE(runCheck(record, options(origin.address(), window, opened)), std::optional<bool>(false));
+    QCOMPARE(origin.requestedPaths().size(), 1);
+    QCOMPARE(target->requestedPaths(), toHttps ? QStringList{QStringLiteral("/moved.txt")} : QStringList());
+    QCOMPARE(window.count, toHttps ? 1 : 0);
+    QCOMPARE(record.lastCheckedVersion, QStringLiteral("1.8.4"));
   }
 
   void answers_data()

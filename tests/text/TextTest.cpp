@@ -222,12 +222,12 @@ std::ostream& operator<<(std::ostream& out, const CaseCase& c) { return out << c
 
 class Equality : public ::testing::TestWithParam<CaseCase> {};
 
-// Equal and FoldCase must agree: the duplicate check relies on the fold alone.
+// equalIgnoringCase and caseFolded must agree: the duplicate check relies on the fold alone.
 TEST_P(Equality, equalExactlyWhenFoldsEqual)
 {
   const CaseCase& c = GetParam();
-  EXPECT_EQ(Equal(c.a, c.b), c.equal);
-  EXPECT_EQ(FoldCase(c.a) == FoldCase(c.b), c.equal);
+  EXPECT_EQ(equalIgnoringCase(c.a, c.b), c.equal);
+  EXPECT_EQ(caseFolded(c.a) == caseFolded(c.b), c.equal);
   if (c.equal && !c.a.isEmpty()) {
     EXPECT_EQ(positionOf(c.a, c.b), 1);
     EXPECT_EQ(replaceAll(c.a, c.b, "x"), "x");
@@ -254,14 +254,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Text, foldCaseLeavesLowerAsciiAlone)
 {
   const QString s = "already lower.txt";
-  EXPECT_EQ(FoldCase(s), s);
-  EXPECT_EQ(FoldCase("MiXeD"), "mixed");
+  EXPECT_EQ(caseFolded(s), s);
+  EXPECT_EQ(caseFolded("MiXeD"), "mixed");
 }
 
 TEST(Text, upperAndLowerUseFullMappings)
 {
-  EXPECT_EQ(Upper("straße"), "STRASSE");
-  EXPECT_EQ(Lower("ΑΒΓ"), "αβγ");
+  EXPECT_EQ(upper("straße"), "STRASSE");
+  EXPECT_EQ(lower("ΑΒΓ"), "αβγ");
 }
 
 } // namespace
