@@ -308,11 +308,12 @@ PatternOutcome PatternReplacer::replace(const QString& name, const QString& patt
     }
     qsizetype offset = match.end();
     if (match.start() == match.end()) {
+      // Only an empty match can start at the end, and it may not follow an empty one.
+      if (offset == name.size())
+        break;
       result =
           m_matcher->match(re, name, offset, PCRE2_NO_UTF_CHECK | PCRE2_NOTEMPTY_ATSTART | PCRE2_ANCHORED);
       if (result == PCRE2_ERROR_NOMATCH) {
-        if (offset == name.size())
-          break;
         ++offset;
         if (offset < name.size() && (name[offset].isLowSurrogate() ||
                                      (re.crlfNewline && name[offset - 1] == u'\r' && name[offset] == u'\n')))
