@@ -66,7 +66,8 @@ struct PatternReplacer::Matcher {
     const auto size = PCRE2_SIZE(subject.size());
     int result = pcre2_match_16(re.code, text, size, PCRE2_SIZE(offset), options, re.data, context);
     if (result == PCRE2_ERROR_JIT_STACKLIMIT && !jitStack) {
-      // The default stack is 32 KiB; a deeply nested match may use up to 512 KiB before it fails.
+      // The default stack is 32 KiB; a deeply nested match may grow it to 512 KiB, as Qt's own
+      // matching allows, before it is refused.
       jitStack = pcre2_jit_stack_create_16(32 * 1024, 512 * 1024, nullptr);
       if (jitStack) {
         pcre2_jit_stack_assign_16(context, nullptr, jitStack);
