@@ -7,15 +7,16 @@
 #include "settings/RenameSettings.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <QString>
+
+#include <memory>
 
 namespace qf {
 
 // Whether a search text compiles as a pattern.
 struct PatternCheck {
   bool ok = true;
-  QString error;          // Qt's message, when it does not compile
+  QString error;          // the engine's message, when it does not compile (in Qt's translation)
   qsizetype position = 0; // where the error was found: a 1-based character position in the text as typed
   // "missing closing parenthesis at position 4"; empty when it compiles.
   QString message() const;
@@ -44,6 +45,11 @@ struct PatternOutcome {
 // compiled once per pass however many items it meets (a pattern holding tags, once per value).
 class PatternReplacer {
 public:
+  PatternReplacer();
+  ~PatternReplacer();
+  PatternReplacer(const PatternReplacer&) = delete;
+  PatternReplacer& operator=(const PatternReplacer&) = delete;
+
   // checkPattern, compiling the pattern for the replacements to come where it can.
   PatternCheck check(const QString& typedPattern, bool tagsExpanded);
 
@@ -62,12 +68,16 @@ public:
   // How many patterns this replacer has compiled.
   int compilations() const { return m_compilations; }
 
-private:
-  const QRegularExpression& compiled(const QString& pattern);
+  struct Compiled; // a compiled pattern and the match data its matches reuse
+  struct Matcher;  // what every match of this replacer shares: the limits and the JIT stack
 
-  QHash<QString, QRegularExpression> m_compiled;
+private:
+  const Compiled& compiled(const QString& pattern);
+
+  QHash<QString, std::shared_ptr<Compiled>> m_compiled;
   QString m_lastPattern;
-  const QRegularExpression* m_last = nullptr; // into m_compiled, for m_lastPattern
+  const Compiled* m_last = nullptr; // into m_compiled, for m_lastPattern
+  std::unique_ptr<Matcher> m_matcher;
   int m_compilations = 0;
 };
 

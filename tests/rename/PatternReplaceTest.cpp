@@ -5,7 +5,10 @@
 #include "PassFixture.h"
 #include "rename/PatternReplacer.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 using namespace qf;
 using namespace qf::testing;
@@ -129,17 +132,42 @@ TEST_P(PatternCompiles, orSaysWhyNot)
 
 INSTANTIATE_TEST_SUITE_P(
     Regex, PatternCompiles,
-    ::testing::Values(CheckCase{"plain", "IMG_(\\d+)", false, ""},
-                      CheckCase{"openParenthesis", "a(b", false, "missing closing parenthesis at position 4"},
-                      CheckCase{"nothingToRepeat", "*x", false,
-                                "quantifier does not follow a repeatable item at position 1"},
-                      CheckCase{"positionInCharacters", u"\U0001F600\U0001F600(b"_s, false,
-                                "missing closing parenthesis at position 5"},
-                      CheckCase{"tagCountsAsItsText", "&filesize;(b", true,
-                                "missing closing parenthesis at position 13"},
-                      CheckCase{"tagNeverInvalid", "[&moddate-long;]+", true, ""},
-                      CheckCase{"tagTextItselfWhenNotExpanded", "&filesize;+", false, ""}),
+    ::testing::Values(
+        CheckCase{"plain", "IMG_(\\d+)", false, ""},
+        CheckCase{"openParenthesis", "a(b", false, "missing closing parenthesis at position 4"},
+        CheckCase{"nothingToRepeat", "*x", false,
+                  "quantifier does not follow a repeatable item at position 1"},
+        CheckCase{"positionInCharacters", u"\U0001F600\U0001F600(b"_s, false,
+                  "missing closing parenthesis at position 5"},
+        // The engine counts UTF-16 code units; the position counts characters.
+        CheckCase{"positionAfterAccents", u"été(b"_s, false, "missing closing parenthesis at position 6"},
+        CheckCase{"positionAfterAstralAndAccent", u"\U0001F600é)x"_s, false,
+                  "unmatched closing parenthesis at position 3"},
+        CheckCase{"tagCountsAsItsText", "&filesize;(b", true, "missing closing parenthesis at position 13"},
+        CheckCase{"tagNeverInvalid", "[&moddate-long;]+", true, ""},
+        CheckCase{"tagTextItselfWhenNotExpanded", "&filesize;+", false, ""}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// The engine's message comes in Qt's own translation (qtbase), the position in ours.
+TEST(Regex, errorTextTranslated)
+{
+  int argc = 1;
+  char name[] = "rename_pattern_test";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  QTranslator qt;
+  QTranslator own;
+  ASSERT_TRUE(qt.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+  ASSERT_TRUE(own.load(QStringLiteral("quillfern_de"), QStringLiteral(QUILLFERN_QM_DIR)));
+  QCoreApplication::installTranslator(&qt);
+  QCoreApplication::installTranslator(&own);
+  PatternReplacer replacer;
+  EXPECT_EQ(replacer.check(u"é("_s, false).message(), u"fehlende schließende Klammer an Position 3"_s);
+  EXPECT_EQ(checkPattern(u"&filesize;)"_s, true).message(),
+            u"überzählige schließende Klammer an Position 11"_s);
+  QCoreApplication::removeTranslator(&own);
+  QCoreApplication::removeTranslator(&qt);
+}
 
 // Through the pass: Replace and Remove with their boxes ticked.
 class ReplacePatternPass : public ::testing::TestWithParam<PreviewCase> {};
