@@ -49,17 +49,6 @@ bool isFlag(const QString& name)
   return flags.contains(name);
 }
 
-// The sort popup's rows by their texts, except that the row "Name (natural)" is the key "natural".
-std::optional<SortField> sortKey(const QString& key)
-{
-  if (key.compare(u"natural", Qt::CaseInsensitive) == 0)
-    return SortField::NameNatural;
-  const std::optional<SortField> field = sortFieldFromText(key);
-  if (field == SortField::NameNatural)
-    return std::nullopt;
-  return field;
-}
-
 } // namespace
 
 CliOptions CliOptions::parse(const QStringList& args)
@@ -214,12 +203,12 @@ CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
                         .arg(lastOperationTab)
                         .arg(*value));
     } else if (name == u"--scope") {
-      o.scope = smallNumber(*value, 2);
+      o.scope = smallNumber(*value, lastFolderScope);
       if (!o.scope)
         return fail(
             QCoreApplication::translate("qf::cli", "--scope must be 0, 1 or 2, got \"%1\"").arg(*value));
     } else {
-      o.sort = sortKey(*value);
+      o.sort = sortFieldFromWord(*value);
       if (!o.sort)
         return fail(
             QCoreApplication::translate(

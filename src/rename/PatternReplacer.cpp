@@ -147,7 +147,7 @@ PatternCheck PatternReplacer::check(const QString& typedPattern, bool tagsExpand
 PatternOutcome PatternReplacer::replace(const QString& name, const QString& pattern,
                                         const QString& replacement, qint64 row)
 {
-  if (row < 0 || row > 2)
+  if (row < FirstOccurrence || row > lastOccurrence)
     return {name, {}};
   const QRegularExpression& re = compiled(pattern);
   if (!re.isValid()) {
@@ -159,7 +159,7 @@ PatternOutcome PatternReplacer::replace(const QString& name, const QString& patt
                 .arg(re.errorString())};
   }
 
-  if (row == 0) {
+  if (row == FirstOccurrence) {
     const QRegularExpressionMatch match = re.match(name);
     if (!match.isValid())
       return {name, tooManySteps()};
@@ -169,7 +169,7 @@ PatternOutcome PatternReplacer::replace(const QString& name, const QString& patt
             {}};
   }
 
-  // Rows 1 and 2 go through the matches left to right, row 1 keeping the last.
+  // The last and every occurrence go through the matches left to right, the last keeping one.
   QString result;
   qsizetype copiedUpTo = 0;
   std::optional<QRegularExpressionMatch> last;
@@ -180,7 +180,7 @@ PatternOutcome PatternReplacer::replace(const QString& name, const QString& patt
     QRegularExpressionMatch match = matches.next();
     lastStart = match.capturedStart();
     lastEnd = match.capturedEnd();
-    if (row == 2) {
+    if (row == AllOccurrences) {
       result += QStringView(name).mid(copiedUpTo, lastStart - copiedUpTo);
       result += substitute(replacement, match);
       copiedUpTo = lastEnd;
@@ -194,7 +194,7 @@ PatternOutcome PatternReplacer::replace(const QString& name, const QString& patt
   const bool endedOnEmptyMatchAtEnd = lastStart == name.size() && lastEnd == name.size();
   if (!matches.isValid() && !endedOnEmptyMatchAtEnd)
     return {name, tooManySteps()};
-  if (row == 1) {
+  if (row == LastOccurrence) {
     if (!last)
       return {name, {}};
     return {name.left(last->capturedStart()) + substitute(replacement, *last) + name.mid(last->capturedEnd()),

@@ -27,6 +27,15 @@ using K = ControlKind;
 
 constexpr int caseSeparatorRow = 1;
 
+// A popup whose rows are the command line's words for them (the digit counts).
+QStringList wordsOf(std::string_view field)
+{
+  QStringList rows;
+  for (const std::string_view word : findPopup(field)->words)
+    rows << QString::fromLatin1(word.data(), qsizetype(word.size()));
+  return rows;
+}
+
 bool isModifierKey(int key)
 {
   switch (key) {
@@ -504,7 +513,7 @@ OperationForm numberForm()
                .field = &S::digitsMenuPref,
                .line = 0,
                .right = true,
-               .rows = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}},
+               .rows = wordsOf("digitsMenuPref")},
               {.kind = K::Popup,
                .name = "placementMenu",
                .defaultsName = "placementMenuDefault",
@@ -682,6 +691,22 @@ QWidget* OperationPage::control(const char* name) const
   const std::string_view wanted(name);
   for (std::size_t i = 0; i < m_controls.size(); ++i)
     if (wanted == m_form->controls[i].name)
+      return m_controls[i];
+  return nullptr;
+}
+
+QWidget* OperationPage::controlShowing(std::string_view field) const
+{
+  const SettingsField* named = findSettingsField(field);
+  if (!named)
+    return nullptr;
+  return controlShowing(std::visit([](auto member) { return SettingsMember(member); }, named->member));
+}
+
+QWidget* OperationPage::controlShowing(const SettingsMember& field) const
+{
+  for (std::size_t i = 0; i < m_controls.size(); ++i)
+    if (m_form->controls[i].isBound() && m_form->controls[i].field == field)
       return m_controls[i];
   return nullptr;
 }

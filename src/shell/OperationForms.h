@@ -24,6 +24,7 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -119,6 +120,9 @@ public:
   // The control the form names `name` (its main-window name), whichever window it was built for.
   QWidget* control(const char* name) const;
   template <typename T> T* control(const char* name) const { return qobject_cast<T*>(control(name)); }
+  // The control that shows a setting, by the setting's name (as --set names it) or its member.
+  QWidget* controlShowing(std::string_view field) const;
+  QWidget* controlShowing(const SettingsMember& field) const;
   QWidget* firstControl() const;
 
   // The main window's buttons stand in the column to the right of the first lines; in the dialog

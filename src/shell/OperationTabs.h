@@ -15,6 +15,43 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+// The controls the window's own rules and the tests reach by name: each is a member named as
+// the control's objectName, found among the pages when they are built. A new operation needs none.
+#define QF_OPERATION_HANDLES(X)                                                                              \
+  X(QLineEdit, oldText)                                                                                      \
+  X(QLineEdit, newText)                                                                                      \
+  X(QComboBox, replaceOptions)                                                                               \
+  X(QCheckBox, replaceRegexCk)                                                                               \
+  X(QPushButton, replaceButton)                                                                              \
+  X(QPushButton, cancelReplaceButton)                                                                        \
+  X(QLineEdit, addBeforeField)                                                                               \
+  X(QLineEdit, addAfterField)                                                                                \
+  X(QPushButton, addButton)                                                                                  \
+  X(QPushButton, cancelAddButton)                                                                            \
+  X(QLineEdit, removeField)                                                                                  \
+  X(QComboBox, removeOptions)                                                                                \
+  X(QCheckBox, removeRegexCk)                                                                                \
+  X(QLineEdit, stripField)                                                                                   \
+  X(QLineEdit, stripNumberOfChars)                                                                           \
+  X(QLineEdit, stripStartPosn)                                                                               \
+  X(QCheckBox, stripUseExtensionCk)                                                                          \
+  X(QCheckBox, stripLeadingSpaces)                                                                           \
+  X(QCheckBox, stripTrailingSpaces)                                                                          \
+  X(QComboBox, nameCase)                                                                                     \
+  X(QComboBox, extensionCase)                                                                                \
+  X(QLineEdit, startNumField)                                                                                \
+  X(QLineEdit, incrementNumField)                                                                            \
+  X(QLabel, textLabel)                                                                                       \
+  X(QLineEdit, preceedField)                                                                                 \
+  X(QComboBox, digitsMenu)                                                                                   \
+  X(QComboBox, placementMenu)                                                                                \
+  X(QComboBox, removeFirstMenu)                                                                              \
+  X(QCheckBox, startOverCk)                                                                                  \
+  X(QPushButton, numberButton)                                                                               \
+  X(QPushButton, cancelNumberButton)                                                                         \
+  X(QLabel, replacePatternError)                                                                             \
+  X(QLabel, removePatternError)
+
 namespace qf {
 
 class OperationTabs : public QTabWidget {
@@ -24,74 +61,24 @@ public:
 
   const OperationPages& pages() const { return *m_pages; }
 
-  // Named handles on the controls, for the window's own rules and for tests; a new operation
-  // needs none.
-  // Replace
-  QLineEdit* oldText = nullptr;
-  QLineEdit* newText = nullptr;
-  QComboBox* replaceOptions = nullptr;
-  QCheckBox* stripLeadingCkBox = nullptr;
-  QCheckBox* stripTrailingCkBox = nullptr;
-  QPushButton* replaceButton = nullptr;
-  QPushButton* cancelReplaceButton = nullptr;
-  QCheckBox* replaceRegexCk = nullptr;
-  QLabel* replacePatternError = nullptr; // why the search text does not compile as a pattern
-  // Prefix/Suffix
-  QLineEdit* addBeforeField = nullptr;
-  QLineEdit* addAfterField = nullptr;
-  QCheckBox* suffixUseExtensionCk = nullptr;
-  QCheckBox* prefixLeadingCkBox = nullptr;
-  QCheckBox* prefixTrailingCkBox = nullptr;
-  QPushButton* addButton = nullptr;
-  QPushButton* cancelAddButton = nullptr;
-  // Remove
-  QLineEdit* removeField = nullptr;
-  QComboBox* removeOptions = nullptr;
-  QCheckBox* removeLeadingCkBox = nullptr;
-  QCheckBox* removeTrailingCkBox = nullptr;
-  QPushButton* removeButton = nullptr;
-  QPushButton* cancelRemoveButton = nullptr;
-  QCheckBox* removeRegexCk = nullptr;
-  QLabel* removePatternError = nullptr;
-  // Strip Characters
-  QLineEdit* stripField = nullptr;
-  QLineEdit* stripNumberOfChars = nullptr;
-  QLineEdit* stripStartPosn = nullptr;
-  QCheckBox* stripUseExtensionCk = nullptr;
-  QCheckBox* stripLeadingSpaces = nullptr;
-  QCheckBox* stripTrailingSpaces = nullptr;
-  QPushButton* stripButton = nullptr;
-  QPushButton* cancelStripButton = nullptr;
-  // Change Case
-  QComboBox* nameCase = nullptr;
-  QComboBox* extensionCase = nullptr;
-  QCheckBox* caseLeadingSpaces = nullptr;
-  QCheckBox* caseTrailingSpaces = nullptr;
-  QPushButton* changeCaseButton = nullptr;
-  QPushButton* cancelChangeCaseButton = nullptr;
-  // Number
-  QLineEdit* startNumField = nullptr;
-  QLineEdit* incrementNumField = nullptr;
-  QLabel* textLabel = nullptr;
-  QLineEdit* preceedField = nullptr;
-  QComboBox* digitsMenu = nullptr;
-  QComboBox* placementMenu = nullptr;
-  QComboBox* removeFirstMenu = nullptr;
-  QCheckBox* numberUseExtensionsCk = nullptr;
-  QCheckBox* startOverCk = nullptr;
-  QCheckBox* numberLeadingSpacesCk = nullptr;
-  QCheckBox* numberTrailingSpacesCk = nullptr;
-  QPushButton* numberButton = nullptr;
-  QPushButton* cancelNumberButton = nullptr;
+  // Named handles, generated from QF_OPERATION_HANDLES.
+#define QF_HANDLE_MEMBER(Type, name) Type* name = nullptr;
+  QF_OPERATION_HANDLES(QF_HANDLE_MEMBER)
+#undef QF_HANDLE_MEMBER
 
   // The action button and the "Quit" button of a tab.
   QPushButton* actionButton(int tab) const;
   QPushButton* quitButton(int tab) const;
+  // Of a tab whose operation has a pattern field: that field, and the line under the controls
+  // that says why the pattern does not compile; nullptr on the other tabs.
+  QLineEdit* patternField(int tab) const;
+  QLabel* patternError(int tab) const;
 
 private:
   std::optional<OperationPages> m_pages;
   std::vector<QPushButton*> m_actionButtons;
   std::vector<QPushButton*> m_quitButtons;
+  std::vector<QLabel*> m_patternErrors;
 };
 
 } // namespace qf
