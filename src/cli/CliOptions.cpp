@@ -34,8 +34,8 @@ std::optional<qint64> smallNumber(const QString& text, qint64 highest)
 bool takesValue(const QString& name)
 {
   static const QStringList withValue = {QStringLiteral("--settings"), QStringLiteral("--set"),
-                                        QStringLiteral("--tab"), QStringLiteral("--scope"),
-                                        QStringLiteral("--sort")};
+                                        QStringLiteral("--tab"),      QStringLiteral("--scope"),
+                                        QStringLiteral("--sort"),     QStringLiteral("--words")};
   return withValue.contains(name);
 }
 
@@ -165,6 +165,10 @@ CliOptions CliOptions::parse(const QList<QByteArray>& rawArgs)
       value = args[++i];
     }
 
+    if (name == u"--words") {
+      o.wordsOf = *value;
+      return o;
+    }
     if (name == u"--settings") {
       if (value->isEmpty())
         return fail(QCoreApplication::translate("qf::cli", "option --settings needs a file name"));

@@ -430,6 +430,12 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
     out.flush();
     return Success;
   }
+  if (o.wordsOf) {
+    for (const QString& word : optionWords(*o.wordsOf))
+      out << word << '\n';
+    out.flush();
+    return Success;
+  }
 
   if (o.journalCommand != CliOptions::JournalCommand::None)
     return journalCommand(o, out, err);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ShortOptions.h"
 
+#include "itemlist/ItemSort.h"
 #include "itemlist/Operations.h"
 #include "settings/Preferences.h"
 
@@ -381,6 +382,33 @@ QString popupRangeError(const SettingsField& f, const QString& value)
   return QCoreApplication::translate("qf::cli", "--set %1=%2: %1 is a row of its popup, 0 to %3")
       .arg(QString::fromLatin1(f.name.data(), qsizetype(f.name.size())), value)
       .arg(popup->highestRow());
+}
+
+QStringList optionWords(const QString& option)
+{
+  QStringList words;
+  const auto add = [&words](std::span<const std::string_view> list) {
+    for (const std::string_view w : list)
+      if (!w.empty())
+        words << word(w);
+  };
+  if (option == u"--tab") {
+    for (const OperationInfo& operation : operations)
+      words << QString::number(operation.tab);
+    add(defaultTabPopup.words);
+  } else if (option == u"--scope") {
+    add(folderScopePopup.words);
+  } else if (option == u"--sort") {
+    for (const SortKeyInfo& key : sortKeys)
+      words << word(key.word);
+  } else if (option == u"--case-name") {
+    add(findPopup("nameCasePref")->words);
+  } else if (option == u"--case-ext") {
+    add(findPopup("extensionCasePref")->words);
+  } else if (option == u"--digits") {
+    add(findPopup("digitsMenuPref")->words);
+  }
+  return words;
 }
 
 QString shortOptionsHelp()
