@@ -128,6 +128,26 @@ private slots:
     }
   }
 
+  // The popups outside the tabs have the rows of their fields in the table, in both windows.
+  void folderAndTabPopupsHaveTheTablesRows()
+  {
+    App app;
+    RenameWindow window(app);
+    preferenceClass record;
+    record.resetToFirstRunDefaults();
+    PreferencesWindow dialog(record);
+    const std::tuple<QWidget*, const char*, const SettingsPopup*> popups[] = {
+        {&window, "folderPopup", &folderScopePopup},
+        {&dialog, "folderPopupDefault", &folderScopePopup},
+        {&dialog, "defaultTabMenu", &defaultTabPopup},
+    };
+    for (const auto& [owner, name, popup] : popups) {
+      auto* menu = owner->findChild<QComboBox*>(QLatin1String(name));
+      QVERIFY2(menu, name);
+      QCOMPARE(qint64(menu->count()), qint64(popup->words.size()));
+    }
+  }
+
   void bothWindowsBuildEveryControl_data()
   {
     QTest::addColumn<int>("tab");
