@@ -67,10 +67,12 @@ OperationTabs::OperationTabs(QWidget* parent) : QTabWidget(parent)
   }
 
 #define QF_FIND_HANDLE(Type, name)                                                                           \
-  name = findChild<Type*>(QStringLiteral(#name));                                                            \
+  name = findChild<Type*>(QLatin1String(controlName::name));                                                 \
   Q_ASSERT_X(name, #name, "a handle names a control of the forms");
-  QF_OPERATION_HANDLES(QF_FIND_HANDLE)
+  QF_NAMED_CONTROLS(QF_FIND_HANDLE)
 #undef QF_FIND_HANDLE
+  replacePatternError = patternError(ReplaceTab);
+  removePatternError = patternError(RemoveTab);
 
   // Here the box waits for a folder scope that enters folders (the window's rule, from the
   // operations' table); the window opens on the scope that enters none.
@@ -78,6 +80,7 @@ OperationTabs::OperationTabs(QWidget* parent) : QTabWidget(parent)
     if (const std::string_view field = page.form().operation().inFoldersField; !field.empty())
       page.controlShowing(field)->setEnabled(entersFolders(ScopeListedOnly));
 }
+
 QPushButton* OperationTabs::actionButton(int tab) const
 {
   return tab >= 0 && tab < int(m_actionButtons.size()) ? m_actionButtons[std::size_t(tab)] : nullptr;

@@ -3,6 +3,7 @@
 // with the window's own action and "Quit" buttons beside it. Behaviour is wired by RenameWindow.
 #pragma once
 
+#include "shell/ControlNames.h"
 #include "shell/OperationForms.h"
 
 #include <QTabWidget>
@@ -15,43 +16,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The controls the window's own rules and the tests reach by name: each is a member named as
-// the control's objectName, found among the pages when they are built. A new operation needs none.
-#define QF_OPERATION_HANDLES(X)                                                                              \
-  X(QLineEdit, oldText)                                                                                      \
-  X(QLineEdit, newText)                                                                                      \
-  X(QComboBox, replaceOptions)                                                                               \
-  X(QCheckBox, replaceRegexCk)                                                                               \
-  X(QPushButton, replaceButton)                                                                              \
-  X(QPushButton, cancelReplaceButton)                                                                        \
-  X(QLineEdit, addBeforeField)                                                                               \
-  X(QLineEdit, addAfterField)                                                                                \
-  X(QPushButton, addButton)                                                                                  \
-  X(QPushButton, cancelAddButton)                                                                            \
-  X(QLineEdit, removeField)                                                                                  \
-  X(QComboBox, removeOptions)                                                                                \
-  X(QCheckBox, removeRegexCk)                                                                                \
-  X(QLineEdit, stripField)                                                                                   \
-  X(QLineEdit, stripNumberOfChars)                                                                           \
-  X(QLineEdit, stripStartPosn)                                                                               \
-  X(QCheckBox, stripUseExtensionCk)                                                                          \
-  X(QCheckBox, stripLeadingSpaces)                                                                           \
-  X(QCheckBox, stripTrailingSpaces)                                                                          \
-  X(QComboBox, nameCase)                                                                                     \
-  X(QComboBox, extensionCase)                                                                                \
-  X(QLineEdit, startNumField)                                                                                \
-  X(QLineEdit, incrementNumField)                                                                            \
-  X(QLabel, textLabel)                                                                                       \
-  X(QLineEdit, preceedField)                                                                                 \
-  X(QComboBox, digitsMenu)                                                                                   \
-  X(QComboBox, placementMenu)                                                                                \
-  X(QComboBox, removeFirstMenu)                                                                              \
-  X(QCheckBox, startOverCk)                                                                                  \
-  X(QPushButton, numberButton)                                                                               \
-  X(QPushButton, cancelNumberButton)                                                                         \
-  X(QLabel, replacePatternError)                                                                             \
-  X(QLabel, removePatternError)
-
 namespace qf {
 
 class OperationTabs : public QTabWidget {
@@ -61,10 +25,13 @@ public:
 
   const OperationPages& pages() const { return *m_pages; }
 
-  // Named handles, generated from QF_OPERATION_HANDLES.
+  // Named handles on the controls of QF_NAMED_CONTROLS, each named as the control.
 #define QF_HANDLE_MEMBER(Type, name) Type* name = nullptr;
-  QF_OPERATION_HANDLES(QF_HANDLE_MEMBER)
+  QF_NAMED_CONTROLS(QF_HANDLE_MEMBER)
 #undef QF_HANDLE_MEMBER
+  // Why the search text of Replace or Remove does not compile (patternError of its tab).
+  QLabel* replacePatternError = nullptr;
+  QLabel* removePatternError = nullptr;
 
   // The action button and the "Quit" button of a tab.
   QPushButton* actionButton(int tab) const;
