@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for quillfern-cli                                 -*- shell-script -*-
 #
-# The options and the settings fields are read from the program's own --help, so they are always
-# those of the quillfern-cli in use; only the words some options take are listed here.
+# The options and the settings fields are read from the program's own --help, and the words some
+# options take from its --words, so they are always those of the quillfern-cli in use.
 
 _comp_quillfern_cli()
 {
@@ -22,6 +22,15 @@ _comp_quillfern_cli()
     local help
     help=$("${words[0]}" --help 2>/dev/null)
 
+    # The words of an option that takes one of a fixed list (--tab, --sort, --case-name …), from
+    # the program's own table.
+    local fixed
+    fixed=$("${words[0]}" --words "$prev" 2>/dev/null)
+    if [[ -n $fixed ]]; then
+        COMPREPLY=($(compgen -W "$fixed" -- "$cur"))
+        return
+    fi
+
     case $prev in
         --set)
             local fields
@@ -29,30 +38,6 @@ _comp_quillfern_cli()
             fields=$(sed -n '/^Fields:/,/^$/p' <<<"$help" | grep -oE '\b[a-z]+[A-Z][A-Za-z]*\b')
             compopt -o nospace
             COMPREPLY=($(compgen -W "$fields" -S = -- "$cur"))
-            return
-            ;;
-        --tab)
-            COMPREPLY=($(compgen -W '0 1 2 3 4 5 replace prefix-suffix remove strip case number' -- "$cur"))
-            return
-            ;;
-        --scope)
-            COMPREPLY=($(compgen -W '0 1 2' -- "$cur"))
-            return
-            ;;
-        --sort)
-            COMPREPLY=($(compgen -W 'name natural created modified size type' -- "$cur"))
-            return
-            ;;
-        --case-name)
-            COMPREPLY=($(compgen -W 'lower upper title initial none' -- "$cur"))
-            return
-            ;;
-        --case-ext)
-            COMPREPLY=($(compgen -W 'lower upper initial none' -- "$cur"))
-            return
-            ;;
-        --digits)
-            COMPREPLY=($(compgen -W '1 2 3 4' -- "$cur"))
             return
             ;;
         --settings)

@@ -1307,8 +1307,8 @@ changes; under scope 1 and 2 the items inside it are renamed.
 
 With --apply the whole batch is planned and checked first; renames that free a
 name for another are ordered, and swaps go through a temporary name. Its plan is
-written to a journal in $XDG_STATE_HOME/quillfern (by default
-~/.local/state/quillfern, the last 50 batches) before the first rename, so every
+written to a journal in $XDG_STATE_HOME/%1 (by default
+~/.local/state/%1, the last %2 batches) before the first rename, so every
 batch can be undone, and finished or undone after a crash.
 
 SIGINT (Ctrl+C), SIGTERM and SIGHUP stop --apply, --undo, --redo and --finish
@@ -1398,8 +1398,8 @@ und 2 werden die Elemente darin umbenannt.
 Mit --apply wird der ganze Stapel zuerst geplant und geprüft; Umbenennungen,
 die einen Namen für eine andere freigeben, werden geordnet, und Vertauschungen
 laufen über einen vorläufigen Namen. Sein Plan wird vor der ersten Umbenennung
-in ein Journal in $XDG_STATE_HOME/quillfern geschrieben (Vorgabe:
-~/.local/state/quillfern, die letzten 50 Stapel), sodass sich jeder Stapel
+in ein Journal in $XDG_STATE_HOME/%1 geschrieben (Vorgabe:
+~/.local/state/%1, die letzten %2 Stapel), sodass sich jeder Stapel
 rückgängig machen und nach einem Absturz abschließen oder rückgängig machen
 lässt.
 

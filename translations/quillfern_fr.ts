@@ -1307,8 +1307,8 @@ changes; under scope 1 and 2 the items inside it are renamed.
 
 With --apply the whole batch is planned and checked first; renames that free a
 name for another are ordered, and swaps go through a temporary name. Its plan is
-written to a journal in $XDG_STATE_HOME/quillfern (by default
-~/.local/state/quillfern, the last 50 batches) before the first rename, so every
+written to a journal in $XDG_STATE_HOME/%1 (by default
+~/.local/state/%1, the last %2 batches) before the first rename, so every
 batch can be undone, and finished or undone after a crash.
 
 SIGINT (Ctrl+C), SIGTERM and SIGHUP stop --apply, --undo, --redo and --finish
@@ -1395,8 +1395,8 @@ les éléments qu’il contient sont renommés.
 
 Avec --apply, tout le lot est d’abord planifié et vérifié ; les renommages qui
 libèrent un nom pour un autre sont ordonnés, et les échanges passent par un nom
-temporaire. Son plan est écrit dans un journal sous $XDG_STATE_HOME/quillfern
-(par défaut ~/.local/state/quillfern, les 50 derniers lots) avant le premier
+temporaire. Son plan est écrit dans un journal sous $XDG_STATE_HOME/%1
+(par défaut ~/.local/state/%1, les %2 derniers lots) avant le premier
 renommage : chaque lot peut ainsi être annulé, et terminé ou annulé après un
 plantage.
 

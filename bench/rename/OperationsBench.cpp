@@ -89,7 +89,7 @@ void BM_ReplacePreview(benchmark::State& state)
   RenameSettings s;
   s.oldTextPref = "e";
   s.newTextPref = "E";
-  s.replaceOptionPref = 2;
+  s.replaceOptionPref = AllOccurrences;
   previewBench(state, s, [](Renamer& r, ItemList& i, RowSink* l) { r.doReplace(i, true, l); });
 }
 

@@ -63,7 +63,7 @@ void previewReplaceAll(benchmark::State& state, const QString& replacement,
   RenameSettings s;
   s.oldTextPref = search;
   s.newTextPref = replacement;
-  s.replaceOptionPref = 2;
+  s.replaceOptionPref = AllOccurrences;
   s.replaceRegexPref = regex;
   ItemList items = ListedFiles::instance().items();
   Renamer renamer(s);

@@ -656,7 +656,7 @@ QString JournalStore::defaultFolder()
   QString state = qEnvironmentVariable("XDG_STATE_HOME");
   if (state.isEmpty() || QDir::isRelativePath(state))
     state = QDir::homePath() + QStringLiteral("/.local/state");
-  return state + QStringLiteral("/quillfern");
+  return state + QLatin1Char('/') + QLatin1String(journalFolderName);
 }
 
 std::vector<JournalStore::Entry> JournalStore::list() const

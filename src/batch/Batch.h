@@ -11,6 +11,11 @@
 
 namespace qf::batch {
 
+// The journals' folder under $XDG_STATE_HOME (by default ~/.local/state), and how many journals
+// are kept there: the window's history and --help say the same.
+inline constexpr char journalFolderName[] = "quillfern";
+inline constexpr qsizetype keptJournals = 50;
+
 // The folder of the journals, $XDG_STATE_HOME/quillfern (by default ~/.local/state/quillfern).
 class JournalStore {
 public:
@@ -25,8 +30,7 @@ public:
   std::vector<Entry> list() const; // newest first
   // Keeps the newest journals and removes the rest; journals that nothing can act on (damaged,
   // never begun, or of batches that made no rename) go before any that can still be undone or redone.
-  void prune(qsizetype keep = kept) const;
-  static constexpr qsizetype kept = 50;
+  void prune(qsizetype keep = keptJournals) const;
 
 private:
   QString m_folder;

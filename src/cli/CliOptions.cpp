@@ -34,8 +34,8 @@ std::optional<qint64> smallNumber(const QString& text, qint64 highest)
 bool takesValue(const QString& name)
 {
   static const QStringList withValue = {QStringLiteral("--settings"), QStringLiteral("--set"),
-                                        QStringLiteral("--tab"), QStringLiteral("--scope"),
-                                        QStringLiteral("--sort")};
+                                        QStringLiteral("--tab"),      QStringLiteral("--scope"),
+                                        QStringLiteral("--sort"),     QStringLiteral("--words")};
   return withValue.contains(name);
 }
 
@@ -47,17 +47,6 @@ bool isFlag(const QString& name)
                                     QStringLiteral("--finish"),     QStringLiteral("--history"),
                                     QStringLiteral("--verbose"),    QStringLiteral("--null")};
   return flags.contains(name);
-}
-
-// The sort popup's rows by their texts, except that the row "Name (natural)" is the key "natural".
-std::optional<SortField> sortKey(const QString& key)
-{
-  if (key.compare(u"natural", Qt::CaseInsensitive) == 0)
-    return SortField::NameNatural;
-  const std::optional<SortField> field = sortFieldFromText(key);
-  if (field == SortField::NameNatural)
-    return std::nullopt;
-  return field;
 }
 
 } // namespace
@@ -198,6 +187,10 @@ CliOptions CliOptions::parse(const QList<QByteArray>& givenArgs)
       value = args[++i];
     }
 
+    if (name == u"--words") {
+      o.wordsOf = *value;
+      return o;
+    }
     if (name == u"--settings") {
       if (value->isEmpty())
         return fail(QCoreApplication::translate("qf::cli", "option --settings needs a file name"));
@@ -236,12 +229,12 @@ CliOptions CliOptions::parse(const QList<QByteArray>& givenArgs)
                         .arg(lastOperationTab)
                         .arg(*value));
     } else if (name == u"--scope") {
-      o.scope = smallNumber(*value, 2);
+      o.scope = smallNumber(*value, lastFolderScope);
       if (!o.scope)
         return fail(
             QCoreApplication::translate("qf::cli", "--scope must be 0, 1 or 2, got \"%1\"").arg(*value));
     } else {
-      o.sort = sortKey(*value);
+      o.sort = sortFieldFromWord(*value);
       if (!o.sort)
         return fail(
             QCoreApplication::translate(

@@ -24,6 +24,8 @@ public:
   QString error;
   bool help = false;
   bool version = false;
+  // --words OPTION: the words OPTION takes, for the shell's completion; not in --help.
+  std::optional<QString> wordsOf;
 
   QString settingsFile;                                       // empty: the defaults of a first run
   std::vector<std::pair<const SettingsField*, QString>> sets; // in the order given

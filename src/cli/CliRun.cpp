@@ -9,6 +9,7 @@
 #include "cli/StopSignals.h"
 #include "itemlist/Duplicates.h"
 #include "itemlist/ItemSort.h"
+#include "itemlist/Operations.h"
 #include "itemlist/PreviewDispatch.h"
 #include "platform/FolderItem.h"
 #include "platform/NativeName.h"
@@ -364,8 +365,8 @@ QString usageText()
                         "\n"
                         "With --apply the whole batch is planned and checked first; renames that free a\n"
                         "name for another are ordered, and swaps go through a temporary name. Its plan is\n"
-                        "written to a journal in $XDG_STATE_HOME/quillfern (by default\n"
-                        "~/.local/state/quillfern, the last 50 batches) before the first rename, so every\n"
+                        "written to a journal in $XDG_STATE_HOME/%1 (by default\n"
+                        "~/.local/state/%1, the last %2 batches) before the first rename, so every\n"
                         "batch can be undone, and finished or undone after a crash.\n"
                         "\n"
                         "SIGINT (Ctrl+C), SIGTERM and SIGHUP stop --apply, --undo, --redo and --finish\n"
@@ -386,7 +387,9 @@ QString usageText()
                         "they are (an empty number reads as 0). For numbering from 1 in steps of 1, give\n"
                         "for example: --set startNumPref=1 --set incrementNumPref=1\n"
                         "\n"
-                        "Fields:\n") +
+                        "Fields:\n")
+             .arg(QLatin1String(batch::journalFolderName))
+             .arg(batch::keptJournals) +
          fieldNames() +
          QCoreApplication::translate(
              "qf::cli", "    lastCheckedVersion nextVersionCheckTime (the version check's; accepted,\n"
@@ -427,6 +430,12 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
     out.flush();
     return Success;
   }
+  if (o.wordsOf) {
+    for (const QString& word : optionWords(*o.wordsOf))
+      out << word << '\n';
+    out.flush();
+    return Success;
+  }
 
   if (o.journalCommand != CliOptions::JournalCommand::None)
     return journalCommand(o, out, err);
@@ -444,18 +453,18 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
               .arg(lastOperationTab)};
     if (o.scope)
       settings.renameOptionsPref = *o.scope;
-    if (settings.renameOptionsPref < 0 || settings.renameOptionsPref > 2)
+    if (settings.renameOptionsPref < 0 || settings.renameOptionsPref > lastFolderScope)
       throw UsageFailure{QCoreApplication::translate(
                              "qf::cli", "the settings' renameOptionsPref is %1; give --scope 0, 1 or 2")
                              .arg(settings.renameOptionsPref)};
     // A pattern that does not compile would rename nothing: say why instead.
-    const PatternCheck pattern = tab == 0   ? replacePatternCheck(settings)
-                                 : tab == 2 ? removePatternCheck(settings)
-                                            : PatternCheck{};
-    if (!pattern.ok)
-      throw UsageFailure{
-          QCoreApplication::translate("qf::cli", "the regular expression %1 does not compile: %2")
-              .arg(quoted(tab == 0 ? settings.oldTextPref : settings.removeFieldPref), pattern.message())};
+    const OperationInfo& operation = *findOperation(tab);
+    if (operation.patternCheck) {
+      if (const PatternCheck pattern = operation.patternCheck(settings); !pattern.ok)
+        throw UsageFailure{
+            QCoreApplication::translate("qf::cli", "the regular expression %1 does not compile: %2")
+                .arg(quoted(settings.*operation.patternField), pattern.message())};
+    }
     items = itemsFromPaths(o.paths);
   } catch (const UsageFailure& failure) {
     err << programName << ": " << failure.message << '\n';
@@ -488,7 +497,7 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
     batch::Plan plan = batch::collectPlan(settings, items, tab);
     batch::judge(plan);
     const bool inside =
-        settings.renameOptionsPref != 0 &&
+        entersFolders(settings.renameOptionsPref) &&
         std::any_of(items.begin(), items.end(), [](const ItemRef& item) { return item->isDirectory(); });
     const auto printRow = [&](qsizetype i) {
       out << (o.verbose ? verboseRow(rows.paths[i], rows.rows[i]) : rows.rows[i]) << rowEnd;

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ShortOptions.h"
 
+#include "itemlist/ItemSort.h"
 #include "itemlist/Operations.h"
-#include "rename/ChangeCase.h"
-#include "rename/NumberRules.h"
 #include "settings/Preferences.h"
 
 #include <QCoreApplication>
@@ -31,71 +30,210 @@ enum class Belongs {
   ToNoTab,    // the folder scope
 };
 
+using Fields = std::vector<std::pair<const SettingsField*, QString>>;
+
+const SettingsField& field(std::string_view name)
+{
+  const SettingsField* f = findSettingsField(name);
+  assert(f);
+  return *f;
+}
+
+Fields one(std::string_view name, const QString& value)
+{
+  return Fields{{&field(name), value}};
+}
+
+QString word(std::string_view text)
+{
+  return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+const QRegularExpression& wholeNumbers()
+{
+  static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,18})(?::([0-9]{1,18}))?$"));
+  return pattern;
+}
+
+QString quoted(const QString& text)
+{
+  return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// The row of a popup that a shorthand's word or own name names ("--first", "lower"), as a field.
+std::optional<Fields> popupRow(std::string_view popupField, const QString& text)
+{
+  const qint64 row = findPopup(popupField)->rowOf(text.toStdString());
+  if (row < 0)
+    return std::nullopt;
+  return one(popupField, QString::number(row));
+}
+
+// A case word that the popup of field has no row for, as a usage error.
+QString caseCheck(const QString& name, const QString& value, std::string_view popupField, const char* words)
+{
+  if (findPopup(popupField)->rowOf(value.toStdString()) >= 0)
+    return {};
+  return QCoreApplication::translate("qf::cli", "%1 takes %2, got %3")
+      .arg(name, QCoreApplication::translate("qf::cli", words), quoted(value));
+}
+
 struct Shorthand {
   const char* name;
   char alias;          // its single-letter form, or 0
   const char* metavar; // what follows it; nullptr for a flag
   Belongs belongs;
-  qint64 tab;
+  qint64 tab; // of a shorthand that belongs to its tab
   // Its line in --help; continuation lines are indented to the description column by the writer.
   const char* help;
+  // The fields it sets on the tab of operation, its value checked; nothing when it means nothing
+  // there. Not called for the folder scope's shorthands.
+  std::optional<Fields> (*expand)(const QString& name, const QString& value,
+                                  const OperationInfo& operation) = nullptr;
+  // Its value checked as it is read: a usage error, or an empty text. nullptr takes any value.
+  QString (*check)(const QString& name, const QString& value) = nullptr;
+  qint64 scope = ScopeListedOnly; // the folder scope a scope's shorthand means
 };
+
+using Op = const OperationInfo&;
+using Text = const QString&;
 
 constexpr Shorthand shorthands[] = {
     {"--find", 'f', "TEXT", Belongs::ToItsTab, ReplaceTab,
-     QT_TRANSLATE_NOOP("qf::cli", "Replace: the text to find [oldTextPref]")},
+     QT_TRANSLATE_NOOP("qf::cli", "Replace: the text to find [oldTextPref]"),
+     [](Text, Text value, Op) -> std::optional<Fields> { return one("oldTextPref", value); }},
     {"--replace", 'r', "TEXT", Belongs::ToItsTab, ReplaceTab,
-     QT_TRANSLATE_NOOP("qf::cli", "Replace: the text put in its place [newTextPref]")},
+     QT_TRANSLATE_NOOP("qf::cli", "Replace: the text put in its place [newTextPref]"),
+     [](Text, Text value, Op) -> std::optional<Fields> { return one("newTextPref", value); }},
     {"--first", 0, nullptr, Belongs::ToTabInUse, 0,
      QT_TRANSLATE_NOOP(
-         "qf::cli", "Replace, Remove: the first occurrence only\n[replaceOptionPref or removeOptionPref 0]")},
+         "qf::cli", "Replace, Remove: the first occurrence only\n[replaceOptionPref or removeOptionPref 0]"),
+     [](Text name, Text, Op operation) -> std::optional<Fields> {
+       if (operation.occurrenceField.empty())
+         return std::nullopt;
+       return popupRow(operation.occurrenceField, name.mid(2));
+     }},
     {"--last", 0, nullptr, Belongs::ToTabInUse, 0,
-     QT_TRANSLATE_NOOP("qf::cli", "Replace, Remove: the last occurrence only [... 1]")},
+     QT_TRANSLATE_NOOP("qf::cli", "Replace, Remove: the last occurrence only [... 1]"),
+     [](Text name, Text, Op operation) -> std::optional<Fields> {
+       if (operation.occurrenceField.empty())
+         return std::nullopt;
+       return popupRow(operation.occurrenceField, name.mid(2));
+     }},
     {"--all", 0, nullptr, Belongs::ToTabInUse, 0,
-     QT_TRANSLATE_NOOP("qf::cli", "Replace, Remove: every occurrence [... 2]")},
+     QT_TRANSLATE_NOOP("qf::cli", "Replace, Remove: every occurrence [... 2]"),
+     [](Text name, Text, Op operation) -> std::optional<Fields> {
+       if (operation.occurrenceField.empty())
+         return std::nullopt;
+       return popupRow(operation.occurrenceField, name.mid(2));
+     }},
     {"--remove", 0, "TEXT", Belongs::ToItsTab, RemoveTab,
-     QT_TRANSLATE_NOOP("qf::cli", "Remove: the text to remove [removeFieldPref]")},
+     QT_TRANSLATE_NOOP("qf::cli", "Remove: the text to remove [removeFieldPref]"),
+     [](Text, Text value, Op) -> std::optional<Fields> { return one("removeFieldPref", value); }},
     {"--prefix", 0, "TEXT", Belongs::ToItsTab, PrefixSuffixTab,
-     QT_TRANSLATE_NOOP("qf::cli", "Prefix/Suffix: text put before the name [addBeforePref]")},
+     QT_TRANSLATE_NOOP("qf::cli", "Prefix/Suffix: text put before the name [addBeforePref]"),
+     [](Text, Text value, Op) -> std::optional<Fields> { return one("addBeforePref", value); }},
     {"--suffix", 0, "TEXT", Belongs::ToItsTab, PrefixSuffixTab,
-     QT_TRANSLATE_NOOP("qf::cli", "Prefix/Suffix: text put after the name [addAfterPref]")},
+     QT_TRANSLATE_NOOP("qf::cli", "Prefix/Suffix: text put after the name [addAfterPref]"),
+     [](Text, Text value, Op) -> std::optional<Fields> { return one("addAfterPref", value); }},
     {"--strip", 0, "CHARS", Belongs::ToItsTab, StripTab,
-     QT_TRANSLATE_NOOP("qf::cli", "Strip Characters: remove every one of CHARS\n[stripFieldPref]")},
+     QT_TRANSLATE_NOOP("qf::cli", "Strip Characters: remove every one of CHARS\n[stripFieldPref]"),
+     [](Text, Text value, Op) -> std::optional<Fields> { return one("stripFieldPref", value); }},
     {"--strip-at", 0, "POS:LEN", Belongs::ToItsTab, StripTab,
      QT_TRANSLATE_NOOP(
          "qf::cli",
          "Strip Characters: remove LEN characters from position\nPOS, 1 being the first [stripStartPref, "
-         "stripLengthPref;\nstripFieldPref emptied]")},
+         "stripLengthPref;\nstripFieldPref emptied]"),
+     [](Text, Text value, Op) -> std::optional<Fields> {
+       const QStringList parts = value.split(u':');
+       // Stripping by position happens only while the characters field is empty.
+       return Fields{{&field("stripStartPref"), parts[0]},
+                     {&field("stripLengthPref"), parts[1]},
+                     {&field("stripFieldPref"), QString()}};
+     },
+     [](Text, Text value) -> QString {
+       const QRegularExpressionMatch m = wholeNumbers().match(value);
+       if (m.hasMatch() && m.hasCaptured(2))
+         return {};
+       return QCoreApplication::translate("qf::cli", "--strip-at takes POS:LEN, two whole numbers, got %1")
+           .arg(quoted(value));
+     }},
     {"--case-name", 0, "CASE", Belongs::ToItsTab, ChangeCaseTab,
-     QT_TRANSLATE_NOOP("qf::cli", "Change Case: lower, upper, title, initial or none\n[nameCasePref]")},
+     QT_TRANSLATE_NOOP("qf::cli", "Change Case: lower, upper, title, initial or none\n[nameCasePref]"),
+     [](Text, Text value, Op) { return popupRow("nameCasePref", value); },
+     [](Text name, Text value) {
+       return caseCheck(name, value, "nameCasePref",
+                        QT_TRANSLATE_NOOP("qf::cli", "lower, upper, title, initial or none"));
+     }},
     {"--case-ext", 0, "CASE", Belongs::ToItsTab, ChangeCaseTab,
      QT_TRANSLATE_NOOP("qf::cli",
-                       "Change Case of the extension: lower, upper, initial or\nnone [extensionCasePref]")},
+                       "Change Case of the extension: lower, upper, initial or\nnone [extensionCasePref]"),
+     [](Text, Text value, Op) { return popupRow("extensionCasePref", value); },
+     [](Text name, Text value) {
+       return caseCheck(name, value, "extensionCasePref",
+                        QT_TRANSLATE_NOOP("qf::cli", "lower, upper, initial or none"));
+     }},
     {"--number", 0, "START[:STEP]", Belongs::ToItsTab, NumberTab,
      QT_TRANSLATE_NOOP(
          "qf::cli",
-         "Number: the first number and the step, 1 when not given\n[startNumPref, incrementNumPref]")},
+         "Number: the first number and the step, 1 when not given\n[startNumPref, incrementNumPref]"),
+     [](Text, Text value, Op) -> std::optional<Fields> {
+       const QRegularExpressionMatch m = wholeNumbers().match(value);
+       const QString step = m.hasCaptured(2) ? m.captured(2) : QStringLiteral("1");
+       return Fields{{&field("startNumPref"), m.captured(1)}, {&field("incrementNumPref"), step}};
+     },
+     [](Text, Text value) -> QString {
+       if (wholeNumbers().match(value).hasMatch())
+         return {};
+       return QCoreApplication::translate("qf::cli",
+                                          "--number takes START or START:STEP, whole numbers, got %1")
+           .arg(quoted(value));
+     }},
     {"--digits", 0, "N", Belongs::ToItsTab, NumberTab,
-     QT_TRANSLATE_NOOP("qf::cli", "Number: at least N digits, 1 to 4 [digitsMenuPref]")},
+     QT_TRANSLATE_NOOP("qf::cli", "Number: at least N digits, 1 to 4 [digitsMenuPref]"),
+     [](Text, Text value, Op) { return popupRow("digitsMenuPref", value); },
+     [](Text, Text value) -> QString {
+       const SettingsPopup& digits = *findPopup("digitsMenuPref");
+       if (digits.rowOf(value.toStdString()) >= 0)
+         return {};
+       return QCoreApplication::translate("qf::cli", "--digits takes 1 to %1, got %2")
+           .arg(word(digits.words.back()))
+           .arg(quoted(value));
+     }},
     {"--separator", 0, "TEXT", Belongs::ToItsTab, NumberTab,
-     QT_TRANSLATE_NOOP("qf::cli", "Number: the text between name and number\n[preceedFieldPref]")},
+     QT_TRANSLATE_NOOP("qf::cli", "Number: the text between name and number\n[preceedFieldPref]"),
+     [](Text, Text value, Op) -> std::optional<Fields> { return one("preceedFieldPref", value); }},
     {"--before", 0, nullptr, Belongs::ToItsTab, NumberTab,
-     QT_TRANSLATE_NOOP("qf::cli", "Number: the number before the name [placementPref 1]")},
+     QT_TRANSLATE_NOOP("qf::cli", "Number: the number before the name [placementPref 1]"),
+     [](Text name, Text, Op) { return popupRow("placementPref", name.mid(2)); }},
     {"--replace-name", 0, nullptr, Belongs::ToItsTab, NumberTab,
-     QT_TRANSLATE_NOOP("qf::cli", "Number: the number in place of the name\n[removeNumbersFirstPref 2]")},
+     QT_TRANSLATE_NOOP("qf::cli", "Number: the number in place of the name\n[removeNumbersFirstPref 2]"),
+     [](Text name, Text, Op) { return popupRow("removeNumbersFirstPref", name.mid(2)); }},
     {"--remove-numbers", 0, nullptr, Belongs::ToItsTab, NumberTab,
-     QT_TRANSLATE_NOOP("qf::cli", "Number: first remove the digits of the name\n[removeNumbersFirstPref 1]")},
+     QT_TRANSLATE_NOOP("qf::cli", "Number: first remove the digits of the name\n[removeNumbersFirstPref 1]"),
+     [](Text name, Text, Op) { return popupRow("removeNumbersFirstPref", name.mid(2)); }},
     {"--keep-spaces", 0, nullptr, Belongs::ToTabInUse, 0,
-     QT_TRANSLATE_NOOP(
-         "qf::cli", "keep leading and trailing spaces: the tab's two\n\"Remove ... Spaces\" fields false")},
+     QT_TRANSLATE_NOOP("qf::cli",
+                       "keep leading and trailing spaces: the tab's two\n\"Remove ... Spaces\" fields false"),
+     [](Text, Text, Op operation) -> std::optional<Fields> {
+       const QString no = QStringLiteral("false");
+       return Fields{{&field(operation.spaces.leading), no}, {&field(operation.spaces.trailing), no}};
+     }},
     {"--no-extension", 0, nullptr, Belongs::ToTabInUse, 0,
-     QT_TRANSLATE_NOOP(
-         "qf::cli", "treat the extension as part of the name (Prefix/Suffix,\nStrip Characters, Number) "
-                    "[suffixUseExtensionPref,\nstripKeepExtensionsPref or numberUseExtensionsPref false]")},
+     QT_TRANSLATE_NOOP("qf::cli",
+                       "treat the extension as part of the name (Prefix/Suffix,\nStrip Characters, Number) "
+                       "[suffixUseExtensionPref,\nstripKeepExtensionsPref or numberUseExtensionsPref false]"),
+     [](Text, Text, Op operation) -> std::optional<Fields> {
+       if (operation.keepExtensionField.empty())
+         return std::nullopt;
+       return one(operation.keepExtensionField, QStringLiteral("false"));
+     }},
     {"--contents", 0, nullptr, Belongs::ToNoTab, 0,
-     QT_TRANSLATE_NOOP("qf::cli", "rename folders and their contents, at every depth\n(--scope 1)")},
+     QT_TRANSLATE_NOOP("qf::cli", "rename folders and their contents, at every depth\n(--scope 1)"), nullptr,
+     nullptr, ScopeFoldersAndContents},
     {"--contents-only", 0, nullptr, Belongs::ToNoTab, 0,
-     QT_TRANSLATE_NOOP("qf::cli", "rename the contents of folders, not the folders\n(--scope 2)")},
+     QT_TRANSLATE_NOOP("qf::cli", "rename the contents of folders, not the folders\n(--scope 2)"), nullptr,
+     nullptr, ScopeContentsOnly},
 };
 
 // Single-letter forms of options that are not shorthands.
@@ -107,125 +245,6 @@ const Shorthand* findShorthand(const QString& name)
   const auto it = std::find_if(std::begin(shorthands), std::end(shorthands),
                                [&name](const Shorthand& s) { return name == QLatin1String(s.name); });
   return it == std::end(shorthands) ? nullptr : &*it;
-}
-
-const SettingsField& field(const char* name)
-{
-  const SettingsField* f = findSettingsField(name);
-  assert(f);
-  return *f;
-}
-
-const QRegularExpression& wholeNumbers()
-{
-  static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,18})(?::([0-9]{1,18}))?$"));
-  return pattern;
-}
-
-struct CaseWord {
-  const char* word;
-  qint64 nameRow;
-  std::optional<qint64> extensionRow;
-};
-
-constexpr CaseWord caseWords[] = {
-    {"none", NameNoChange, ExtensionNoChange},
-    {"lower", NameLower, ExtensionLower},
-    {"upper", NameUpper, ExtensionUpper},
-    {"title", NameTitleCaps, std::nullopt},
-    {"initial", NameInitialCaps, ExtensionInitialCaps},
-};
-
-using Fields = std::vector<std::pair<const SettingsField*, QString>>;
-
-// The fields of a shorthand whose value was checked by read(), for the tab the call runs.
-// Returns nothing when the shorthand means nothing on that tab.
-std::optional<Fields> expand(const Shorthand& s, const QString& value, qint64 tab)
-{
-  const QString name = QLatin1String(s.name);
-  auto one = [](const char* f, const QString& v) { return Fields{{&field(f), v}}; };
-  const QString no = QStringLiteral("false");
-
-  if (name == u"--find")
-    return one("oldTextPref", value);
-  if (name == u"--replace")
-    return one("newTextPref", value);
-  if (name == u"--remove")
-    return one("removeFieldPref", value);
-  if (name == u"--prefix")
-    return one("addBeforePref", value);
-  if (name == u"--suffix")
-    return one("addAfterPref", value);
-  if (name == u"--strip")
-    return one("stripFieldPref", value);
-  if (name == u"--strip-at") {
-    const QStringList parts = value.split(u':');
-    // Stripping by position happens only while the characters field is empty.
-    return Fields{{&field("stripStartPref"), parts[0]},
-                  {&field("stripLengthPref"), parts[1]},
-                  {&field("stripFieldPref"), QString()}};
-  }
-  if (name == u"--case-name" || name == u"--case-ext") {
-    const bool ofName = name == u"--case-name";
-    for (const CaseWord& w : caseWords)
-      if (value == QLatin1String(w.word))
-        return one(ofName ? "nameCasePref" : "extensionCasePref",
-                   QString::number(ofName ? w.nameRow : *w.extensionRow));
-  }
-  if (name == u"--number") {
-    const QRegularExpressionMatch m = wholeNumbers().match(value);
-    const QString step = m.hasCaptured(2) ? m.captured(2) : QStringLiteral("1");
-    return Fields{{&field("startNumPref"), m.captured(1)}, {&field("incrementNumPref"), step}};
-  }
-  if (name == u"--digits")
-    return one("digitsMenuPref", QString::number(value.toLongLong() - 1));
-  if (name == u"--separator")
-    return one("preceedFieldPref", value);
-  if (name == u"--before")
-    return one("placementPref", QString::number(NumberBeforeName));
-  if (name == u"--replace-name")
-    return one("removeNumbersFirstPref", QString::number(NumberReplaceName));
-  if (name == u"--remove-numbers")
-    return one("removeNumbersFirstPref", QString::number(NumberRemoveNumbersFirst));
-
-  if (name == u"--first" || name == u"--last" || name == u"--all") {
-    const QString row = QString::number(name == u"--first" ? 0 : name == u"--last" ? 1 : 2);
-    if (tab == ReplaceTab)
-      return one("replaceOptionPref", row);
-    if (tab == RemoveTab)
-      return one("removeOptionPref", row);
-    return std::nullopt;
-  }
-  if (name == u"--keep-spaces") {
-    static const std::map<qint64, std::pair<const char*, const char*>> spaceFields = {
-        {ReplaceTab, {"replaceLeadingPref", "replaceTrailingPref"}},
-        {PrefixSuffixTab, {"prefixLeadingPref", "prefixTrailingPref"}},
-        {RemoveTab, {"removeLeadingPref", "removeTrailingPref"}},
-        {StripTab, {"stripLeadingSpacesPref", "stripTrailingSpacesPref"}},
-        {ChangeCaseTab, {"caseLeadingSpacesPref", "caseTrailingSpacesPref"}},
-        {NumberTab, {"numberLeadingSpacesPref", "numberTrailingSpacesPref"}},
-    };
-    const auto it = spaceFields.find(tab);
-    if (it == spaceFields.end())
-      return std::nullopt;
-    const auto& [leading, trailing] = it->second;
-    return Fields{{&field(leading), no}, {&field(trailing), no}};
-  }
-  if (name == u"--no-extension") {
-    if (tab == PrefixSuffixTab)
-      return one("suffixUseExtensionPref", no);
-    if (tab == StripTab)
-      return one("stripKeepExtensionsPref", no);
-    if (tab == NumberTab)
-      return one("numberUseExtensionsPref", no);
-    return std::nullopt;
-  }
-  return std::nullopt;
-}
-
-QString quoted(const QString& text)
-{
-  return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 } // namespace
@@ -254,34 +273,11 @@ QString ShortOptions::longName(const QString& name)
 
 QString ShortOptions::read(const QString& name, const QString& value, size_t setsBefore)
 {
-  assert(findShorthand(name));
-  if (name == u"--strip-at") {
-    const QRegularExpressionMatch m = wholeNumbers().match(value);
-    if (!m.hasMatch() || !m.hasCaptured(2))
-      return QCoreApplication::translate("qf::cli", "--strip-at takes POS:LEN, two whole numbers, got %1")
-          .arg(quoted(value));
-  } else if (name == u"--number") {
-    if (!wholeNumbers().match(value).hasMatch())
-      return QCoreApplication::translate("qf::cli",
-                                         "--number takes START or START:STEP, whole numbers, got %1")
-          .arg(quoted(value));
-  } else if (name == u"--digits") {
-    if (value.size() != 1 || value[0] < u'1' || value[0] > QChar(char16_t(u'0' + digitsRowCount)))
-      return QCoreApplication::translate("qf::cli", "--digits takes 1 to %1, got %2")
-          .arg(digitsRowCount)
-          .arg(quoted(value));
-  } else if (name == u"--case-name" || name == u"--case-ext") {
-    const bool ofName = name == u"--case-name";
-    const bool known = std::any_of(std::begin(caseWords), std::end(caseWords), [&](const CaseWord& w) {
-      return value == QLatin1String(w.word) && (ofName || w.extensionRow);
-    });
-    if (!known)
-      return QCoreApplication::translate("qf::cli", "%1 takes %2, got %3")
-          .arg(name,
-               ofName ? QCoreApplication::translate("qf::cli", "lower, upper, title, initial or none")
-                      : QCoreApplication::translate("qf::cli", "lower, upper, initial or none"),
-               quoted(value));
-  }
+  const Shorthand* s = findShorthand(name);
+  assert(s);
+  if (s->check)
+    if (QString error = s->check(name, value); !error.isEmpty())
+      return error;
   m_given.push_back({name, value, setsBefore});
   return {};
 }
@@ -315,7 +311,7 @@ QString ShortOptions::finish(FieldSets& sets, std::optional<qint64>& tab, std::o
   for (const Given& g : m_given) {
     if (findShorthand(g.name)->belongs != Belongs::ToNoTab)
       continue;
-    const qint64 wanted = g.name == u"--contents" ? 1 : 2;
+    const qint64 wanted = findShorthand(g.name)->scope;
     if (scope && *scope != wanted)
       return scopeSetter ? QCoreApplication::translate("qf::cli", "%1 and %2 contradict each other")
                                .arg(scopeSetter->name, g.name)
@@ -338,7 +334,7 @@ QString ShortOptions::finish(FieldSets& sets, std::optional<qint64>& tab, std::o
       return QCoreApplication::translate(
                  "qf::cli", "%1 acts on the tab in use: give --tab or an operation's option such as --find")
           .arg(g.name);
-    const std::optional<Fields> fields = expand(s, g.value, *tab);
+    const std::optional<Fields> fields = s.expand(g.name, g.value, operations[std::size_t(*tab)]);
     if (!fields)
       return QCoreApplication::translate("qf::cli", "%1 has no meaning on the %2 tab")
           .arg(g.name, caption(*tab));
@@ -368,37 +364,51 @@ QString ShortOptions::finish(FieldSets& sets, std::optional<qint64>& tab, std::o
 
 std::optional<qint64> tabFromName(const QString& name)
 {
-  for (const OperationInfo& operation : operations)
-    if (name == QLatin1String(operation.cliName.data(), qsizetype(operation.cliName.size())))
-      return operation.tab;
-  return std::nullopt;
+  const qint64 row = defaultTabPopup.rowOf(name.toStdString());
+  return row < 0 ? std::nullopt : std::optional<qint64>(row);
 }
 
 QString popupRangeError(const SettingsField& f, const QString& value)
 {
-  // The highest row of each popup; every popup starts at row 0.
-  static const std::map<std::string_view, qint64> highestRow = {
-      {"defaultTab", lastOperationTab},
-      {"renameOptionsPref", 2},
-      {"replaceOptionPref", 2},
-      {"removeOptionPref", 2},
-      {"nameCasePref", NameInitialCaps},
-      {"extensionCasePref", ExtensionInitialCaps},
-      {"digitsMenuPref", digitsRowCount - 1},
-      {"placementPref", NumberBeforeName},
-      {"removeNumbersFirstPref", NumberReplaceName},
-  };
-  const auto it = highestRow.find(f.name);
-  if (it == highestRow.end())
+  // Every popup starts at row 0.
+  const SettingsPopup* popup = findPopup(f.name);
+  if (!popup)
     return {};
   RenameSettings read;
   readSettingsField(read, f, value);
   const qint64 row = read.*std::get<qint64 RenameSettings::*>(f.member);
-  if (row >= 0 && row <= it->second)
+  if (row >= 0 && row <= popup->highestRow())
     return {};
   return QCoreApplication::translate("qf::cli", "--set %1=%2: %1 is a row of its popup, 0 to %3")
       .arg(QString::fromLatin1(f.name.data(), qsizetype(f.name.size())), value)
-      .arg(it->second);
+      .arg(popup->highestRow());
+}
+
+QStringList optionWords(const QString& option)
+{
+  QStringList words;
+  const auto add = [&words](std::span<const std::string_view> list) {
+    for (const std::string_view w : list)
+      if (!w.empty())
+        words << word(w);
+  };
+  if (option == u"--tab") {
+    for (const OperationInfo& operation : operations)
+      words << QString::number(operation.tab);
+    add(defaultTabPopup.words);
+  } else if (option == u"--scope") {
+    add(folderScopePopup.words);
+  } else if (option == u"--sort") {
+    for (const SortKeyInfo& key : sortKeys)
+      words << word(key.word);
+  } else if (option == u"--case-name") {
+    add(findPopup("nameCasePref")->words);
+  } else if (option == u"--case-ext") {
+    add(findPopup("extensionCasePref")->words);
+  } else if (option == u"--digits") {
+    add(findPopup("digitsMenuPref")->words);
+  }
+  return words;
 }
 
 QString shortOptionsHelp()

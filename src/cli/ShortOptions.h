@@ -50,6 +50,10 @@ std::optional<qint64> tabFromName(const QString& name);
 // stays tolerant: only the command line asks.
 QString popupRangeError(const SettingsField& field, const QString& value);
 
+// The words an option takes where they are a fixed list (--tab, --scope, --sort, --case-name,
+// --case-ext, --digits), in the order of the rows they name; none for any other option.
+QStringList optionWords(const QString& option);
+
 // The lines of --help that describe the shorthands and the output options.
 QString shortOptionsHelp();
 

@@ -3,6 +3,7 @@
 
 #include "text/Text.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 
@@ -28,20 +29,28 @@ struct Keyed {
 
 } // namespace
 
+constinit const std::array<SortKeyInfo, 6> sortKeys = {{
+    {SortField::Name, QT_TRANSLATE_NOOP("qf::RenameWindow", "Name"), "name"},
+    {SortField::Created, QT_TRANSLATE_NOOP("qf::RenameWindow", "Created"), "created"},
+    {SortField::Modified, QT_TRANSLATE_NOOP("qf::RenameWindow", "Modified"), "modified"},
+    {SortField::Size, QT_TRANSLATE_NOOP("qf::RenameWindow", "Size"), "size"},
+    {SortField::Type, QT_TRANSLATE_NOOP("qf::RenameWindow", "Type"), "type"},
+    {SortField::NameNatural, QT_TRANSLATE_NOOP("qf::RenameWindow", "Name (natural)"), "natural"},
+}};
+
 std::optional<SortField> sortFieldFromText(QStringView text)
 {
-  static const std::array<std::pair<QStringView, SortField>, 6> names = {{
-      {u"Name", SortField::Name},
-      {u"Created", SortField::Created},
-      {u"Modified", SortField::Modified},
-      {u"Size", SortField::Size},
-      {u"Type", SortField::Type},
-      {u"Name (natural)", SortField::NameNatural},
-  }};
-  for (const auto& [name, field] : names) {
-    if (text.compare(name, Qt::CaseInsensitive) == 0)
-      return field;
-  }
+  for (const SortKeyInfo& key : sortKeys)
+    if (text.compare(QLatin1String(key.row), Qt::CaseInsensitive) == 0)
+      return key.field;
+  return std::nullopt;
+}
+
+std::optional<SortField> sortFieldFromWord(QStringView word)
+{
+  for (const SortKeyInfo& key : sortKeys)
+    if (word.compare(QLatin1String(key.word.data(), qsizetype(key.word.size())), Qt::CaseInsensitive) == 0)
+      return key.field;
   return std::nullopt;
 }
 
@@ -133,24 +142,56 @@ void sortItems(ItemList& items, SortField field, bool descending)
     keyed.push_back({item ? sortKey(*item, field) : QString(), item});
 
   if (descending)
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return b.key < a.key; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const Keyed& a, const Keyed& b) { return b.key < a.key; });
   else
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
 
   // The list changes in one step, after every key is known.
   for (size_t i = 0; i < keyed.size(); ++i)
     items[i] = std::move(keyed[i].item);
 }
 
-void sortName(ItemList& items) { sortItems(items, SortField::Name, false); }
-void sortNameReverse(ItemList& items) { sortItems(items, SortField::Name, true); }
-void sortCreated(ItemList& items) { sortItems(items, SortField::Created, false); }
-void sortCreatedReverse(ItemList& items) { sortItems(items, SortField::Created, true); }
-void sortModified(ItemList& items) { sortItems(items, SortField::Modified, false); }
-void sortModifiedReverse(ItemList& items) { sortItems(items, SortField::Modified, true); }
-void sortSize(ItemList& items) { sortItems(items, SortField::Size, false); }
-void sortSizeReverse(ItemList& items) { sortItems(items, SortField::Size, true); }
-void sortType(ItemList& items) { sortItems(items, SortField::Type, false); }
-void sortTypeReverse(ItemList& items) { sortItems(items, SortField::Type, true); }
+void sortName(ItemList& items)
+{
+  sortItems(items, SortField::Name, false);
+}
+void sortNameReverse(ItemList& items)
+{
+  sortItems(items, SortField::Name, true);
+}
+void sortCreated(ItemList& items)
+{
+  sortItems(items, SortField::Created, false);
+}
+void sortCreatedReverse(ItemList& items)
+{
+  sortItems(items, SortField::Created, true);
+}
+void sortModified(ItemList& items)
+{
+  sortItems(items, SortField::Modified, false);
+}
+void sortModifiedReverse(ItemList& items)
+{
+  sortItems(items, SortField::Modified, true);
+}
+void sortSize(ItemList& items)
+{
+  sortItems(items, SortField::Size, false);
+}
+void sortSizeReverse(ItemList& items)
+{
+  sortItems(items, SortField::Size, true);
+}
+void sortType(ItemList& items)
+{
+  sortItems(items, SortField::Type, false);
+}
+void sortTypeReverse(ItemList& items)
+{
+  sortItems(items, SortField::Type, true);
+}
 
 } // namespace qf

@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 namespace qf {
 
@@ -22,9 +24,20 @@ enum class SortField {
   NameNatural, // names with runs of digits compared as numbers, in the user's locale
 };
 
+// The sort keys in the order of the window's sort popup: its row's English text (translated in the
+// window's context) and the word --sort takes.
+struct SortKeyInfo {
+  SortField field;
+  const char* row;
+  std::string_view word;
+};
+extern const std::array<SortKeyInfo, 6> sortKeys;
+
 // "Name", "Created", "Modified", "Size", "Type", "Name (natural)" (the sort popup's rows), without
 // regard to case.
 std::optional<SortField> sortFieldFromText(QStringView text);
+// The key --sort names ("name", "natural", …), without regard to case.
+std::optional<SortField> sortFieldFromWord(QStringView word);
 
 // A whole number as 30 decimal digits, zeros on the left, so that texts sort like the numbers.
 QString paddedNumber(quint64 value);

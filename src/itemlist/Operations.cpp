@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "itemlist/Operations.h"
 
+#include "rename/ChangeCase.h"
+#include "rename/NumberRules.h"
+
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace qf {
 
@@ -24,22 +29,129 @@ void runNumber(Renamer& renamer, ItemList& items, bool preview, RowSink* list)
   renamer.doNumber(items, s.startOverPref, s.removeNumbersFirstPref, preview, list);
 }
 
+using W = std::string_view;
+
+constexpr W occurrenceWords[] = {"first", "last", "all"};
+static_assert(std::size(occurrenceWords) == lastOccurrence + 1);
+
+constexpr W replaceFields[] = {"oldTextPref",      "newTextPref",        "replaceOptionPref",
+                               "replaceRegexPref", "replaceLeadingPref", "replaceTrailingPref"};
+constexpr SettingsPopup replacePopups[] = {{"replaceOptionPref", occurrenceWords}};
+
+constexpr W prefixSuffixFields[] = {"addBeforePref", "addAfterPref", "suffixUseExtensionPref",
+                                    "prefixLeadingPref", "prefixTrailingPref"};
+
+constexpr W removeFields[] = {"removeFieldPref", "removeOptionPref", "removeRegexPref", "removeLeadingPref",
+                              "removeTrailingPref"};
+constexpr SettingsPopup removePopups[] = {{"removeOptionPref", occurrenceWords}};
+
+constexpr W stripFields[] = {"stripFieldPref",          "stripLengthPref",        "stripStartPref",
+                             "stripKeepExtensionsPref", "stripLeadingSpacesPref", "stripTrailingSpacesPref"};
+
+// The case popups keep row 1 for their separator, which no word names.
+constexpr W nameCaseWords[] = {"none", "", "lower", "upper", "title", "initial"};
+constexpr W extensionCaseWords[] = {"none", "", "lower", "upper", "initial"};
+static_assert(nameCaseWords[NameNoChange] == "none" && nameCaseWords[NameLower] == "lower" &&
+              nameCaseWords[NameUpper] == "upper" && nameCaseWords[NameTitleCaps] == "title" &&
+              nameCaseWords[NameInitialCaps] == "initial" && std::size(nameCaseWords) == NameInitialCaps + 1);
+static_assert(extensionCaseWords[ExtensionNoChange] == "none" &&
+              extensionCaseWords[ExtensionLower] == "lower" &&
+              extensionCaseWords[ExtensionUpper] == "upper" &&
+              extensionCaseWords[ExtensionInitialCaps] == "initial" &&
+              std::size(extensionCaseWords) == ExtensionInitialCaps + 1);
+constexpr W changeCaseFields[] = {"nameCasePref", "extensionCasePref", "caseLeadingSpacesPref",
+                                  "caseTrailingSpacesPref"};
+constexpr SettingsPopup changeCasePopups[] = {{"nameCasePref", nameCaseWords},
+                                              {"extensionCasePref", extensionCaseWords}};
+
+// Row r of "Number of digits" means r + 1 digits, as --digits takes it.
+constexpr W digitsWords[] = {"1", "2", "3", "4"};
+static_assert(std::size(digitsWords) == digitsRowCount);
+constexpr W placementWords[] = {"", "before"};
+static_assert(std::size(placementWords) == NumberBeforeName + 1);
+constexpr W numberModeWords[] = {"", "remove-numbers", "replace-name"};
+static_assert(numberModeWords[NumberRemoveNumbersFirst] == "remove-numbers" &&
+              numberModeWords[NumberReplaceName] == "replace-name" &&
+              std::size(numberModeWords) == NumberReplaceName + 1);
+constexpr W numberFields[] = {"startNumPref",
+                              "incrementNumPref",
+                              "preceedFieldPref",
+                              "digitsMenuPref",
+                              "placementPref",
+                              "removeNumbersFirstPref",
+                              "numberUseExtensionsPref",
+                              "startOverPref",
+                              "numberLeadingSpacesPref",
+                              "numberTrailingSpacesPref"};
+constexpr SettingsPopup numberPopups[] = {{"digitsMenuPref", digitsWords},
+                                          {"placementPref", placementWords},
+                                          {"removeNumbersFirstPref", numberModeWords}};
+
+constexpr W tabWords[] = {"replace", "prefix-suffix", "remove", "strip", "case", "number"};
+constexpr W scopeWords[] = {"0", "1", "2"};
+static_assert(std::size(scopeWords) == lastFolderScope + 1);
+
 } // namespace
 
 constexpr std::array<OperationInfo, operationCount> operations = {{
-    {ReplaceTab, QT_TRANSLATE_NOOP("qf::Operations", "Replace"), "replace",
-     [](Renamer& r, ItemList& items, bool preview, RowSink* list) { r.doReplace(items, preview, list); }},
-    {PrefixSuffixTab, QT_TRANSLATE_NOOP("qf::Operations", "Prefix/Suffix"), "prefix-suffix",
-     [](Renamer& r, ItemList& items, bool preview, RowSink* list) {
-       r.doPrefixSuffix(items, preview, list);
-     }},
-    {RemoveTab, QT_TRANSLATE_NOOP("qf::Operations", "Remove"), "remove",
-     [](Renamer& r, ItemList& items, bool preview, RowSink* list) { r.doRemove(items, preview, list); }},
-    {StripTab, QT_TRANSLATE_NOOP("qf::Operations", "Strip Characters"), "strip", runStrip},
-    {ChangeCaseTab, QT_TRANSLATE_NOOP("qf::Operations", "Change Case"), "case",
-     [](Renamer& r, ItemList& items, bool preview, RowSink* list) { r.doChangeCase(items, preview, list); }},
-    {NumberTab, QT_TRANSLATE_NOOP("qf::Operations", "Number"), "number", runNumber},
+    {.tab = ReplaceTab,
+     .caption = QT_TRANSLATE_NOOP("qf::Operations", "Replace"),
+     .cliName = tabWords[ReplaceTab],
+     .run = [](Renamer& r, ItemList& items, bool preview,
+               RowSink* list) { r.doReplace(items, preview, list); },
+     .fields = replaceFields,
+     .popups = replacePopups,
+     .spaces = {"replaceLeadingPref", "replaceTrailingPref"},
+     .occurrenceField = "replaceOptionPref",
+     .patternField = &RenameSettings::oldTextPref,
+     .patternCheck = replacePatternCheck},
+    {.tab = PrefixSuffixTab,
+     .caption = QT_TRANSLATE_NOOP("qf::Operations", "Prefix/Suffix"),
+     .cliName = tabWords[PrefixSuffixTab],
+     .run = [](Renamer& r, ItemList& items, bool preview,
+               RowSink* list) { r.doPrefixSuffix(items, preview, list); },
+     .fields = prefixSuffixFields,
+     .spaces = {"prefixLeadingPref", "prefixTrailingPref"},
+     .keepExtensionField = "suffixUseExtensionPref"},
+    {.tab = RemoveTab,
+     .caption = QT_TRANSLATE_NOOP("qf::Operations", "Remove"),
+     .cliName = tabWords[RemoveTab],
+     .run = [](Renamer& r, ItemList& items, bool preview,
+               RowSink* list) { r.doRemove(items, preview, list); },
+     .fields = removeFields,
+     .popups = removePopups,
+     .spaces = {"removeLeadingPref", "removeTrailingPref"},
+     .occurrenceField = "removeOptionPref",
+     .patternField = &RenameSettings::removeFieldPref,
+     .patternCheck = removePatternCheck},
+    {.tab = StripTab,
+     .caption = QT_TRANSLATE_NOOP("qf::Operations", "Strip Characters"),
+     .cliName = tabWords[StripTab],
+     .run = runStrip,
+     .fields = stripFields,
+     .spaces = {"stripLeadingSpacesPref", "stripTrailingSpacesPref"},
+     .keepExtensionField = "stripKeepExtensionsPref"},
+    {.tab = ChangeCaseTab,
+     .caption = QT_TRANSLATE_NOOP("qf::Operations", "Change Case"),
+     .cliName = tabWords[ChangeCaseTab],
+     .run = [](Renamer& r, ItemList& items, bool preview,
+               RowSink* list) { r.doChangeCase(items, preview, list); },
+     .fields = changeCaseFields,
+     .popups = changeCasePopups,
+     .spaces = {"caseLeadingSpacesPref", "caseTrailingSpacesPref"}},
+    {.tab = NumberTab,
+     .caption = QT_TRANSLATE_NOOP("qf::Operations", "Number"),
+     .cliName = tabWords[NumberTab],
+     .run = runNumber,
+     .fields = numberFields,
+     .popups = numberPopups,
+     .spaces = {"numberLeadingSpacesPref", "numberTrailingSpacesPref"},
+     .keepExtensionField = "numberUseExtensionsPref",
+     .inFoldersField = "startOverPref"},
 }};
+
+constexpr SettingsPopup defaultTabPopup = {"defaultTab", tabWords};
+constexpr SettingsPopup folderScopePopup = {"renameOptionsPref", scopeWords};
 
 // Whether a row's pass is set cannot be asked at compile time in every build (the sanitizers make a
 // lambda's address a run-time value); a row left out shows as a tab out of order.
@@ -60,6 +172,26 @@ QString OperationInfo::captionText() const
 const OperationInfo* findOperation(qint64 tab)
 {
   return tab >= 0 && tab < operationCount ? &operations[std::size_t(tab)] : nullptr;
+}
+
+qint64 SettingsPopup::rowOf(std::string_view word) const
+{
+  if (word.empty())
+    return -1;
+  const auto it = std::find(words.begin(), words.end(), word);
+  return it == words.end() ? -1 : qint64(it - words.begin());
+}
+
+const SettingsPopup* findPopup(std::string_view field)
+{
+  for (const SettingsPopup* popup : {&defaultTabPopup, &folderScopePopup})
+    if (popup->field == field)
+      return popup;
+  for (const OperationInfo& operation : operations)
+    for (const SettingsPopup& popup : operation.popups)
+      if (popup.field == field)
+        return &popup;
+  return nullptr;
 }
 
 } // namespace qf

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The six operations as the core knows them: the value of each tab, its caption, the name the
-// command line gives it and the pass it runs. The shell describes each tab's controls in
-// shell/OperationForms.h, keyed by the same values; the preview, the action buttons and the
-// command line dispatch through this table.
+// command line gives it, the pass it runs and every fact about its settings that more than one
+// front end needs (its fields, its popups and their command-line words, its pattern field, the
+// fields the shorthands set). The shell lays out each tab's controls in shell/OperationForms.h,
+// keyed by the same values; the preview, the action buttons, the command line, its completion and
+// both windows' rules read this table.
 #pragma once
 
 #include "platform/FolderItem.h"
+#include "rename/PatternReplacer.h"
 #include "rename/Renamer.h"
 #include "rename/RowSink.h"
 
 #include <QString>
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace qf {
@@ -29,12 +33,40 @@ enum OperationTab : qint64 {
 inline constexpr qint64 lastOperationTab = NumberTab;
 inline constexpr int operationCount = int(lastOperationTab) + 1;
 
+// A popup of the settings: the field whose value is its row, and what the command line calls each
+// row, in the order of the rows (empty for a row it has no word for, such as a separator).
+struct SettingsPopup {
+  std::string_view field;
+  std::span<const std::string_view> words;
+
+  qint64 highestRow() const { return qint64(words.size()) - 1; }
+  // The row a word names, or -1.
+  qint64 rowOf(std::string_view word) const;
+};
+
+// The fields of a tab whose controls come in pairs on every tab: "Remove Leading/Trailing Spaces".
+struct SpaceFields {
+  std::string_view leading;
+  std::string_view trailing;
+};
+
 struct OperationInfo {
   OperationTab tab;
   std::string_view caption; // the tab's caption: the Task menu's item, the "Default tab:" popup's row
   std::string_view cliName; // as --tab takes it
   // The pass: in preview mode its rows go into list, in apply mode it renames.
   void (*run)(Renamer& renamer, ItemList& items, bool preview, RowSink* list);
+  std::span<const std::string_view> fields{}; // its settings, as --set names them, in the form's order
+  std::span<const SettingsPopup> popups{};
+  SpaceFields spaces{};
+  std::string_view occurrenceField{};    // first, last or every occurrence; empty where there is none
+  std::string_view keepExtensionField{}; // "Keep extensions"; empty where there is none
+  // A search text that may be a regular expression: the text, and the check that says whether it
+  // compiles (nullptr for an operation without one).
+  QString RenameSettings::*patternField = nullptr;
+  PatternCheck (*patternCheck)(const RenameSettings& settings) = nullptr;
+  // A field whose control means something only under a folder scope that enters folders.
+  std::string_view inFoldersField{};
 
   // The caption in the user's language.
   QString captionText() const;
@@ -45,5 +77,12 @@ extern const std::array<OperationInfo, operationCount> operations;
 
 // The operation of a tab value, or nullptr for a value that names no tab.
 const OperationInfo* findOperation(qint64 tab);
+
+// The popups outside the tabs: the start tab (rows named as --tab names them) and the folder scope.
+extern const SettingsPopup defaultTabPopup;
+extern const SettingsPopup folderScopePopup;
+
+// The popup that shows a field, on a tab or outside them, or nullptr for a field that is no popup.
+const SettingsPopup* findPopup(std::string_view field);
 
 } // namespace qf

@@ -36,7 +36,7 @@ void Renamer::doNumber(ItemList& items, bool startOver, qint64 mode, bool previe
     const ItemRef item = items[size_t(i)];
     // Only scope 2 skips folders here: other scopes spare the preview a look at the disk per item.
     const bool hidden = !item || !item->isVisible();
-    if (hidden || (folderScope() == 2 && item->isDirectory())) {
+    if (hidden || (folderScope() == ScopeContentsOnly && item->isDirectory())) {
       if (preview && list)
         list->addSkippedRow(item.get(), !item    ? RenameError::Vanished
                                         : hidden ? RenameError::NotListed
@@ -59,7 +59,7 @@ void Renamer::doNumber(ItemList& items, bool startOver, qint64 mode, bool previe
       globalNumber = number;
   }
 
-  if (preview || (folderScope() != 1 && folderScope() != 2))
+  if (preview || !entersFolders(folderScope()))
     return;
   for (qsizetype i = 0; i < qsizetype(items.size()); ++i) {
     const ItemRef item = items[size_t(i)];

@@ -274,7 +274,7 @@ PatternCheck PatternReplacer::check(const QString& typedPattern, bool tagsExpand
 PatternOutcome PatternReplacer::replace(const QString& name, const QString& pattern,
                                         const QString& replacement, qint64 row)
 {
-  if (row < 0 || row > 2)
+  if (row < FirstOccurrence || row > lastOccurrence)
     return {name, {}};
   const Compiled& re = compiled(pattern);
   if (!re.valid()) {
@@ -293,7 +293,7 @@ PatternOutcome PatternReplacer::replace(const QString& name, const QString& patt
   if (result < 0)
     return {name, tooManySteps()};
   Groups match(re, result);
-  if (row == 0)
+  if (row == FirstOccurrence)
     return {replaced(name, replacement, match), {}};
 
   // Rows 1 and 2 go through the matches left to right, row 1 keeping the last. After an empty
@@ -302,7 +302,7 @@ PatternOutcome PatternReplacer::replace(const QString& name, const QString& patt
   QString out;
   qsizetype copiedUpTo = 0;
   for (;;) {
-    if (row == 2) {
+    if (row == AllOccurrences) {
       out += QStringView(name).mid(copiedUpTo, match.start() - copiedUpTo);
       appendSubstitute(out, replacement, name, match);
       copiedUpTo = match.end();
@@ -331,7 +331,7 @@ PatternOutcome PatternReplacer::replace(const QString& name, const QString& patt
     const Groups next(re, result);
     match = next;
   }
-  if (row == 1)
+  if (row == LastOccurrence)
     return {replaced(name, replacement, match), {}};
   out += QStringView(name).mid(copiedUpTo);
   return {out, {}};

@@ -53,7 +53,7 @@ void Renamer::applyName(const ItemRef& item, const QString& newName)
 
 bool Renamer::entersFolder(const FolderItem& item) const
 {
-  if (folderScope() != 1 && folderScope() != 2)
+  if (!entersFolders(folderScope()))
     return false;
   const QByteArray name = item.nativeName();
   return (item.isVisible() || name == "." || name == "..") && item.isDirectory();
@@ -93,13 +93,13 @@ void Renamer::runPass(ItemList& items, bool preview, RowSink* list, const std::f
     }
     const QString name = item->name();
     // Only scopes 1 and 2 treat folders apart: scope 0 spares the preview a look at the disk per item.
-    const bool isFolder = folderScope() != 0 && item->isDirectory();
-    if (!preview && isFolder && (folderScope() == 1 || folderScope() == 2)) {
+    const bool isFolder = folderScope() != ScopeListedOnly && item->isDirectory();
+    if (!preview && isFolder && entersFolders(folderScope())) {
       // Gather every child before renaming any, so renaming siblings cannot disturb the listing.
       contents = item->children();
       runPass(contents, false, nullptr, operation);
     }
-    if (isFolder && folderScope() == 2) {
+    if (isFolder && folderScope() == ScopeContentsOnly) {
       skip(RenameError::ContentsOnly);
       continue;
     }
@@ -121,9 +121,9 @@ void Renamer::runPass(ItemList& items, bool preview, RowSink* list, const std::f
 static QString replaceOccurrences(const QString& name, const QString& find, const QString& replacement, qint64 row)
 {
   switch (row) {
-  case 0: return replaceFirst(name, find, replacement);
-  case 1: return replaceLast(name, find, replacement);
-  case 2: return replaceAll(name, find, replacement);
+  case FirstOccurrence: return replaceFirst(name, find, replacement);
+  case LastOccurrence: return replaceLast(name, find, replacement);
+  case AllOccurrences: return replaceAll(name, find, replacement);
   default: return name;
   }
 }

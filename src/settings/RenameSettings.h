@@ -12,14 +12,36 @@
 
 namespace qf {
 
+// The rows of the folder popup, as renameOptionsPref and --scope hold them.
+enum FolderScope : qint64 {
+  ScopeListedOnly = 0,         // rename the listed items only
+  ScopeFoldersAndContents = 1, // the listed items and, at every depth, what their folders hold
+  ScopeContentsOnly = 2,       // what listed folders hold, but not the folders themselves
+};
+inline constexpr qint64 lastFolderScope = ScopeContentsOnly;
+
+// Whether a scope renames what listed folders hold; "Start over in Folders" means something only then.
+constexpr bool entersFolders(qint64 scope)
+{
+  return scope == ScopeFoldersAndContents || scope == ScopeContentsOnly;
+}
+
+// The rows of Replace's and Remove's occurrence popups (replaceOptionPref, removeOptionPref).
+enum Occurrence : qint64 {
+  FirstOccurrence = 0,
+  LastOccurrence = 1,
+  AllOccurrences = 2,
+};
+inline constexpr qint64 lastOccurrence = AllOccurrences;
+
 struct RenameSettings {
-  qint64 defaultTab = 0;          // tab on show: 0 Replace … 5 Number
-  bool useMostRecent = true;      // the record's persistence mode; not a control of the window
-  qint64 renameOptionsPref = 0;   // folder scope 0, 1, 2
+  qint64 defaultTab = 0;                      // tab on show: 0 Replace … 5 Number
+  bool useMostRecent = true;                  // the record's persistence mode; not a control of the window
+  qint64 renameOptionsPref = ScopeListedOnly; // a FolderScope
   // Replace
   QString oldTextPref;
   QString newTextPref;
-  qint64 replaceOptionPref = 0;   // 0 first, 1 last, 2 all
+  qint64 replaceOptionPref = FirstOccurrence; // an Occurrence
   bool replaceLeadingPref = true;
   bool replaceTrailingPref = true;
   // Prefix/Suffix
@@ -30,7 +52,7 @@ struct RenameSettings {
   bool prefixTrailingPref = true;
   // Remove
   QString removeFieldPref;
-  qint64 removeOptionPref = 0;
+  qint64 removeOptionPref = FirstOccurrence; // an Occurrence
   bool removeLeadingPref = true;
   bool removeTrailingPref = true;
   // Strip Characters
@@ -41,16 +63,16 @@ struct RenameSettings {
   bool stripLeadingSpacesPref = true;
   bool stripTrailingSpacesPref = true;
   // Change Case
-  qint64 nameCasePref = 0;        // 0 no change, 1 separator, 2 lower, 3 upper, 4 Title Caps, 5 Initial caps
-  qint64 extensionCasePref = 0;   // 0 no change, 1 separator, 2 lower, 3 upper, 4 Initial caps
+  qint64 nameCasePref = 0;      // 0 no change, 1 separator, 2 lower, 3 upper, 4 Title Caps, 5 Initial caps
+  qint64 extensionCasePref = 0; // 0 no change, 1 separator, 2 lower, 3 upper, 4 Initial caps
   bool caseLeadingSpacesPref = true;
   bool caseTrailingSpacesPref = true;
   // Number
   QString startNumPref;
   QString incrementNumPref;
   QString preceedFieldPref;
-  qint64 digitsMenuPref = 0;      // row r means r + 1 digits
-  qint64 placementPref = 0;       // 0 after the name, 1 before it
+  qint64 digitsMenuPref = 0;         // row r means r + 1 digits
+  qint64 placementPref = 0;          // 0 after the name, 1 before it
   qint64 removeNumbersFirstPref = 0; // 0 add, 1 remove numbers first, 2 replace the name
   bool numberUseExtensionsPref = true;
   bool startOverPref = true;

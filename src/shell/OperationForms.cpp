@@ -2,6 +2,7 @@
 #include "shell/OperationForms.h"
 
 #include "rename/NumberRules.h"
+#include "shell/ControlNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +27,15 @@ using S = RenameSettings;
 using K = ControlKind;
 
 constexpr int caseSeparatorRow = 1;
+
+// A popup whose rows are the command line's words for them (the digit counts).
+QStringList wordsOf(std::string_view field)
+{
+  QStringList rows;
+  for (const std::string_view word : findPopup(field)->words)
+    rows << QString::fromLatin1(word.data(), qsizetype(word.size()));
+  return rows;
+}
 
 bool isModifierKey(int key)
 {
@@ -81,16 +91,17 @@ private:
 
 void stripRules(const OperationPage& page)
 {
-  new StripKeyRule(page.control<QLineEdit>("stripField"), page.control<QLineEdit>("stripNumberOfChars"),
-                   page.control<QLineEdit>("stripStartPosn"));
+  new StripKeyRule(page.control<QLineEdit>(controlName::stripField),
+                   page.control<QLineEdit>(controlName::stripNumberOfChars),
+                   page.control<QLineEdit>(controlName::stripStartPosn));
 }
 
 // "Number of digits" grows to fit the longer of the two numbers as they are typed, never shrinks.
 void numberRules(const OperationPage& page)
 {
-  auto* start = page.control<QLineEdit>("startNumField");
-  auto* step = page.control<QLineEdit>("incrementNumField");
-  auto* digits = page.control<QComboBox>("digitsMenu");
+  auto* start = page.control<QLineEdit>(controlName::startNumField);
+  auto* step = page.control<QLineEdit>(controlName::incrementNumField);
+  auto* digits = page.control<QComboBox>(controlName::digitsMenu);
   const auto follow = [digits](QLineEdit* changed, QLineEdit* other) {
     return [digits, changed, other] {
       if (const auto row = autoDigitsRow(changed->text(), other->text(), digits->currentIndex()))
@@ -189,26 +200,26 @@ OperationForm replaceForm()
       .tab = ReplaceTab,
       .pageName = "replaceTab",
       .taskItem = "TaskReplace",
-      .actionName = "replaceButton",
+      .actionName = controlName::replaceButton,
       .actionCaption = QCoreApplication::translate("qf::OperationForms", "Replace"),
-      .quitName = "cancelReplaceButton",
+      .quitName = controlName::cancelReplaceButton,
       .controls = {
           {.kind = K::Text,
-           .name = "oldText",
+           .name = controlName::oldText,
            .defaultsName = "oldTextDefault",
            .caption = QCoreApplication::translate("qf::OperationForms", "Text to replace:"),
            .captionAt = CaptionAt::LabelColumn,
            .field = &S::oldTextPref,
            .line = 0},
           {.kind = K::Text,
-           .name = "newText",
+           .name = controlName::newText,
            .defaultsName = "newTextDefault",
            .caption = QCoreApplication::translate("qf::OperationForms", "Replacement text:"),
            .captionAt = CaptionAt::LabelColumn,
            .field = &S::newTextPref,
            .line = 1},
           {.kind = K::Popup,
-           .name = "replaceOptions",
+           .name = controlName::replaceOptions,
            .defaultsName = "replaceOptionsDefault",
            .field = &S::replaceOptionPref,
            .line = 2,
@@ -217,7 +228,7 @@ OperationForm replaceForm()
                     QCoreApplication::translate("qf::OperationForms", "Replace All Occurrences")},
            .accessibleName = QCoreApplication::translate("qf::OperationForms", "Occurrences to replace")},
           {.kind = K::CheckBox,
-           .name = "replaceRegexCk",
+           .name = controlName::replaceRegexCk,
            .defaultsName = "replaceRegexCkDefault",
            .caption = regularExpression(),
            .field = &S::replaceRegexPref,
@@ -245,19 +256,19 @@ OperationForm prefixSuffixForm()
       .tab = PrefixSuffixTab,
       .pageName = "prefixSuffixTab",
       .taskItem = "TaskPrefixSuffix",
-      .actionName = "addButton",
+      .actionName = controlName::addButton,
       .actionCaption = QCoreApplication::translate("qf::OperationForms", "Add"),
-      .quitName = "cancelAddButton",
+      .quitName = controlName::cancelAddButton,
       .controls = {
           {.kind = K::Text,
-           .name = "addBeforeField",
+           .name = controlName::addBeforeField,
            .defaultsName = "addBeforeFieldDefault",
            .caption = QCoreApplication::translate("qf::OperationForms", "Text to add before name:"),
            .captionAt = CaptionAt::LabelColumn,
            .field = &S::addBeforePref,
            .line = 0},
           {.kind = K::Text,
-           .name = "addAfterField",
+           .name = controlName::addAfterField,
            .defaultsName = "addAfterFieldDefault",
            .caption = QCoreApplication::translate("qf::OperationForms", "Text to add after name:"),
            .captionAt = CaptionAt::LabelColumn,
@@ -296,14 +307,14 @@ OperationForm removeForm()
       .quitName = "cancelRemoveButton",
       .controls = {
           {.kind = K::Text,
-           .name = "removeField",
+           .name = controlName::removeField,
            .defaultsName = "removeFieldDefault",
            .caption = QCoreApplication::translate("qf::OperationForms", "Text to remove:"),
            .captionAt = CaptionAt::LabelColumn,
            .field = &S::removeFieldPref,
            .line = 0},
           {.kind = K::Popup,
-           .name = "removeOptions",
+           .name = controlName::removeOptions,
            .defaultsName = "removeOptionsDefault",
            .field = &S::removeOptionPref,
            .line = 1,
@@ -312,7 +323,7 @@ OperationForm removeForm()
                     QCoreApplication::translate("qf::OperationForms", "Remove All Occurrences")},
            .accessibleName = QCoreApplication::translate("qf::OperationForms", "Occurrences to remove")},
           {.kind = K::CheckBox,
-           .name = "removeRegexCk",
+           .name = controlName::removeRegexCk,
            .defaultsName = "removeRegexCkDefault",
            .caption = regularExpression(),
            .field = &S::removeRegexPref,
@@ -345,7 +356,7 @@ OperationForm stripForm()
       .controls =
           {
               {.kind = K::Text,
-               .name = "stripField",
+               .name = controlName::stripField,
                .defaultsName = "stripFieldDefault",
                .caption = QCoreApplication::translate("qf::OperationForms", "Characters to remove:"),
                .captionAt = CaptionAt::LabelColumn,
@@ -357,7 +368,7 @@ OperationForm stripForm()
                .caption = QCoreApplication::translate("qf::OperationForms", "- or -"),
                .line = 1},
               {.kind = K::Digits,
-               .name = "stripNumberOfChars",
+               .name = controlName::stripNumberOfChars,
                .defaultsName = "stripNumberOfCharsDefault",
                .caption = QCoreApplication::translate("qf::OperationForms", "Remove"),
                .captionAt = CaptionAt::Before,
@@ -369,7 +380,7 @@ OperationForm stripForm()
                .accessibleName =
                    QCoreApplication::translate("qf::OperationForms", "Number of characters to remove")},
               {.kind = K::Digits,
-               .name = "stripStartPosn",
+               .name = controlName::stripStartPosn,
                .defaultsName = "stripStartPosnDefault",
                .caption =
                    QCoreApplication::translate("qf::OperationForms", "characters starting at position"),
@@ -381,20 +392,20 @@ OperationForm stripForm()
                .width = 44,
                .accessibleName = QCoreApplication::translate("qf::OperationForms", "Starting at position")},
               {.kind = K::CheckBox,
-               .name = "stripUseExtensionCk",
+               .name = controlName::stripUseExtensionCk,
                .defaultsName = "stripUseExtensionCkDefault",
                .caption = keepExtensions(),
                .field = &S::stripKeepExtensionsPref,
                .line = 3,
                .right = true},
               {.kind = K::CheckBox,
-               .name = "stripLeadingSpaces",
+               .name = controlName::stripLeadingSpaces,
                .defaultsName = "stripLeadingCkBoxDefault",
                .caption = leadingSpaces(),
                .field = &S::stripLeadingSpacesPref,
                .line = 3},
               {.kind = K::CheckBox,
-               .name = "stripTrailingSpaces",
+               .name = controlName::stripTrailingSpaces,
                .defaultsName = "stripTrailingCkBoxDefault",
                .caption = trailingSpaces(),
                .field = &S::stripTrailingSpacesPref,
@@ -414,7 +425,7 @@ OperationForm changeCaseForm()
       .quitName = "cancelChangeCaseButton",
       .controls = {
           {.kind = K::CasePopup,
-           .name = "nameCase",
+           .name = controlName::nameCase,
            .defaultsName = "nameCaseDefault",
            .caption = QCoreApplication::translate("qf::OperationForms", "Change file name to:"),
            .captionAt = CaptionAt::LabelColumn,
@@ -427,7 +438,7 @@ OperationForm changeCaseForm()
                     QCoreApplication::translate("qf::OperationForms", "Initial caps")},
            .builtRow = 4},
           {.kind = K::CasePopup,
-           .name = "extensionCase",
+           .name = controlName::extensionCase,
            .defaultsName = "extensionCaseDefault",
            .caption = QCoreApplication::translate("qf::OperationForms", "Change file extension to:"),
            .captionAt = CaptionAt::LabelColumn,
@@ -459,13 +470,13 @@ OperationForm numberForm()
       .tab = NumberTab,
       .pageName = "numberTab",
       .taskItem = "TaskNumber",
-      .actionName = "numberButton",
+      .actionName = controlName::numberButton,
       .actionCaption = QCoreApplication::translate("qf::OperationForms", "Number"),
-      .quitName = "cancelNumberButton",
+      .quitName = controlName::cancelNumberButton,
       .controls =
           {
               {.kind = K::Digits,
-               .name = "startNumField",
+               .name = controlName::startNumField,
                .defaultsName = "startNumFieldDefault",
                .caption = QCoreApplication::translate("qf::OperationForms", "Number files beginning with:"),
                .captionAt = CaptionAt::LabelColumn,
@@ -477,7 +488,7 @@ OperationForm numberForm()
                .builtText = QStringLiteral("1"),
                .selectedWhenShown = true},
               {.kind = K::Digits,
-               .name = "incrementNumField",
+               .name = controlName::incrementNumField,
                .defaultsName = "incrementNumFieldDefault",
                .caption = QCoreApplication::translate("qf::OperationForms", "Increment numbering by:"),
                .captionAt = CaptionAt::LabelColumn,
@@ -488,25 +499,25 @@ OperationForm numberForm()
                .width = 60,
                .builtText = QStringLiteral("1")},
               {.kind = K::Text,
-               .name = "preceedField",
+               .name = controlName::preceedField,
                .defaultsName = "preceedFieldDefault",
                .caption = QCoreApplication::translate("qf::OperationForms", "Separate numbers with:"),
                .captionAt = CaptionAt::LabelColumn,
                .field = &S::preceedFieldPref,
                .line = 2,
                .builtText = QStringLiteral(" "),
-               .labelName = "textLabel"},
+               .labelName = controlName::textLabel},
               {.kind = K::Popup,
-               .name = "digitsMenu",
+               .name = controlName::digitsMenu,
                .defaultsName = "digitsMenuDefault",
                .caption = QCoreApplication::translate("qf::OperationForms", "Number of digits"),
                .captionAt = CaptionAt::Before,
                .field = &S::digitsMenuPref,
                .line = 0,
                .right = true,
-               .rows = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}},
+               .rows = wordsOf("digitsMenuPref")},
               {.kind = K::Popup,
-               .name = "placementMenu",
+               .name = controlName::placementMenu,
                .defaultsName = "placementMenuDefault",
                .field = &S::placementPref,
                .line = 1,
@@ -515,7 +526,7 @@ OperationForm numberForm()
                         QCoreApplication::translate("qf::OperationForms", "Before file name")},
                .accessibleName = QCoreApplication::translate("qf::OperationForms", "Number placement")},
               {.kind = K::Popup,
-               .name = "removeFirstMenu",
+               .name = controlName::removeFirstMenu,
                .defaultsName = "removeFirstMenuDefault",
                .field = &S::removeNumbersFirstPref,
                .line = 2,
@@ -534,7 +545,7 @@ OperationForm numberForm()
                .line = 3,
                .right = true},
               {.kind = K::CheckBox,
-               .name = "startOverCk",
+               .name = controlName::startOverCk,
                .defaultsName = "startOverCkDefault",
                .caption = QCoreApplication::translate("qf::OperationForms", "Start over in Folders"),
                .field = &S::startOverPref,
@@ -682,6 +693,22 @@ QWidget* OperationPage::control(const char* name) const
   const std::string_view wanted(name);
   for (std::size_t i = 0; i < m_controls.size(); ++i)
     if (wanted == m_form->controls[i].name)
+      return m_controls[i];
+  return nullptr;
+}
+
+QWidget* OperationPage::controlShowing(std::string_view field) const
+{
+  const SettingsField* named = findSettingsField(field);
+  if (!named)
+    return nullptr;
+  return controlShowing(std::visit([](auto member) { return SettingsMember(member); }, named->member));
+}
+
+QWidget* OperationPage::controlShowing(const SettingsMember& field) const
+{
+  for (std::size_t i = 0; i < m_controls.size(); ++i)
+    if (m_form->controls[i].isBound() && m_form->controls[i].field == field)
       return m_controls[i];
   return nullptr;
 }

@@ -8,13 +8,15 @@
 // Adding a seventh operation touches:
 //   src/settings/RenameSettings.h, .cpp  its settings fields (and where the file keeps them)
 //   src/rename/Renamer.h and a new src/rename/<Operation>.cpp  its pass
-//   src/itemlist/Operations.h, .cpp  its OperationTab value, caption, --tab name and the pass it runs
+//   src/itemlist/Operations.h, .cpp  its OperationTab value, caption, --tab name, the pass it runs,
+//     its fields, its popups with their command-line words, its "Remove ... Spaces" fields and any
+//     extension, occurrence, pattern or in-folders field (--keep-spaces, --no-extension, --first,
+//     the pattern checks, the range errors and the completion follow from these)
 //   src/shell/OperationForms.cpp  its form: controls, their fields, its buttons, its Task menu item
 //   tests/rename/<Operation>Test.cpp, and rows in the tables of the window, preferences, menu,
 //   dispatch and command-line tests
-//   what the command line says of its tabs: --help (src/cli/CliRun.cpp), docs/cli.md, the bash
-//   completion (packaging/quillfern-cli.bash); src/cli/ShortOptions.cpp where a shorthand such as
-//   --keep-spaces or --no-extension means something on the new tab
+//   what the command line says of its tabs: --help (src/cli/CliRun.cpp), docs/cli.md; a shorthand
+//   of its own is a row of src/cli/ShortOptions.cpp, with its expander and its check
 #pragma once
 
 #include "itemlist/Operations.h"
@@ -24,6 +26,7 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -119,6 +122,9 @@ public:
   // The control the form names `name` (its main-window name), whichever window it was built for.
   QWidget* control(const char* name) const;
   template <typename T> T* control(const char* name) const { return qobject_cast<T*>(control(name)); }
+  // The control that shows a setting, by the setting's name (as --set names it) or its member.
+  QWidget* controlShowing(std::string_view field) const;
+  QWidget* controlShowing(const SettingsMember& field) const;
   QWidget* firstControl() const;
 
   // The main window's buttons stand in the column to the right of the first lines; in the dialog

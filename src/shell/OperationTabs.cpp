@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cstring>
+
 namespace qf {
 
 namespace {
@@ -45,79 +47,38 @@ OperationTabs::OperationTabs(QWidget* parent) : QTabWidget(parent)
   }
   setCurrentIndex(0);
 
-  const auto handle = [this](auto*& member, const char* name) {
-    member = findChild<std::remove_reference_t<decltype(*member)>*>(QLatin1String(name));
-    Q_ASSERT_X(member, name, "a handle names a control of the forms");
-  };
-  handle(oldText, "oldText");
-  handle(newText, "newText");
-  handle(replaceOptions, "replaceOptions");
-  handle(stripLeadingCkBox, "stripLeadingCkBox");
-  handle(stripTrailingCkBox, "stripTrailingCkBox");
-  handle(replaceButton, "replaceButton");
-  handle(cancelReplaceButton, "cancelReplaceButton");
-  handle(addBeforeField, "addBeforeField");
-  handle(addAfterField, "addAfterField");
-  handle(suffixUseExtensionCk, "suffixUseExtensionCk");
-  handle(prefixLeadingCkBox, "prefixLeadingCkBox");
-  handle(prefixTrailingCkBox, "prefixTrailingCkBox");
-  handle(addButton, "addButton");
-  handle(cancelAddButton, "cancelAddButton");
-  handle(removeField, "removeField");
-  handle(removeOptions, "removeOptions");
-  handle(removeLeadingCkBox, "removeLeadingCkBox");
-  handle(removeTrailingCkBox, "removeTrailingCkBox");
-  handle(removeButton, "removeButton");
-  handle(cancelRemoveButton, "cancelRemoveButton");
-  handle(stripField, "stripField");
-  handle(stripNumberOfChars, "stripNumberOfChars");
-  handle(stripStartPosn, "stripStartPosn");
-  handle(stripUseExtensionCk, "stripUseExtensionCk");
-  handle(stripLeadingSpaces, "stripLeadingSpaces");
-  handle(stripTrailingSpaces, "stripTrailingSpaces");
-  handle(stripButton, "stripButton");
-  handle(cancelStripButton, "cancelStripButton");
-  handle(nameCase, "nameCase");
-  handle(extensionCase, "extensionCase");
-  handle(caseLeadingSpaces, "caseLeadingSpaces");
-  handle(caseTrailingSpaces, "caseTrailingSpaces");
-  handle(changeCaseButton, "changeCaseButton");
-  handle(cancelChangeCaseButton, "cancelChangeCaseButton");
-  handle(startNumField, "startNumField");
-  handle(incrementNumField, "incrementNumField");
-  handle(textLabel, "textLabel");
-  handle(preceedField, "preceedField");
-  handle(digitsMenu, "digitsMenu");
-  handle(placementMenu, "placementMenu");
-  handle(removeFirstMenu, "removeFirstMenu");
-  handle(numberUseExtensionsCk, "numberUseExtensionsCk");
-  handle(startOverCk, "startOverCk");
-  handle(numberLeadingSpacesCk, "numberLeadingSpacesCk");
-  handle(numberTrailingSpacesCk, "numberTrailingSpacesCk");
-  handle(numberButton, "numberButton");
-  handle(cancelNumberButton, "cancelNumberButton");
-
-  handle(replaceRegexCk, "replaceRegexCk");
-  handle(removeRegexCk, "removeRegexCk");
   // Why a search text does not compile as a pattern: a line of the page under its controls,
-  // taking no room while it is hidden.
-  const auto patternError = [this](int tab, const char* name) {
-    const OperationPage& page = m_pages->pages()[std::size_t(tab)];
-    auto* message = new QLabel(page.page());
-    message->setObjectName(QLatin1String(name));
-    message->setWordWrap(true);
-    QPalette palette = message->palette();
-    palette.setColor(QPalette::WindowText, QColor(0xd0, 0x00, 0x00));
-    message->setPalette(palette);
-    message->hide();
-    page.grid()->addWidget(message, page.grid()->rowCount(), 1, 1, 2);
-    return message;
-  };
-  replacePatternError = patternError(ReplaceTab, "replacePatternError");
-  removePatternError = patternError(RemoveTab, "removePatternError");
+  // taking no room while it is hidden, named after its page ("replaceTab" has "replacePatternError").
+  for (const OperationPage& page : m_pages->pages()) {
+    QLabel* message = nullptr;
+    if (page.form().operation().patternCheck) {
+      QString name = QLatin1String(page.form().pageName);
+      name.chop(int(std::strlen("Tab")));
+      message = new QLabel(page.page());
+      message->setObjectName(name + QLatin1String("PatternError"));
+      message->setWordWrap(true);
+      QPalette palette = message->palette();
+      palette.setColor(QPalette::WindowText, QColor(0xd0, 0x00, 0x00));
+      message->setPalette(palette);
+      message->hide();
+      page.grid()->addWidget(message, page.grid()->rowCount(), 1, 1, 2);
+    }
+    m_patternErrors.push_back(message);
+  }
 
-  // Here the box waits for a folder scope that enters folders (the window's rule).
-  startOverCk->setEnabled(false);
+#define QF_FIND_HANDLE(Type, name)                                                                           \
+  name = findChild<Type*>(QLatin1String(controlName::name));                                                 \
+  Q_ASSERT_X(name, #name, "a handle names a control of the forms");
+  QF_NAMED_CONTROLS(QF_FIND_HANDLE)
+#undef QF_FIND_HANDLE
+  replacePatternError = patternError(ReplaceTab);
+  removePatternError = patternError(RemoveTab);
+
+  // Here the box waits for a folder scope that enters folders (the window's rule, from the
+  // operations' table); the window opens on the scope that enters none.
+  for (const OperationPage& page : m_pages->pages())
+    if (const std::string_view field = page.form().operation().inFoldersField; !field.empty())
+      page.controlShowing(field)->setEnabled(entersFolders(ScopeListedOnly));
 }
 
 QPushButton* OperationTabs::actionButton(int tab) const
@@ -128,6 +89,19 @@ QPushButton* OperationTabs::actionButton(int tab) const
 QPushButton* OperationTabs::quitButton(int tab) const
 {
   return tab >= 0 && tab < int(m_quitButtons.size()) ? m_quitButtons[std::size_t(tab)] : nullptr;
+}
+
+QLineEdit* OperationTabs::patternField(int tab) const
+{
+  const OperationInfo* operation = findOperation(tab);
+  if (!operation || !operation->patternField)
+    return nullptr;
+  return qobject_cast<QLineEdit*>(m_pages->pages()[std::size_t(tab)].controlShowing(operation->patternField));
+}
+
+QLabel* OperationTabs::patternError(int tab) const
+{
+  return tab >= 0 && tab < int(m_patternErrors.size()) ? m_patternErrors[std::size_t(tab)] : nullptr;
 }
 
 } // namespace qf

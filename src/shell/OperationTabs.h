@@ -3,6 +3,7 @@
 // with the window's own action and "Quit" buttons beside it. Behaviour is wired by RenameWindow.
 #pragma once
 
+#include "shell/ControlNames.h"
 #include "shell/OperationForms.h"
 
 #include <QTabWidget>
@@ -24,74 +25,27 @@ public:
 
   const OperationPages& pages() const { return *m_pages; }
 
-  // Named handles on the controls, for the window's own rules and for tests; a new operation
-  // needs none.
-  // Replace
-  QLineEdit* oldText = nullptr;
-  QLineEdit* newText = nullptr;
-  QComboBox* replaceOptions = nullptr;
-  QCheckBox* stripLeadingCkBox = nullptr;
-  QCheckBox* stripTrailingCkBox = nullptr;
-  QPushButton* replaceButton = nullptr;
-  QPushButton* cancelReplaceButton = nullptr;
-  QCheckBox* replaceRegexCk = nullptr;
-  QLabel* replacePatternError = nullptr; // why the search text does not compile as a pattern
-  // Prefix/Suffix
-  QLineEdit* addBeforeField = nullptr;
-  QLineEdit* addAfterField = nullptr;
-  QCheckBox* suffixUseExtensionCk = nullptr;
-  QCheckBox* prefixLeadingCkBox = nullptr;
-  QCheckBox* prefixTrailingCkBox = nullptr;
-  QPushButton* addButton = nullptr;
-  QPushButton* cancelAddButton = nullptr;
-  // Remove
-  QLineEdit* removeField = nullptr;
-  QComboBox* removeOptions = nullptr;
-  QCheckBox* removeLeadingCkBox = nullptr;
-  QCheckBox* removeTrailingCkBox = nullptr;
-  QPushButton* removeButton = nullptr;
-  QPushButton* cancelRemoveButton = nullptr;
-  QCheckBox* removeRegexCk = nullptr;
+  // Named handles on the controls of QF_NAMED_CONTROLS, each named as the control.
+#define QF_HANDLE_MEMBER(Type, name) Type* name = nullptr;
+  QF_NAMED_CONTROLS(QF_HANDLE_MEMBER)
+#undef QF_HANDLE_MEMBER
+  // Why the search text of Replace or Remove does not compile (patternError of its tab).
+  QLabel* replacePatternError = nullptr;
   QLabel* removePatternError = nullptr;
-  // Strip Characters
-  QLineEdit* stripField = nullptr;
-  QLineEdit* stripNumberOfChars = nullptr;
-  QLineEdit* stripStartPosn = nullptr;
-  QCheckBox* stripUseExtensionCk = nullptr;
-  QCheckBox* stripLeadingSpaces = nullptr;
-  QCheckBox* stripTrailingSpaces = nullptr;
-  QPushButton* stripButton = nullptr;
-  QPushButton* cancelStripButton = nullptr;
-  // Change Case
-  QComboBox* nameCase = nullptr;
-  QComboBox* extensionCase = nullptr;
-  QCheckBox* caseLeadingSpaces = nullptr;
-  QCheckBox* caseTrailingSpaces = nullptr;
-  QPushButton* changeCaseButton = nullptr;
-  QPushButton* cancelChangeCaseButton = nullptr;
-  // Number
-  QLineEdit* startNumField = nullptr;
-  QLineEdit* incrementNumField = nullptr;
-  QLabel* textLabel = nullptr;
-  QLineEdit* preceedField = nullptr;
-  QComboBox* digitsMenu = nullptr;
-  QComboBox* placementMenu = nullptr;
-  QComboBox* removeFirstMenu = nullptr;
-  QCheckBox* numberUseExtensionsCk = nullptr;
-  QCheckBox* startOverCk = nullptr;
-  QCheckBox* numberLeadingSpacesCk = nullptr;
-  QCheckBox* numberTrailingSpacesCk = nullptr;
-  QPushButton* numberButton = nullptr;
-  QPushButton* cancelNumberButton = nullptr;
 
   // The action button and the "Quit" button of a tab.
   QPushButton* actionButton(int tab) const;
   QPushButton* quitButton(int tab) const;
+  // Of a tab whose operation has a pattern field: that field, and the line under the controls
+  // that says why the pattern does not compile; nullptr on the other tabs.
+  QLineEdit* patternField(int tab) const;
+  QLabel* patternError(int tab) const;
 
 private:
   std::optional<OperationPages> m_pages;
   std::vector<QPushButton*> m_actionButtons;
   std::vector<QPushButton*> m_quitButtons;
+  std::vector<QLabel*> m_patternErrors;
 };
 
 } // namespace qf

@@ -183,9 +183,10 @@ void PreferencesWindow::showTabDefaults()
 
 void PreferencesWindow::folderPopupDefault_Change()
 {
-  if (m_defaultsTabs->currentIndex() != NumberTab)
-    return;
-  (*m_pages)[NumberTab].control("startOverCk")->setEnabled(m_folderPopupDefault->currentIndex() > 0);
+  // The rule holds for the tab on show, as in the main window.
+  const OperationPage& page = (*m_pages)[m_defaultsTabs->currentIndex()];
+  if (const std::string_view field = page.form().operation().inFoldersField; !field.empty())
+    page.controlShowing(field)->setEnabled(entersFolders(m_folderPopupDefault->currentIndex()));
 }
 
 bool PreferencesWindow::eventFilter(QObject* watched, QEvent* event)

@@ -74,8 +74,8 @@ void RenameHistory::noteBatch(texts::BatchKind kind, const batch::BatchReport& r
   }
   if (kind == texts::BatchKind::Apply) {
     m_history.insert(m_history.begin(), *report.entry);
-    if (m_history.size() > size_t(batch::JournalStore::kept))
-      m_history.resize(size_t(batch::JournalStore::kept));
+    if (m_history.size() > size_t(batch::keptJournals))
+      m_history.resize(size_t(batch::keptJournals));
   } else {
     *entry = *report.entry;
   }

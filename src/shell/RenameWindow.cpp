@@ -106,11 +106,9 @@ void RenameWindow::buildLowerHalf(QWidget* pane)
 
   m_sortFieldSelection = new QComboBox(pane);
   m_sortFieldSelection->setObjectName(QStringLiteral("sortFieldSelection"));
-  // Each row carries its English name, which is what the sort understands in every language.
-  static const char* const sortRows[] = {QT_TR_NOOP("Name"), QT_TR_NOOP("Created"), QT_TR_NOOP("Modified"),
-                                         QT_TR_NOOP("Size"), QT_TR_NOOP("Type"),    QT_TR_NOOP("Name (natural)")};
-  for (const char* row : sortRows)
-    m_sortFieldSelection->addItem(tr(row), QString::fromLatin1(row));
+  // The rows of the core's table of sort keys, in its order: a row is found by its number.
+  for (const SortKeyInfo& key : sortKeys)
+    m_sortFieldSelection->addItem(tr(key.row));
   m_sortFieldSelection->setCurrentIndex(0);
   m_sortFieldSelection->setEnabled(false);
 
@@ -254,10 +252,16 @@ void RenameWindow::connectControls()
     previewUpdateRequired();
   });
   // After the settings above are written: what the pattern fields show follows them.
-  for (QLineEdit* field : {t.oldText, t.newText, t.removeField})
-    connect(field, &QLineEdit::textChanged, this, &RenameWindow::updatePatternChecks);
-  for (QCheckBox* box : {t.replaceRegexCk, t.removeRegexCk})
-    connect(box, &QCheckBox::toggled, this, &RenameWindow::updatePatternChecks);
+  for (const OperationPage& page : t.pages().pages()) {
+    if (!page.form().operation().patternCheck)
+      continue;
+    for (QWidget* control : page.controls()) {
+      if (auto* field = qobject_cast<QLineEdit*>(control))
+        connect(field, &QLineEdit::textChanged, this, &RenameWindow::updatePatternChecks);
+      else if (auto* box = qobject_cast<QCheckBox*>(control))
+        connect(box, &QCheckBox::toggled, this, &RenameWindow::updatePatternChecks);
+    }
+  }
   for (QLineEdit* field : m_tagFields)
     field->installEventFilter(this);
   // The caption beside the joining text follows the numbering's mode and placement.
@@ -342,8 +346,9 @@ void RenameWindow::updateTextLabel()
 void RenameWindow::folderPopupChanged(int row)
 {
   m_settings.renameOptionsPref = row;
-  if (m_tabs->currentIndex() == NumberTab)
-    m_tabs->startOverCk->setEnabled(row > 0);
+  const OperationInfo& operation = operations[std::size_t(m_tabs->currentIndex())];
+  if (!operation.inFoldersField.empty())
+    m_tabs->pages()[operation.tab].controlShowing(operation.inFoldersField)->setEnabled(entersFolders(row));
   previewUpdateRequired();
 }
 
@@ -405,8 +410,10 @@ PassHooks RenameWindow::applyHooks()
 void RenameWindow::updatePatternChecks()
 {
   const OperationTabs& t = *m_tabs;
-  showPatternCheck(ReplaceTab, t.oldText, t.replacePatternError, replacePatternCheck(m_settings));
-  showPatternCheck(RemoveTab, t.removeField, t.removePatternError, removePatternCheck(m_settings));
+  for (const OperationInfo& operation : operations)
+    if (operation.patternCheck)
+      showPatternCheck(operation.tab, t.patternField(operation.tab), t.patternError(operation.tab),
+                       operation.patternCheck(m_settings));
 }
 
 // A pattern that does not compile: its error beside the field, as the field's tooltip and for
@@ -471,10 +478,10 @@ bool RenameWindow::hasListedRows() const
 
 void RenameWindow::sortByPopup(bool descending)
 {
-  const std::optional<SortField> field = sortFieldFromText(m_sortFieldSelection->currentData().toString());
-  if (!field)
+  const int row = m_sortFieldSelection->currentIndex();
+  if (row < 0 || row >= int(sortKeys.size()))
     return;
-  changeItemList([this, field = *field, descending] {
+  changeItemList([this, field = sortKeys[std::size_t(row)].field, descending] {
     sortItems(m_app.items, field, descending);
     m_app.noteItemListReordered();
     m_app.doUpdateFilelist();

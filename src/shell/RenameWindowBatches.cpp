@@ -130,7 +130,7 @@ void RenameWindow::noteVerdicts(const batch::PreviewPlan& plan)
 {
   m_refusedRows = plan.refusedRows();
   const qint64 scope = m_settings.renameOptionsPref;
-  m_insideMatters = (scope == 1 || scope == 2) && plan.listsFolders();
+  m_insideMatters = entersFolders(scope) && plan.listsFolders();
   if (m_insideMatters) {
     m_inside.reset();
     ++m_countWanted;

@@ -525,6 +525,28 @@ INSTANTIATE_TEST_SUITE_P(
         ShortCase{"tabByName", {"--tab", "number"}, {"--tab", "5"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What the completion offers after an option that takes a word of a fixed list.
+TEST(Cli, wordsOfTheOptionsThatTakeAFixedList)
+{
+  TempTree tree;
+  const std::pair<const char*, const char*> cases[] = {
+      {"--tab", "0 1 2 3 4 5 replace prefix-suffix remove strip case number"},
+      {"--scope", "0 1 2"},
+      {"--sort", "name created modified size type natural"},
+      {"--case-name", "none lower upper title initial"},
+      {"--case-ext", "none lower upper initial"},
+      {"--digits", "1 2 3 4"},
+      {"--find", ""},
+      {"--set", ""},
+  };
+  for (const auto& [option, words] : cases) {
+    const Outcome o = runIn(tree, {"--words", option});
+    EXPECT_EQ(o.code, 0) << option;
+    EXPECT_EQ(o.out.split(u'\n', Qt::SkipEmptyParts).join(u' '), QLatin1String(words)) << option;
+    EXPECT_EQ(o.err, QString()) << option;
+  }
+}
+
 TEST(Cli, tabByEveryName)
 {
   const char* names[] = {"replace", "prefix-suffix", "remove", "strip", "case", "number"};

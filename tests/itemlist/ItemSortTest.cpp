@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 using namespace qf;
-using qf::testing::TempTree;
 using qf::testing::names;
+using qf::testing::TempTree;
 
 namespace {
 
@@ -74,6 +74,14 @@ TEST(SortKeys, fieldNamesOfThePopupAndTheCommandLine)
   EXPECT_EQ(sortFieldFromText(u"Name (natural)"), SortField::NameNatural);
   EXPECT_EQ(sortFieldFromText(u"colour"), std::nullopt);
   EXPECT_EQ(sortFieldFromText(u""), std::nullopt);
+
+  // --sort names the natural order by one word, and only by it.
+  const std::pair<QStringView, std::optional<SortField>> words[] = {
+      {u"name", SortField::Name},        {u"Natural", SortField::NameNatural}, {u"SIZE", SortField::Size},
+      {u"Name (natural)", std::nullopt}, {u"modified", SortField::Modified},   {u"", std::nullopt},
+  };
+  for (const auto& [word, field] : words)
+    EXPECT_EQ(sortFieldFromWord(word), field) << word.toString().toStdString();
 }
 
 TEST(Sort, sizeNineBytesBeforeTenBytes)
@@ -166,8 +174,8 @@ TEST(Sort, equalKeysKeepTheirOrderInBothDirections)
   tree.add(QStringLiteral("q"), "22");
   tree.add(QStringLiteral("r"), "3");
   tree.add(QStringLiteral("s"), "44");
-  ItemList items = tree.items({QStringLiteral("p"), QStringLiteral("q"), QStringLiteral("r"), QStringLiteral("s"),
-                               QStringLiteral("p")});
+  ItemList items = tree.items({QStringLiteral("p"), QStringLiteral("q"), QStringLiteral("r"),
+                               QStringLiteral("s"), QStringLiteral("p")});
   ItemList up = items;
   sortSize(up);
   EXPECT_EQ(names(up), (QStringList{"p", "r", "p", "q", "s"}));
@@ -229,7 +237,8 @@ TEST(Sort, theTenSortsAreTheFiveFieldsInBothDirections)
   setModified(tree.abs(QStringLiteral("a.png")), utc(2020, 1, 1));
   setModified(tree.abs(QStringLiteral("b.txt")), utc(2010, 1, 1));
   setModified(tree.abs(QStringLiteral("c.html")), utc(2015, 1, 1));
-  const ItemList original = tree.items({QStringLiteral("b.txt"), QStringLiteral("a.png"), QStringLiteral("c.html")});
+  const ItemList original =
+      tree.items({QStringLiteral("b.txt"), QStringLiteral("a.png"), QStringLiteral("c.html")});
   for (const auto& row : table) {
     ItemList viaName = original;
     row.sort(viaName);
@@ -252,7 +261,8 @@ TEST(Sort, aVanishedItemDoesNotStopTheSort)
     tree.add(QStringLiteral("a.txt"), "12345");
     tree.add(QStringLiteral("gone.txt"), "123");
     tree.add(QStringLiteral("b.txt"), "1");
-    ItemList items = tree.items({QStringLiteral("a.txt"), QStringLiteral("gone.txt"), QStringLiteral("b.txt")});
+    ItemList items =
+        tree.items({QStringLiteral("a.txt"), QStringLiteral("gone.txt"), QStringLiteral("b.txt")});
     ASSERT_TRUE(QFile::remove(tree.abs(QStringLiteral("gone.txt"))));
     EXPECT_EQ(sortKey(*items[1], field), QString()) << int(field);
 

@@ -2,9 +2,9 @@
 // The description of the operations' tabs against what is built from it: every settings field has
 // one control, every control stands in both windows on its tab with its caption, rows and names,
 // and both windows show a settings block and read it back unchanged.
-#include "shell/App.h"
 #include "shell/OperationForms.h"
 #include "settings/Preferences.h"
+#include "shell/App.h"
 #include "shell/PreferencesWindow.h"
 #include "shell/RenameWindow.h"
 
@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace qf;
 
@@ -74,6 +76,75 @@ private slots:
           controls += sameMember(c.field, field.member) ? 1 : 0;
       const QString name = QString::fromLatin1(field.name.data(), qsizetype(field.name.size()));
       QVERIFY2(controls == (windowsOwn.contains(name) ? 0 : 1), qPrintable(name));
+    }
+  }
+
+  // The core's table of operations and the forms name the same settings: each form shows its
+  // operation's fields in their order, each popup has a row for every row of its field, and each
+  // field the table picks out (spaces, occurrence, extension, pattern, in-folders) is one of them.
+  void formsAgreeWithTheOperationsTable()
+  {
+    for (const OperationForm& form : operationForms()) {
+      const OperationInfo& operation = form.operation();
+      std::vector<std::string_view> shown;
+      for (const ControlForm& c : form.controls) {
+        if (!c.isBound())
+          continue;
+        const auto field =
+            std::find_if(settingsFields.begin(), settingsFields.end(),
+                         [&c](const SettingsField& f) { return sameMember(c.field, f.member); });
+        const auto extra =
+            std::find_if(extraSettingsFields.begin(), extraSettingsFields.end(),
+                         [&c](const SettingsField& f) { return sameMember(c.field, f.member); });
+        const std::string_view name = field != settingsFields.end() ? field->name : extra->name;
+        shown.push_back(name);
+        if (c.kind == ControlKind::Popup || c.kind == ControlKind::CasePopup) {
+          const SettingsPopup* popup = findPopup(name);
+          QVERIFY2(popup, c.name);
+          QCOMPARE(qsizetype(popup->words.size()),
+                   c.rows.size() + (c.kind == ControlKind::CasePopup ? 1 : 0));
+        }
+      }
+      QVERIFY2(std::equal(shown.begin(), shown.end(), operation.fields.begin(), operation.fields.end()),
+               form.pageName);
+
+      const auto own = [&operation](std::string_view name) {
+        return name.empty() ||
+               std::find(operation.fields.begin(), operation.fields.end(), name) != operation.fields.end();
+      };
+      for (const std::string_view name :
+           {operation.spaces.leading, operation.spaces.trailing, operation.occurrenceField,
+            operation.keepExtensionField, operation.inFoldersField})
+        QVERIFY2(own(name) && !operation.spaces.leading.empty(), form.pageName);
+      for (const SettingsPopup& popup : operation.popups)
+        QVERIFY2(own(popup.field), form.pageName);
+      QCOMPARE(bool(operation.patternField), bool(operation.patternCheck));
+      if (operation.patternField)
+        QVERIFY2(std::any_of(form.controls.begin(), form.controls.end(),
+                             [&operation](const ControlForm& c) {
+                               return c.field == SettingsMember(operation.patternField);
+                             }),
+                 form.pageName);
+    }
+  }
+
+  // The popups outside the tabs have the rows of their fields in the table, in both windows.
+  void folderAndTabPopupsHaveTheTablesRows()
+  {
+    App app;
+    RenameWindow window(app);
+    preferenceClass record;
+    record.resetToFirstRunDefaults();
+    PreferencesWindow dialog(record);
+    const std::tuple<QWidget*, const char*, const SettingsPopup*> popups[] = {
+        {&window, "folderPopup", &folderScopePopup},
+        {&dialog, "folderPopupDefault", &folderScopePopup},
+        {&dialog, "defaultTabMenu", &defaultTabPopup},
+    };
+    for (const auto& [owner, name, popup] : popups) {
+      auto* menu = owner->findChild<QComboBox*>(QLatin1String(name));
+      QVERIFY2(menu, name);
+      QCOMPARE(qint64(menu->count()), qint64(popup->words.size()));
     }
   }
 
