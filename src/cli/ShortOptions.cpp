@@ -4,6 +4,7 @@
 #include "itemlist/Operations.h"
 #include "rename/ChangeCase.h"
 #include "rename/NumberRules.h"
+#include "rules/Rule.h"
 #include "settings/Preferences.h"
 
 #include <QCoreApplication>
@@ -376,29 +377,11 @@ std::optional<qint64> tabFromName(const QString& name)
 
 QString popupRangeError(const SettingsField& f, const QString& value)
 {
-  // The highest row of each popup; every popup starts at row 0.
-  static const std::map<std::string_view, qint64> highestRow = {
-      {"defaultTab", lastOperationTab},
-      {"renameOptionsPref", 2},
-      {"replaceOptionPref", 2},
-      {"removeOptionPref", 2},
-      {"nameCasePref", NameInitialCaps},
-      {"extensionCasePref", ExtensionInitialCaps},
-      {"digitsMenuPref", digitsRowCount - 1},
-      {"placementPref", NumberBeforeName},
-      {"removeNumbersFirstPref", NumberReplaceName},
-  };
-  const auto it = highestRow.find(f.name);
-  if (it == highestRow.end())
-    return {};
-  RenameSettings read;
-  readSettingsField(read, f, value);
-  const qint64 row = read.*std::get<qint64 RenameSettings::*>(f.member);
-  if (row >= 0 && row <= it->second)
+  if (!outsidePopup(f, value))
     return {};
   return QCoreApplication::translate("qf::cli", "--set %1=%2: %1 is a row of its popup, 0 to %3")
       .arg(QString::fromLatin1(f.name.data(), qsizetype(f.name.size())), value)
-      .arg(it->second);
+      .arg(*highestPopupRow(f.name));
 }
 
 QString shortOptionsHelp()
