@@ -17,13 +17,6 @@ namespace qf {
 
 namespace {
 
-const char* const context = "qf::rules";
-
-QString tr(const char* text)
-{
-  return QCoreApplication::translate(context, text);
-}
-
 // The preset names in a folder: its NAME.qfrules files whose NAME is a preset name.
 std::vector<PresetStore::Preset> presetsIn(const QString& folder, bool readOnly)
 {
@@ -108,7 +101,7 @@ RulesRead PresetStore::load(const QString& name) const
   const std::optional<Preset> preset = find(name);
   if (!preset) {
     r.status = RulesRead::CannotRead;
-    r.error = tr("There is no preset named \"%1\".").arg(name);
+    r.error = QCoreApplication::translate("qf::rules", "There is no preset named \"%1\".").arg(name);
     return r;
   }
   return readRulesFile(preset->path);
@@ -126,8 +119,11 @@ QString PresetStore::rename(const QString& from, const QString& to) const
   if (const QString error = nameError(to); !error.isEmpty())
     return error;
   if (!exists(from))
-    return find(from) ? tr("The preset \"%1\" comes with the system and cannot be renamed.").arg(from)
-                      : tr("There is no preset named \"%1\".").arg(from);
+    return find(from)
+               ? QCoreApplication::translate("qf::rules",
+                                             "The preset \"%1\" comes with the system and cannot be renamed.")
+                     .arg(from)
+               : QCoreApplication::translate("qf::rules", "There is no preset named \"%1\".").arg(from);
   if (from == to)
     return {};
   // A preset of the new name is never replaced: the rename itself refuses it.
@@ -135,44 +131,51 @@ QString PresetStore::rename(const QString& from, const QString& to) const
       fs::renameInFolder(-1, QFile::encodeName(m_userFolder), QFile::encodeName(from + suffix),
                          QFile::encodeName(to + suffix), to + suffix);
   if (result.error == RenameError::Exists)
-    return tr("A preset named \"%1\" exists already.").arg(to);
+    return QCoreApplication::translate("qf::rules", "A preset named \"%1\" exists already.").arg(to);
   if (!result.ok())
-    return tr("The preset \"%1\" cannot be renamed: %2").arg(from, reasonText(result));
+    return QCoreApplication::translate("qf::rules", "The preset \"%1\" cannot be renamed: %2")
+        .arg(from, reasonText(result));
   return {};
 }
 
 QString PresetStore::remove(const QString& name) const
 {
   if (!exists(name))
-    return find(name) ? tr("The preset \"%1\" comes with the system and cannot be deleted.").arg(name)
-                      : tr("There is no preset named \"%1\".").arg(name);
+    return find(name)
+               ? QCoreApplication::translate("qf::rules",
+                                             "The preset \"%1\" comes with the system and cannot be deleted.")
+                     .arg(name)
+               : QCoreApplication::translate("qf::rules", "There is no preset named \"%1\".").arg(name);
   QFile file(userPath(name));
   if (!file.remove())
-    return tr("The preset \"%1\" cannot be deleted: %2").arg(name, file.errorString());
+    return QCoreApplication::translate("qf::rules", "The preset \"%1\" cannot be deleted: %2")
+        .arg(name, file.errorString());
   return {};
 }
 
 QString PresetStore::nameError(const QString& name)
 {
   if (name.isEmpty())
-    return tr("A preset needs a name.");
+    return QCoreApplication::translate("qf::rules", "A preset needs a name.");
   if (name.contains(u'/'))
-    return tr("A preset name cannot contain \"/\".");
+    return QCoreApplication::translate("qf::rules", "A preset name cannot contain \"/\".");
   if (name.startsWith(u'.'))
-    return tr("A preset name cannot begin with a dot.");
+    return QCoreApplication::translate("qf::rules", "A preset name cannot begin with a dot.");
   if (name.front().isSpace() || name.back().isSpace())
-    return tr("A preset name cannot begin or end with a space.");
+    return QCoreApplication::translate("qf::rules", "A preset name cannot begin or end with a space.");
   // A lone surrogate has no UTF-8 form: the file would bear another name than the preset.
   const bool unprintable =
       std::any_of(name.begin(), name.end(),
                   [](QChar c) { return c.isNull() || c.category() == QChar::Other_Control; }) ||
       QString::fromUtf8(name.toUtf8()) != name;
   if (unprintable)
-    return tr("A preset name cannot contain line breaks, tabs or other control characters.");
+    return QCoreApplication::translate(
+        "qf::rules", "A preset name cannot contain line breaks, tabs or other control characters.");
   // The file name takes the suffix too; most file systems stop at 255 bytes.
   constexpr qsizetype longest = 255;
   if (name.toUtf8().size() + suffix.size() > longest)
-    return tr("A preset name can be at most %1 bytes long in UTF-8.").arg(longest - suffix.size());
+    return QCoreApplication::translate("qf::rules", "A preset name can be at most %1 bytes long in UTF-8.")
+        .arg(longest - suffix.size());
   return {};
 }
 

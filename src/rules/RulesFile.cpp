@@ -13,8 +13,6 @@ namespace qf {
 
 namespace {
 
-const char* const context = "qf::rules";
-
 QString at(const QString& fileName, int line)
 {
   return QStringLiteral("%1:%2: ").arg(fileName).arg(line);
@@ -101,10 +99,12 @@ public:
       rule.unknownOperationLine = line;
       note(RulesNote::NotUnderstood, number, int(r.chain.size()),
            words.size() < 2
-               ? QCoreApplication::translate(context, "a rule line names its operation (rule replace, rule "
-                                                      "number off, …); the rule is kept but does not run")
-               : QCoreApplication::translate(context, "the rule \"%1\" needs a newer Quillfern; it is kept "
-                                                      "but does not run")
+               ? QCoreApplication::translate("qf::rules",
+                                             "a rule line names its operation (rule replace, rule "
+                                             "number off, …); the rule is kept but does not run")
+               : QCoreApplication::translate("qf::rules",
+                                             "the rule \"%1\" needs a newer Quillfern; it is kept "
+                                             "but does not run")
                      .arg(words.mid(1).join(u' ')));
     }
     r.chain.push_back(std::move(rule));
@@ -114,7 +114,7 @@ public:
   {
     if (r.chain.empty()) {
       note(RulesNote::NotUnderstood, number, -1,
-           QCoreApplication::translate(context, "a line before the first rule line is not used"));
+           QCoreApplication::translate("qf::rules", "a line before the first rule line is not used"));
       return;
     }
     Rule& rule = r.chain.back();
@@ -131,10 +131,11 @@ public:
       rule.fields.push_back({name, {}, line});
       note(RulesNote::NotUnderstood, number, ruleIndex,
            name.isEmpty()
-               ? QCoreApplication::translate(context, "this line is neither a rule nor FIELD=VALUE; it is "
-                                                      "kept but not used")
-               : QCoreApplication::translate(context, "the field \"%1\" is unknown to this version of "
-                                                      "Quillfern; it is kept but not used")
+               ? QCoreApplication::translate("qf::rules",
+                                             "this line is neither a rule nor FIELD=VALUE; it is "
+                                             "kept but not used")
+               : QCoreApplication::translate("qf::rules", "the field \"%1\" is unknown to this version of "
+                                                          "Quillfern; it is kept but not used")
                      .arg(name));
       return;
     }
@@ -142,21 +143,22 @@ public:
     if (!value) {
       rule.fields.push_back({name, {}, line});
       note(RulesNote::NotUnderstood, number, ruleIndex,
-           QCoreApplication::translate(context, "the value of %1 does not end with its closing quote (a "
-                                                "quote inside the text is written \\\"); the line is kept "
-                                                "but not used")
+           QCoreApplication::translate("qf::rules",
+                                       "the value of %1 does not end with its closing quote (a "
+                                       "quote inside the text is written \\\"); the line is kept "
+                                       "but not used")
                .arg(name));
       return;
     }
     rule.fields.push_back({name, *value, {}});
     if (isRunField(field->name)) {
-      note(
-          RulesNote::RunField, number, ruleIndex,
-          QCoreApplication::translate(context, "%1 belongs to the whole run, never to a rule; it is not used")
-              .arg(name));
+      note(RulesNote::RunField, number, ruleIndex,
+           QCoreApplication::translate("qf::rules",
+                                       "%1 belongs to the whole run, never to a rule; it is not used")
+               .arg(name));
     } else if (outsidePopup(*field, *value)) {
       note(RulesNote::OutOfRange, number, ruleIndex,
-           QCoreApplication::translate(context, "%1=%2: %1 is a row of its popup, 0 to %3")
+           QCoreApplication::translate("qf::rules", "%1=%2: %1 is a row of its popup, 0 to %3")
                .arg(name, *value)
                .arg(*highestPopupRow(field->name)));
     }
@@ -193,16 +195,17 @@ RulesRead readRules(QIODevice& in, const QString& fileName)
   };
   const QByteArray bytes = in.read(rulesFileLimit + 1);
   if (bytes.size() > rulesFileLimit)
-    return refuse(RulesRead::CannotRead,
-                  QCoreApplication::translate(context, "%1 is larger than %2 bytes: it is not a rules file")
-                      .arg(fileName)
-                      .arg(rulesFileLimit));
+    return refuse(
+        RulesRead::CannotRead,
+        QCoreApplication::translate("qf::rules", "%1 is larger than %2 bytes: it is not a rules file")
+            .arg(fileName)
+            .arg(rulesFileLimit));
   QStringDecoder decode(QStringDecoder::Utf8);
   QString text = decode(bytes);
   if (decode.hasError() || bytes.contains('\0'))
-    return refuse(
-        RulesRead::CannotRead,
-        QCoreApplication::translate(context, "%1 is not UTF-8 text: it is not a rules file").arg(fileName));
+    return refuse(RulesRead::CannotRead,
+                  QCoreApplication::translate("qf::rules", "%1 is not UTF-8 text: it is not a rules file")
+                      .arg(fileName));
   if (text.startsWith(QChar(0xFEFF)))
     text.remove(0, 1);
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -226,15 +229,16 @@ RulesRead readRules(QIODevice& in, const QString& fileName)
       const QRegularExpressionMatch m = header.match(trimmed);
       if (!m.hasMatch() || m.captured(1).toInt() < 1)
         return refuse(RulesRead::NotRules,
-                      QCoreApplication::translate(context, "%1 is not a Quillfern rules file (its first line "
-                                                           "is not \"Quillfern rules %2.%3\")")
+                      QCoreApplication::translate("qf::rules",
+                                                  "%1 is not a Quillfern rules file (its first line "
+                                                  "is not \"Quillfern rules %2.%3\")")
                           .arg(fileName)
                           .arg(rulesFormatMajor)
                           .arg(rulesFormatMinor));
       if (m.captured(1).toInt() > rulesFormatMajor)
         return refuse(RulesRead::NewerFormat,
                       at(fileName, number) +
-                          QCoreApplication::translate(context,
+                          QCoreApplication::translate("qf::rules",
                                                       "these rules are in version %1 of the format, "
                                                       "which needs a newer Quillfern (this one reads "
                                                       "version %2)")
@@ -252,12 +256,12 @@ RulesRead readRules(QIODevice& in, const QString& fileName)
     }
   }
   if (!headerRead)
-    return refuse(RulesRead::NotRules,
-                  QCoreApplication::translate(context, "%1 is not a Quillfern rules file (its first line is "
-                                                       "not \"Quillfern rules %2.%3\")")
-                      .arg(fileName)
-                      .arg(rulesFormatMajor)
-                      .arg(rulesFormatMinor));
+    return refuse(RulesRead::NotRules, QCoreApplication::translate(
+                                           "qf::rules", "%1 is not a Quillfern rules file (its first line is "
+                                                        "not \"Quillfern rules %2.%3\")")
+                                           .arg(fileName)
+                                           .arg(rulesFormatMajor)
+                                           .arg(rulesFormatMinor));
   return r;
 }
 
@@ -267,9 +271,10 @@ RulesRead readRulesFile(const QString& path)
   if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
     RulesRead r;
     r.status = RulesRead::CannotRead;
-    r.error = QCoreApplication::translate(context, "cannot read the rules file %1: %2")
-                  .arg(path, QFileInfo(path).isDir() ? QCoreApplication::translate(context, "it is a folder")
-                                                     : file.errorString());
+    r.error =
+        QCoreApplication::translate("qf::rules", "cannot read the rules file %1: %2")
+            .arg(path, QFileInfo(path).isDir() ? QCoreApplication::translate("qf::rules", "it is a folder")
+                                               : file.errorString());
     return r;
   }
   return readRules(file, path);
@@ -297,7 +302,7 @@ QString writeRulesFile(const QString& path, const Chain& chain)
   const QFileInfo info(path);
   if (info.exists() || info.isSymLink()) {
     if (const RulesRead there = readRulesFile(path); !there.ok())
-      return QCoreApplication::translate(context, "%1 is left as it is, and the rules are not saved: %2")
+      return QCoreApplication::translate("qf::rules", "%1 is left as it is, and the rules are not saved: %2")
           .arg(path, there.error);
   }
   QDir().mkpath(info.absolutePath());
@@ -306,7 +311,7 @@ QString writeRulesFile(const QString& path, const Chain& chain)
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
       !file.commit())
-    return QCoreApplication::translate(context, "cannot save the rules file %1: %2")
+    return QCoreApplication::translate("qf::rules", "cannot save the rules file %1: %2")
         .arg(path, file.errorString());
   return {};
 }
