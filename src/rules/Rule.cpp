@@ -6,6 +6,7 @@
 #include "settings/Preferences.h"
 
 #include <algorithm>
+#include <cassert>
 #include <map>
 
 namespace qf {
@@ -21,6 +22,7 @@ QString fieldName(std::string_view name)
 
 void Rule::set(std::string_view name, const QString& value)
 {
+  assert(findSettingsField(name));
   const QString n = fieldName(name);
   std::erase_if(fields, [&n](const RuleField& f) { return f.known() && f.name == n; });
   fields.push_back({n, value, {}});

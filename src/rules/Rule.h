@@ -34,7 +34,7 @@ struct Rule {
   // rule never runs, and its fields are all kept as lines.
   QString unknownOperationLine;
 
-  // Sets a known field, replacing every earlier value of it.
+  // Sets a field of the settings block, replacing every earlier value of it.
   void set(std::string_view name, const QString& value);
   // The field's value as the rule gives it; nullopt when the rule leaves it to the base settings.
   std::optional<QString> value(std::string_view name) const;

@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cassert>
+
 namespace qf {
 
 namespace {
@@ -82,7 +84,7 @@ QString fieldLine(const RuleField& f)
 
 class Reader {
 public:
-  Reader(RulesRead& result, const QString& fileName) : r(result), file(fileName) {}
+  Reader(RulesRead& result, const QString& fileName) : m_result(result), m_file(fileName) {}
 
   void ruleLine(const QString& line, int number)
   {
@@ -97,7 +99,7 @@ public:
       rule.operation = operation->tab;
     } else {
       rule.unknownOperationLine = line;
-      note(RulesNote::NotUnderstood, number, int(r.chain.size()),
+      note(RulesNote::NotUnderstood, number, int(m_result.chain.size()),
            words.size() < 2
                ? QCoreApplication::translate("qf::rules",
                                              "a rule line names its operation (rule replace, rule "
@@ -107,18 +109,18 @@ public:
                                              "but does not run")
                      .arg(words.mid(1).join(u' ')));
     }
-    r.chain.push_back(std::move(rule));
+    m_result.chain.push_back(std::move(rule));
   }
 
   void otherLine(const QString& line, const QString& trimmed, int number)
   {
-    if (r.chain.empty()) {
+    if (m_result.chain.empty()) {
       note(RulesNote::NotUnderstood, number, -1,
            QCoreApplication::translate("qf::rules", "a line before the first rule line is not used"));
       return;
     }
-    Rule& rule = r.chain.back();
-    const int ruleIndex = int(r.chain.size()) - 1;
+    Rule& rule = m_result.chain.back();
+    const int ruleIndex = int(m_result.chain.size()) - 1;
     if (!rule.unknownOperationLine.isEmpty()) {
       // The fields of an operation this version does not know go back into the file as they came.
       rule.fields.push_back({{}, {}, line});
@@ -166,12 +168,12 @@ public:
 
   void note(RulesNote::Kind kind, int line, int rule, const QString& message)
   {
-    r.notes.push_back({kind, line, rule, at(file, line) + message});
+    m_result.notes.push_back({kind, line, rule, at(m_file, line) + message});
   }
 
 private:
-  RulesRead& r;
-  const QString& file;
+  RulesRead& m_result;
+  const QString& m_file;
 };
 
 } // namespace
@@ -236,14 +238,14 @@ RulesRead readRules(QIODevice& in, const QString& fileName)
                           .arg(rulesFormatMajor)
                           .arg(rulesFormatMinor));
       if (m.captured(1).toInt() > rulesFormatMajor)
-        return refuse(RulesRead::NewerFormat,
-                      at(fileName, number) +
-                          QCoreApplication::translate("qf::rules",
-                                                      "these rules are in version %1 of the format, "
-                                                      "which needs a newer Quillfern (this one reads "
-                                                      "version %2)")
-                              .arg(m.captured(0).section(QRegularExpression(QStringLiteral("\\s+")), 2))
-                              .arg(rulesFormatMajor));
+        return refuse(
+            RulesRead::NewerFormat,
+            at(fileName, number) +
+                QCoreApplication::translate("qf::rules", "these rules are in version %1 of the format, "
+                                                         "which needs a newer Quillfern (this one reads "
+                                                         "version %2)")
+                    .arg(m.captured(2).isEmpty() ? m.captured(1) : m.captured(1) + u'.' + m.captured(2))
+                    .arg(rulesFormatMajor));
       headerRead = true;
     } else if (ruleWord.match(trimmed).hasMatch()) {
       reader.ruleLine(line, number);
@@ -288,7 +290,9 @@ QByteArray rulesText(const Chain& chain)
     if (!rule.unknownOperationLine.isEmpty()) {
       text += rule.unknownOperationLine + u'\n';
     } else {
-      text += QStringLiteral("rule ") + operationWord(operations[std::size_t(rule.operation)]) +
+      const OperationInfo* operation = findOperation(rule.operation);
+      assert(operation);
+      text += QStringLiteral("rule ") + operationWord(*operation) +
               (rule.enabled ? QString() : QStringLiteral(" off")) + u'\n';
     }
     for (const RuleField& f : rule.fields)
