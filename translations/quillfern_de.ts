@@ -1498,6 +1498,121 @@ durch SIGINT, SIGTERM oder SIGHUP angehalten.
     </message>
 </context>
 <context>
+    <name>qf::rules</name>
+    <message>
+        <source>There is no preset named &quot;%1&quot;.</source>
+        <translation>Es gibt keine Vorlage namens „%1“.</translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; comes with the system and cannot be renamed.</source>
+        <translation>Die Vorlage „%1“ gehört zum System und kann nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>A preset named &quot;%1&quot; exists already.</source>
+        <translation>Eine Vorlage namens „%1“ gibt es schon.</translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; cannot be renamed: %2</source>
+        <translation>Die Vorlage „%1“ kann nicht umbenannt werden: %2</translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; comes with the system and cannot be deleted.</source>
+        <translation>Die Vorlage „%1“ gehört zum System und kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; cannot be deleted: %2</source>
+        <translation>Die Vorlage „%1“ kann nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>A preset needs a name.</source>
+        <translation>Eine Vorlage braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>A preset name cannot contain &quot;/&quot;.</source>
+        <translation>Der Name einer Vorlage darf kein „/“ enthalten.</translation>
+    </message>
+    <message>
+        <source>A preset name cannot begin with a dot.</source>
+        <translation>Der Name einer Vorlage darf nicht mit einem Punkt beginnen.</translation>
+    </message>
+    <message>
+        <source>A preset name cannot begin or end with a space.</source>
+        <translation>Der Name einer Vorlage darf nicht mit einem Leerzeichen beginnen oder enden.</translation>
+    </message>
+    <message>
+        <source>A preset name cannot contain line breaks, tabs or other control characters.</source>
+        <translation>Der Name einer Vorlage darf keine Zeilenumbrüche, Tabulatoren oder andere Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>A preset name can be at most %1 bytes long in UTF-8.</source>
+        <translation>Der Name einer Vorlage darf in UTF-8 höchstens %1 Bytes lang sein.</translation>
+    </message>
+    <message>
+        <source>a rule line names its operation (rule replace, rule number off, …); the rule is kept but does not run</source>
+        <translation>eine Regelzeile nennt ihre Operation (rule replace, rule number off, …); die Regel bleibt erhalten, wird aber nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>the rule &quot;%1&quot; needs a newer Quillfern; it is kept but does not run</source>
+        <translation>die Regel „%1“ braucht ein neueres Quillfern; sie bleibt erhalten, wird aber nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>a line before the first rule line is not used</source>
+        <translation>eine Zeile vor der ersten Regelzeile wird nicht verwendet</translation>
+    </message>
+    <message>
+        <source>this line is neither a rule nor FIELD=VALUE; it is kept but not used</source>
+        <translation>diese Zeile ist weder eine Regel noch FIELD=VALUE; sie bleibt erhalten, wird aber nicht verwendet</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is unknown to this version of Quillfern; it is kept but not used</source>
+        <translation>das Feld „%1“ kennt diese Version von Quillfern nicht; es bleibt erhalten, wird aber nicht verwendet</translation>
+    </message>
+    <message>
+        <source>the value of %1 does not end with its closing quote (a quote inside the text is written \&quot;); the line is kept but not used</source>
+        <translation>der Wert von %1 endet nicht mit seinem schließenden Anführungszeichen (ein Anführungszeichen im Text wird \&quot; geschrieben); die Zeile bleibt erhalten, wird aber nicht verwendet</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the whole run, never to a rule; it is not used</source>
+        <translation>%1 gehört zum ganzen Lauf, nie zu einer Regel; es wird nicht verwendet</translation>
+    </message>
+    <message>
+        <source>%1=%2: %1 is a row of its popup, 0 to %3</source>
+        <translation>%1=%2: %1 ist eine Zeile seines Auswahlmenüs, 0 bis %3</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes: it is not a rules file</source>
+        <translation>%1 ist größer als %2 Bytes: das ist keine Regeldatei</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text: it is not a rules file</source>
+        <translation>%1 ist kein UTF-8-Text: das ist keine Regeldatei</translation>
+    </message>
+    <message>
+        <source>%1 is not a Quillfern rules file (its first line is not &quot;Quillfern rules %2.%3&quot;)</source>
+        <translation>%1 ist keine Regeldatei von Quillfern (ihre erste Zeile ist nicht &quot;Quillfern rules %2.%3&quot;)</translation>
+    </message>
+    <message>
+        <source>these rules are in version %1 of the format, which needs a newer Quillfern (this one reads version %2)</source>
+        <translation>diese Regeln haben Version %1 des Formats, die ein neueres Quillfern braucht (dieses liest Version %2)</translation>
+    </message>
+    <message>
+        <source>cannot read the rules file %1: %2</source>
+        <translation>die Regeldatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is, and the rules are not saved: %2</source>
+        <translation>%1 bleibt, wie es ist, und die Regeln werden nicht gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>cannot save the rules file %1: %2</source>
+        <translation>die Regeldatei %1 kann nicht gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>qf::texts</name>
     <message numerus="yes">
         <source> item</source>

@@ -1495,6 +1495,121 @@ a été arrêté par SIGINT, SIGTERM ou SIGHUP.
     </message>
 </context>
 <context>
+    <name>qf::rules</name>
+    <message>
+        <source>There is no preset named &quot;%1&quot;.</source>
+        <translation>Il n’existe aucun préréglage nommé « %1 ».</translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; comes with the system and cannot be renamed.</source>
+        <translation>Le préréglage « %1 » est fourni par le système et ne peut pas être renommé.</translation>
+    </message>
+    <message>
+        <source>A preset named &quot;%1&quot; exists already.</source>
+        <translation>Un préréglage nommé « %1 » existe déjà.</translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; cannot be renamed: %2</source>
+        <translation>Le préréglage « %1 » ne peut pas être renommé : %2</translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; comes with the system and cannot be deleted.</source>
+        <translation>Le préréglage « %1 » est fourni par le système et ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; cannot be deleted: %2</source>
+        <translation>Le préréglage « %1 » ne peut pas être supprimé : %2</translation>
+    </message>
+    <message>
+        <source>A preset needs a name.</source>
+        <translation>Un préréglage a besoin d’un nom.</translation>
+    </message>
+    <message>
+        <source>A preset name cannot contain &quot;/&quot;.</source>
+        <translation>Le nom d’un préréglage ne peut pas contenir « / ».</translation>
+    </message>
+    <message>
+        <source>A preset name cannot begin with a dot.</source>
+        <translation>Le nom d’un préréglage ne peut pas commencer par un point.</translation>
+    </message>
+    <message>
+        <source>A preset name cannot begin or end with a space.</source>
+        <translation>Le nom d’un préréglage ne peut ni commencer ni finir par une espace.</translation>
+    </message>
+    <message>
+        <source>A preset name cannot contain line breaks, tabs or other control characters.</source>
+        <translation>Le nom d’un préréglage ne peut contenir ni saut de ligne, ni tabulation, ni autre caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>A preset name can be at most %1 bytes long in UTF-8.</source>
+        <translation>Le nom d’un préréglage peut compter au plus %1 octets en UTF-8.</translation>
+    </message>
+    <message>
+        <source>a rule line names its operation (rule replace, rule number off, …); the rule is kept but does not run</source>
+        <translation>une ligne de règle nomme son opération (rule replace, rule number off, …) ; la règle est conservée mais n’est pas exécutée</translation>
+    </message>
+    <message>
+        <source>the rule &quot;%1&quot; needs a newer Quillfern; it is kept but does not run</source>
+        <translation>la règle « %1 » demande un Quillfern plus récent ; elle est conservée mais n’est pas exécutée</translation>
+    </message>
+    <message>
+        <source>a line before the first rule line is not used</source>
+        <translation>une ligne placée avant la première ligne de règle n’est pas utilisée</translation>
+    </message>
+    <message>
+        <source>this line is neither a rule nor FIELD=VALUE; it is kept but not used</source>
+        <translation>cette ligne n’est ni une règle ni FIELD=VALUE ; elle est conservée mais n’est pas utilisée</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is unknown to this version of Quillfern; it is kept but not used</source>
+        <translation>le champ « %1 » est inconnu de cette version de Quillfern ; il est conservé mais n’est pas utilisé</translation>
+    </message>
+    <message>
+        <source>the value of %1 does not end with its closing quote (a quote inside the text is written \&quot;); the line is kept but not used</source>
+        <translation>la valeur de %1 ne se termine pas par son guillemet fermant (un guillemet dans le texte s’écrit \&quot;) ; la ligne est conservée mais n’est pas utilisée</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the whole run, never to a rule; it is not used</source>
+        <translation>%1 appartient à l’exécution entière, jamais à une règle ; il n’est pas utilisé</translation>
+    </message>
+    <message>
+        <source>%1=%2: %1 is a row of its popup, 0 to %3</source>
+        <translation>%1=%2 : %1 est une ligne de son menu déroulant, de 0 à %3</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes: it is not a rules file</source>
+        <translation>%1 dépasse %2 octets : ce n’est pas un fichier de règles</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text: it is not a rules file</source>
+        <translation>%1 n’est pas du texte UTF-8 : ce n’est pas un fichier de règles</translation>
+    </message>
+    <message>
+        <source>%1 is not a Quillfern rules file (its first line is not &quot;Quillfern rules %2.%3&quot;)</source>
+        <translation>%1 n’est pas un fichier de règles de Quillfern (sa première ligne n’est pas &quot;Quillfern rules %2.%3&quot;)</translation>
+    </message>
+    <message>
+        <source>these rules are in version %1 of the format, which needs a newer Quillfern (this one reads version %2)</source>
+        <translation>ces règles sont dans la version %1 du format, qui demande un Quillfern plus récent (celui-ci lit la version %2)</translation>
+    </message>
+    <message>
+        <source>cannot read the rules file %1: %2</source>
+        <translation>impossible de lire le fichier de règles %1 : %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is, and the rules are not saved: %2</source>
+        <translation>%1 est laissé tel quel et les règles ne sont pas enregistrées : %2</translation>
+    </message>
+    <message>
+        <source>cannot save the rules file %1: %2</source>
+        <translation>impossible d’enregistrer le fichier de règles %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>qf::texts</name>
     <message numerus="yes">
         <source> item</source>

@@ -3,6 +3,7 @@
 
 #include "itemlist/ItemSort.h"
 #include "itemlist/Operations.h"
+#include "rules/Rule.h"
 #include "settings/Preferences.h"
 
 #include <QCoreApplication>
@@ -370,18 +371,11 @@ std::optional<qint64> tabFromName(const QString& name)
 
 QString popupRangeError(const SettingsField& f, const QString& value)
 {
-  // Every popup starts at row 0.
-  const SettingsPopup* popup = findPopup(f.name);
-  if (!popup)
-    return {};
-  RenameSettings read;
-  readSettingsField(read, f, value);
-  const qint64 row = read.*std::get<qint64 RenameSettings::*>(f.member);
-  if (row >= 0 && row <= popup->highestRow())
+  if (!outsidePopup(f, value))
     return {};
   return QCoreApplication::translate("qf::cli", "--set %1=%2: %1 is a row of its popup, 0 to %3")
       .arg(QString::fromLatin1(f.name.data(), qsizetype(f.name.size())), value)
-      .arg(popup->highestRow());
+      .arg(*highestPopupRow(f.name));
 }
 
 QStringList optionWords(const QString& option)

@@ -59,7 +59,9 @@ QByteArray fileLine(QString value)
   return value.toUtf8() + '\n';
 }
 
-QString fieldText(const RenameSettings& block, const SettingsField& field)
+} // namespace
+
+QString settingsFieldText(const RenameSettings& block, const SettingsField& field)
 {
   return std::visit(
       [&block](auto member) -> QString {
@@ -74,8 +76,6 @@ QString fieldText(const RenameSettings& block, const SettingsField& field)
       },
       field.member);
 }
-
-} // namespace
 
 QString shortDateText(const QDate& date)
 {
@@ -191,13 +191,13 @@ QString preferenceClass::writeBoolean(bool value)
 void preferenceClass::writeSettingsBlock(QIODevice& out, const RenameSettings& block)
 {
   for (const SettingsField& field : settingsFields)
-    out.write(fileLine(fieldText(block, field)));
+    out.write(fileLine(settingsFieldText(block, field)));
 }
 
 void preferenceClass::writeExtraLines(QIODevice& out, const RenameSettings& block)
 {
   for (const SettingsField& field : extraSettingsFields)
-    out.write(fileLine(fieldText(block, field)));
+    out.write(fileLine(settingsFieldText(block, field)));
 }
 
 void preferenceClass::writeCurrentSettings(QIODevice& out, const RenameSettings& current) const

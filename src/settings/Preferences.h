@@ -46,5 +46,7 @@ QString shortDateText(const QDate& date);
 
 // Reads one value into a field exactly as its line in the file is read.
 void readSettingsField(RenameSettings& block, const SettingsField& field, const QString& line);
+// One field's value as its line in the file holds it.
+QString settingsFieldText(const RenameSettings& block, const SettingsField& field);
 
 } // namespace qf
