@@ -65,7 +65,7 @@ std::vector<PresetStore::Preset> PresetStore::list() const
       if (std::none_of(presets.begin(), presets.end(), [&p](const Preset& q) { return q.name == p.name; }))
         presets.push_back(std::move(p));
   std::stable_sort(presets.begin(), presets.end(), [](const Preset& a, const Preset& b) {
-    const QString fa = text::FoldCase(a.name), fb = text::FoldCase(b.name);
+    const QString fa = text::caseFolded(a.name), fb = text::caseFolded(b.name);
     return fa != fb ? fa < fb : a.name < b.name;
   });
   return presets;
