@@ -7,37 +7,35 @@ namespace qf {
 
 namespace {
 
-void runStrip(Renamer& renamer, ItemList& items, bool preview, RowSink* list)
+void runStrip(Renamer& renamer, ItemList& items, NameSink& sink)
 {
   // An empty character field means the positional strip.
   if (renamer.settings().stripFieldPref.isEmpty())
-    renamer.doStripChars(items, preview, list);
+    renamer.doStripChars(items, sink);
   else
-    renamer.doStrip(items, preview, list);
+    renamer.doStrip(items, sink);
 }
 
-void runNumber(Renamer& renamer, ItemList& items, bool preview, RowSink* list)
+void runNumber(Renamer& renamer, ItemList& items, NameSink& sink)
 {
   // Every top-level run counts from the start field, however often the preview is refreshed.
   const RenameSettings& s = renamer.settings();
   renamer.resetGlobalNumber();
-  renamer.doNumber(items, s.startOverPref, s.removeNumbersFirstPref, preview, list);
+  renamer.doNumber(items, s.startOverPref, s.removeNumbersFirstPref, sink);
 }
 
 } // namespace
 
 constexpr std::array<OperationInfo, operationCount> operations = {{
     {ReplaceTab, QT_TRANSLATE_NOOP("qf::Operations", "Replace"), "replace",
-     [](Renamer& r, ItemList& items, bool preview, RowSink* list) { r.doReplace(items, preview, list); }},
+     [](Renamer& r, ItemList& items, NameSink& sink) { r.doReplace(items, sink); }},
     {PrefixSuffixTab, QT_TRANSLATE_NOOP("qf::Operations", "Prefix/Suffix"), "prefix-suffix",
-     [](Renamer& r, ItemList& items, bool preview, RowSink* list) {
-       r.doPrefixSuffix(items, preview, list);
-     }},
+     [](Renamer& r, ItemList& items, NameSink& sink) { r.doPrefixSuffix(items, sink); }},
     {RemoveTab, QT_TRANSLATE_NOOP("qf::Operations", "Remove"), "remove",
-     [](Renamer& r, ItemList& items, bool preview, RowSink* list) { r.doRemove(items, preview, list); }},
+     [](Renamer& r, ItemList& items, NameSink& sink) { r.doRemove(items, sink); }},
     {StripTab, QT_TRANSLATE_NOOP("qf::Operations", "Strip Characters"), "strip", runStrip},
     {ChangeCaseTab, QT_TRANSLATE_NOOP("qf::Operations", "Change Case"), "case",
-     [](Renamer& r, ItemList& items, bool preview, RowSink* list) { r.doChangeCase(items, preview, list); }},
+     [](Renamer& r, ItemList& items, NameSink& sink) { r.doChangeCase(items, sink); }},
     {NumberTab, QT_TRANSLATE_NOOP("qf::Operations", "Number"), "number", runNumber},
 }};
 
@@ -60,6 +58,15 @@ QString OperationInfo::captionText() const
 const OperationInfo* findOperation(qint64 tab)
 {
   return tab >= 0 && tab < operationCount ? &operations[std::size_t(tab)] : nullptr;
+}
+
+void runOperation(Renamer& renamer, ItemList& items, qint64 tab, NameSink& sink)
+{
+  // An empty list leaves the running number where it was.
+  if (items.empty())
+    return;
+  if (const OperationInfo* operation = findOperation(tab))
+    operation->run(renamer, items, sink);
 }
 
 } // namespace qf

@@ -2,12 +2,12 @@
 // The six operations as the core knows them: the value of each tab, its caption, the name the
 // command line gives it and the pass it runs. The shell describes each tab's controls in
 // shell/OperationForms.h, keyed by the same values; the preview, the action buttons and the
-// command line dispatch through this table.
+// command line all run a tab's pass through runOperation, so they cannot disagree.
 #pragma once
 
 #include "platform/FolderItem.h"
+#include "rename/NameSink.h"
 #include "rename/Renamer.h"
-#include "rename/RowSink.h"
 
 #include <QString>
 
@@ -33,8 +33,8 @@ struct OperationInfo {
   OperationTab tab;
   std::string_view caption; // the tab's caption: the Task menu's item, the "Default tab:" popup's row
   std::string_view cliName; // as --tab takes it
-  // The pass: in preview mode its rows go into list, in apply mode it renames.
-  void (*run)(Renamer& renamer, ItemList& items, bool preview, RowSink* list);
+  // The pass: every item's new name, or why it gets none, goes to sink.
+  void (*run)(Renamer& renamer, ItemList& items, NameSink& sink);
 
   // The caption in the user's language.
   QString captionText() const;
@@ -45,5 +45,9 @@ extern const std::array<OperationInfo, operationCount> operations;
 
 // The operation of a tab value, or nullptr for a value that names no tab.
 const OperationInfo* findOperation(qint64 tab);
+
+// Runs the tab's pass over items into sink: what the preview refresh and the tab's action button
+// both do. A tab value that names no tab, and an empty list, run nothing.
+void runOperation(Renamer& renamer, ItemList& items, qint64 tab, NameSink& sink);
 
 } // namespace qf

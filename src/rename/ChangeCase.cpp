@@ -90,13 +90,13 @@ bool isNoCaseChange(qint64 nameRow, qint64 extensionRow)
   return !nameChanges && !extensionChanges;
 }
 
-void Renamer::doChangeCase(ItemList& items, bool preview, RowSink* list)
+void Renamer::doChangeCase(ItemList& items, NameSink& sink)
 {
   const RenameSettings& s = m_settings;
-  // Descents run in apply mode only, so the flag of the top-level call holds for them too.
-  runPass(items, preview, list, [&s, preview] {
+  // No guard: with both popups on "no change" the spaces may still be trimmed, and a name that
+  // comes out the same is a rename the batch leaves out.
+  runPass(items, sink, ItemPlace::Listed, [&s] {
     Operation op;
-    op.guardPassed = preview || !isNoCaseChange(s.nameCasePref, s.extensionCasePref);
     op.newName = [&s](const FolderItem&, const QString& name, bool) -> std::optional<QString> {
       const QString result = trimSpaces(changeCase(name, s.nameCasePref, s.extensionCasePref),
                                         s.caseLeadingSpacesPref, s.caseTrailingSpacesPref);

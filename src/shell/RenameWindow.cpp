@@ -63,8 +63,8 @@ constexpr int minimumContentHeight = 430;
 } // namespace
 
 RenameWindow::RenameWindow(App& app, QWidget* parent)
-    : QMainWindow(parent), m_app(app), m_renamer(m_settings, applyHooks()),
-      m_previewRenamer(m_settings, previewHooks())
+    : QMainWindow(parent), m_app(app), m_renamer(m_settings, yieldingHooks()),
+      m_previewRenamer(m_settings, yieldingHooks())
 {
   setObjectName(QStringLiteral("RenameWindow"));
   setWindowTitle(QStringLiteral("Quillfern"));
@@ -107,8 +107,9 @@ void RenameWindow::buildLowerHalf(QWidget* pane)
   m_sortFieldSelection = new QComboBox(pane);
   m_sortFieldSelection->setObjectName(QStringLiteral("sortFieldSelection"));
   // Each row carries its English name, which is what the sort understands in every language.
-  static const char* const sortRows[] = {QT_TR_NOOP("Name"), QT_TR_NOOP("Created"), QT_TR_NOOP("Modified"),
-                                         QT_TR_NOOP("Size"), QT_TR_NOOP("Type"),    QT_TR_NOOP("Name (natural)")};
+  static const char* const sortRows[] = {QT_TR_NOOP("Name"),     QT_TR_NOOP("Created"),
+                                         QT_TR_NOOP("Modified"), QT_TR_NOOP("Size"),
+                                         QT_TR_NOOP("Type"),     QT_TR_NOOP("Name (natural)")};
   for (const char* row : sortRows)
     m_sortFieldSelection->addItem(tr(row), QString::fromLatin1(row));
   m_sortFieldSelection->setCurrentIndex(0);
@@ -374,31 +375,6 @@ void RenameWindow::stripMacCharacters()
   t.stripUseExtensionCk->setChecked(true);
   t.stripLeadingSpaces->setChecked(true);
   t.stripTrailingSpaces->setChecked(true);
-}
-
-// The preview counts the names a regular expression could not be applied to, to say so by its field,
-// and gives each its row with the reason.
-PassHooks RenameWindow::previewHooks()
-{
-  PassHooks hooks = yieldingHooks();
-  hooks.refused = [this](const FolderItem& item, const QString& reason) {
-    ++m_previewRefusals;
-    m_previewRefusal = reason;
-    if (m_fillingPreview)
-      m_fillingPreview->noteRefused(item, reason);
-  };
-  return hooks;
-}
-
-// The button's pass keeps the names it could not compute a new name for, for the report.
-PassHooks RenameWindow::applyHooks()
-{
-  PassHooks hooks = yieldingHooks();
-  hooks.refused = [this](const FolderItem& item, const QString& reason) {
-    m_passRefusals.push_back({native::parentOf(item.nativePath()), item.nativeName(), QString(),
-                              renameFailure(RenameError::Other, {}, reason)});
-  };
-  return hooks;
 }
 
 void RenameWindow::updatePatternChecks()

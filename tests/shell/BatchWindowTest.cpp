@@ -8,7 +8,7 @@
 #include "FlagGuard.h"
 
 #include "batch/Batch.h"
-#include "itemlist/PreviewDispatch.h"
+#include "itemlist/Operations.h"
 #include "shell/BatchReportDialog.h"
 #include "shell/MenuBar.h"
 #include "shell/OperationTabs.h"
@@ -478,7 +478,7 @@ void BatchWindowTest::ctrlZIsTheFieldsInAFieldAndUndoRenameElsewhere()
 }
 
 // Under folder scopes 1 and 2 the line counts what the button renames inside the listed folders,
-// from the plan it would run, without holding up the tick.
+// from the plan it would run: the preview's own walk, so the count comes with the refresh.
 void BatchWindowTest::countInsideFoldersWithoutBlocking()
 {
   TempTree tree({QStringLiteral("F/"), QStringLiteral("F/a.txt"), QStringLiteral("F/ab.txt"),
@@ -492,9 +492,6 @@ void BatchWindowTest::countInsideFoldersWithoutBlocking()
   QCOMPARE(kind(h, 0), PreviewModel::RowKind::Skipped);
   QCOMPARE(cell(h, 0, Qt::ToolTipRole).toString(),
            QStringLiteral("the folder keeps its name: only its contents are renamed"));
-  QCOMPARE(countLine(h), QStringLiteral("Inside the listed folders: counting\u2026"));
-  // The count runs when the window next handles its events, after the tick.
-  QCoreApplication::processEvents();
   QCOMPARE(countLine(h),
            QStringLiteral("Inside the listed folders: 2 items will be renamed, 1 item cannot be renamed."));
   // The contents are renamed as the line said; nothing was renamed before the button.
@@ -602,7 +599,8 @@ void BatchWindowTest::reportsUndoActsOnTheBatchItReports()
   }
   QTest::mouseClick(dialog->undoButton(), Qt::LeftButton);
   QCOMPARE(tree.listing(), QStringList({"a.txt", "b.txt", "dbtb 1.txt", "y.txt"}));
-  QVERIFY2(note(h).startsWith(QStringLiteral("Nothing was undone: a newer rename still stands")), qPrintable(note(h)));
+  QVERIFY2(note(h).startsWith(QStringLiteral("Nothing was undone: a newer rename still stands")),
+           qPrintable(note(h)));
   // Once the newer batch is undone, the window's own is next.
   QCOMPARE(batch::undoLatest(batch::JournalStore()).renamed, 1);
   openEditMenu(h);
