@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Previews of every operation over 100,000 real files, and the Number pass in apply mode. Reported per item
+// Previews of every operation over 100,000 real files, and the Number button's batch. Reported per item
 // (items_per_second's inverse is ns/item).
 #include "batch/Batch.h"
 #include "rename/ChangeCase.h"

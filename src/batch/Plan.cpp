@@ -309,6 +309,8 @@ PlannedRename& PlanBuilder::entry(const FolderItem& item, const QString& newName
 Plan collectPlan(Renamer& renamer, ItemList& items, qint64 tab)
 {
   Plan plan;
+  if (!buttonRenames(tab, renamer.settings()))
+    return plan;
   PlanBuilder builder(plan);
   runOperation(renamer, items, tab, builder);
   return plan;

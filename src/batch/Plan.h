@@ -70,8 +70,9 @@ struct Plan {
   QByteArray oldPath(qsizetype index) const;
 };
 
-// Runs the tab's pass over items, collecting its new names. yield lets pending events run, as the
-// pass does while it walks.
+// The plan of the tab's button: the tab's pass over items, its new names collected (none when the
+// button renames nothing, see buttonRenames). yield lets pending events run, as the pass does while
+// it walks.
 Plan collectPlan(const RenameSettings& settings, ItemList& items, qint64 tab,
                  std::function<void()> yield = {});
 // The same with a renamer of the caller's (its hooks, its running number).

@@ -444,8 +444,16 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
 
   const QChar rowEnd = o.nullRows ? QChar(u'\0') : QChar(u'\n');
   // One walk gives the listed items' new names and, under scopes 1 and 2, the renames inside the
-  // listed folders: the plan an apply carries out.
-  batch::Plan plan = batch::collectPlan(settings, items, tab);
+  // listed folders: the plan an apply carries out. The preview lists the names even where the
+  // button renames nothing (buttonRenames).
+  Renamer renamer(settings);
+  batch::Plan plan;
+  if (o.apply) {
+    plan = batch::collectPlan(renamer, items, tab);
+  } else {
+    batch::PlanBuilder builder(plan);
+    runOperation(renamer, items, tab, builder);
+  }
   // Names a regular expression could not be applied to: named on standard error, left as they are.
   // The preview names those of the listed items, whose rows they would have been.
   qsizetype refused = 0;
@@ -484,7 +492,7 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
                  "These settings will result in duplicate file names. Some files will not be renamed.")
           << '\n';
     for (const batch::PlannedRename& r : plan.renames)
-      if (r.verdict == batch::Verdict::Refused)
+      if (r.verdict == batch::Verdict::Refused && buttonRenames(tab, settings))
         err << programName << QCoreApplication::translate("qf::cli", ": would not rename ")
             << quoted(QString::fromUtf8(plan.oldPath(&r - plan.renames.data())))
             << QCoreApplication::translate("qf::cli", " to ") << quoted(r.newName) << ": "

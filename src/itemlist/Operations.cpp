@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "itemlist/Operations.h"
 
+#include "rename/ChangeCase.h"
+
 #include <QCoreApplication>
 
 namespace qf {
@@ -58,6 +60,11 @@ QString OperationInfo::captionText() const
 const OperationInfo* findOperation(qint64 tab)
 {
   return tab >= 0 && tab < operationCount ? &operations[std::size_t(tab)] : nullptr;
+}
+
+bool buttonRenames(qint64 tab, const RenameSettings& settings)
+{
+  return tab != ChangeCaseTab || !isNoCaseChange(settings.nameCasePref, settings.extensionCasePref);
 }
 
 void runOperation(Renamer& renamer, ItemList& items, qint64 tab, NameSink& sink)

@@ -46,6 +46,11 @@ extern const std::array<OperationInfo, operationCount> operations;
 // The operation of a tab value, or nullptr for a value that names no tab.
 const OperationInfo* findOperation(qint64 tab);
 
+// Whether the tab's button renames anything with these settings. Change Case with both popups at
+// "No change" renames nothing, not even the spaces its boxes trim, though its preview lists every
+// name as the boxes leave it.
+bool buttonRenames(qint64 tab, const RenameSettings& settings);
+
 // Runs the tab's pass over items into sink: what the preview refresh and the tab's action button
 // both do. A tab value that names no tab, and an empty list, run nothing.
 void runOperation(Renamer& renamer, ItemList& items, qint64 tab, NameSink& sink);

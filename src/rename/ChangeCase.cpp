@@ -93,10 +93,11 @@ bool isNoCaseChange(qint64 nameRow, qint64 extensionRow)
 void Renamer::doChangeCase(ItemList& items, NameSink& sink)
 {
   const RenameSettings& s = m_settings;
-  // No guard: with both popups on "no change" the spaces may still be trimmed, and a name that
-  // comes out the same is a rename the batch leaves out.
+  // With both popups on "No change" the names are still listed, trimmed as the boxes say, but the
+  // button renames nothing (buttonRenames), so no folder is entered.
   runPass(items, sink, ItemPlace::Listed, [&s] {
     Operation op;
+    op.entersFolders = !isNoCaseChange(s.nameCasePref, s.extensionCasePref);
     op.newName = [&s](const FolderItem&, const QString& name, bool) -> std::optional<QString> {
       const QString result = trimSpaces(changeCase(name, s.nameCasePref, s.extensionCasePref),
                                         s.caseLeadingSpacesPref, s.caseTrailingSpacesPref);

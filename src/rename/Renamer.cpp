@@ -67,7 +67,7 @@ void Renamer::runPass(ItemList& items, NameSink& sink, ItemPlace place,
       break;
     const ItemRef item = items[size_t(i)];
     if (!item || !item->isVisible()) {
-      if (item && entersFolder(*item)) {
+      if (item && op.entersFolders && entersFolder(*item)) {
         contents = item->children();
         runPass(contents, sink, ItemPlace::Inside, operation);
       }
@@ -77,7 +77,7 @@ void Renamer::runPass(ItemList& items, NameSink& sink, ItemPlace place,
     const QString name = item->name();
     // Only scopes 1 and 2 treat folders apart: scope 0 spares the walk a look at the disk per item.
     const bool isFolder = folderScope() != 0 && item->isDirectory();
-    if (isFolder && (folderScope() == 1 || folderScope() == 2)) {
+    if (isFolder && op.entersFolders && (folderScope() == 1 || folderScope() == 2)) {
       // Every child is gathered, and named, before the folder itself: renaming the folder first
       // would move the paths of its contents, and renaming siblings cannot disturb the listing.
       contents = item->children();

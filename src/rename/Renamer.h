@@ -46,6 +46,9 @@ public:
   struct Operation {
     bool guardPassed = true;
     bool tagsInUse = false;
+    // False when the pass lists names its button never carries out (see buttonRenames): it then
+    // stays out of the folders, whose contents no batch would touch.
+    bool entersFolders = true;
     // The new name of one item, or nothing when the part tested for emptiness is empty.
     std::function<std::optional<QString>(const FolderItem& item, const QString& name, bool tagsInUse)>
         newName;

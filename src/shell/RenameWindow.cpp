@@ -4,7 +4,7 @@
 #include "batch/Batch.h"
 #include "itemlist/Duplicates.h"
 #include "itemlist/ItemSort.h"
-#include "itemlist/PreviewDispatch.h"
+#include "itemlist/Operations.h"
 #include "itemlist/Reorder.h"
 #include "platform/NativeName.h"
 #include "rename/NumberRules.h"

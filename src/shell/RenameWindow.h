@@ -76,8 +76,8 @@ public:
   // Marks the preview as out of date; the next tick recomputes it. The note on the last rename
   // goes: it spoke of the lists as they were.
   void previewUpdateRequired();
-  // The preview refresh: the tab's pass in preview mode into a plan, its verdicts, then the
-  // duplicate check and the count line.
+  // The preview refresh: the tab's pass into a plan (under folder scopes 1 and 2 the folders'
+  // contents too), its verdicts, then the duplicate check and the count line.
   void doUpdatePreview();
   // The list refresh's part in the window: the item view rebuilt, then the controls that need a
   // non-empty list enabled or disabled.

@@ -80,16 +80,16 @@ TEST_P(TabPass, runsTheTabsPassAndTheBatchRenamesToTheRows)
   EXPECT_EQ(tree.listing(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabs, TabPass,
-    ::testing::Values(TabCase{"replace", ReplaceTab, {}, {"Rb.txt", "cd.txt"}},
-                      TabCase{"prefixSuffix", PrefixSuffixTab, {}, {"P_ab.txt", "P_cd.txt"}},
-                      TabCase{"remove", RemoveTab, {}, {"ab.txt", "c.txt"}},
-                      TabCase{"stripByPosition", StripTab, {}, {"b.txt", "d.txt"}},
-                      TabCase{"stripCharacters", StripTab, "bc", {"a.txt", "d.txt"}},
-                      TabCase{"changeCase", ChangeCaseTab, {}, {"AB.txt", "CD.txt"}},
-                      TabCase{"number", NumberTab, {}, {"ab_7.txt", "cd_8.txt"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tabs, TabPass,
+                         ::testing::Values(TabCase{"replace", ReplaceTab, {}, {"Rb.txt", "cd.txt"}},
+                                           TabCase{
+                                               "prefixSuffix", PrefixSuffixTab, {}, {"P_ab.txt", "P_cd.txt"}},
+                                           TabCase{"remove", RemoveTab, {}, {"ab.txt", "c.txt"}},
+                                           TabCase{"stripByPosition", StripTab, {}, {"b.txt", "d.txt"}},
+                                           TabCase{"stripCharacters", StripTab, "bc", {"a.txt", "d.txt"}},
+                                           TabCase{"changeCase", ChangeCaseTab, {}, {"AB.txt", "CD.txt"}},
+                                           TabCase{"number", NumberTab, {}, {"ab_7.txt", "cd_8.txt"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunOperation, aTabOutsideTheSixRunsNothing)
 {

@@ -5,6 +5,7 @@
 
 #include "TempTree.h"
 #include "batch/Batch.h"
+#include "itemlist/Operations.h"
 #include "rename/Renamer.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,18 @@ inline QStringList applyListing(const RenameSettings& settings, const Pass& pass
   ItemList items = t.items(listed);
   Renamer renamer(settings);
   applyPass(renamer, pass, items);
+  return t.listing();
+}
+
+// The tree's listing after the tab's button (collectPlan, then the batch) over the listed paths.
+inline QStringList buttonListing(const RenameSettings& settings, qint64 tab, const QStringList& tree,
+                                 const QStringList& listed)
+{
+  TempTree t(tree);
+  ItemList items = t.items(listed);
+  batch::Plan plan = batch::collectPlan(settings, items, tab);
+  QTemporaryDir journals;
+  batch::runBatch(plan, batch::JournalStore(journals.path()), {}, &items);
   return t.listing();
 }
 

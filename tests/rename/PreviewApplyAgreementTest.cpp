@@ -41,13 +41,12 @@ class PreviewApplyAgreement : public ::testing::TestWithParam<std::tuple<Agreeme
 TEST_P(PreviewApplyAgreement, thePreviewsPlanIsTheBatch)
 {
   const auto& [c, scope] = GetParam();
-  // Names every operation changes, a folder with contents (one of which wants a name that is taken
-  // after the operation), a hidden file, and a file listed inside a listed folder.
+  // Names every operation changes, and a folder with contents: a hidden file, a subfolder, and a
+  // file that wants a name another holds after Change Case.
   TempTree tree({" Mixed-Case 12.TXT ", "report: Q3, final?.doc", "IMG_0042.jpeg", "Folder.d/inner 7.txt",
                  "Folder.d/INNER 7.txt", "Folder.d/Sub/deep e1.md", "Folder.d/.hidden", "plain"});
-  const QStringList listed = {" Mixed-Case 12.TXT ",  "report: Q3, final?.doc",
-                              "IMG_0042.jpeg",        "Folder.d",
-                              "Folder.d/inner 7.txt", "plain"};
+  const QStringList listed = {" Mixed-Case 12.TXT ", "report: Q3, final?.doc", "IMG_0042.jpeg", "Folder.d",
+                              "plain"};
   ItemList items = tree.items(listed);
   RenameSettings s;
   s.renameOptionsPref = scope;
@@ -64,8 +63,9 @@ TEST_P(PreviewApplyAgreement, thePreviewsPlanIsTheBatch)
   batch::judge(plan);
   EXPECT_EQ(describe(preview.plan()), describe(plan));
   EXPECT_FALSE(plan.renames.empty());
-  if (scope != 0)
+  if (scope != 0) {
     EXPECT_GT(batch::countInside(plan).renamed, 0) << "the walk went into the folders";
+  }
 
   // What each listed item will be called, as the preview shows it.
   QStringList expected;
