@@ -44,7 +44,7 @@ TEST_P(PreviewApplyAgreement, thePreviewsPlanIsTheBatch)
   // Names every operation changes, and a folder with contents: a hidden file, a subfolder, and a
   // file that wants a name another holds after Change Case.
   TempTree tree({" Mixed-Case 12.TXT ", "report: Q3, final?.doc", "IMG_0042.jpeg", "Folder.d/inner 7.txt",
-                 "Folder.d/INNER 7.txt", "Folder.d/Sub/deep e1.md", "Folder.d/.hidden", "plain"});
+                 "Folder.d/INNER 7.txt", "Folder.d/Sub/Deep e1.md", "Folder.d/.hidden", "plain"});
   const QStringList listed = {" Mixed-Case 12.TXT ", "report: Q3, final?.doc", "IMG_0042.jpeg", "Folder.d",
                               "plain"};
   ItemList items = tree.items(listed);

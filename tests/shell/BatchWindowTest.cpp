@@ -134,7 +134,7 @@ private slots:
   void interruptedBatchQuestion_data();
   void interruptedBatchQuestion();
   void ctrlZIsTheFieldsInAFieldAndUndoRenameElsewhere();
-  void countInsideFoldersWithoutBlocking();
+  void countInsideFoldersWithTheRefresh();
   void patternRefusalIsReported();
   void undoElsewhereIsSeenByTheMenu();
   void undoReportsWhatItSkipped();
@@ -479,7 +479,7 @@ void BatchWindowTest::ctrlZIsTheFieldsInAFieldAndUndoRenameElsewhere()
 
 // Under folder scopes 1 and 2 the line counts what the button renames inside the listed folders,
 // from the plan it would run: the preview's own walk, so the count comes with the refresh.
-void BatchWindowTest::countInsideFoldersWithoutBlocking()
+void BatchWindowTest::countInsideFoldersWithTheRefresh()
 {
   TempTree tree({QStringLiteral("F/"), QStringLiteral("F/a.txt"), QStringLiteral("F/ab.txt"),
                  QStringLiteral("F/cb.txt"), QStringLiteral("F/db.txt")});
