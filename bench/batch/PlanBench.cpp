@@ -4,7 +4,7 @@
 // Nothing is renamed. Reported per item (items_per_second's inverse is the time per item).
 #include "batch/PreviewPlan.h"
 #include "batch/Steps.h"
-#include "itemlist/PreviewDispatch.h"
+#include "itemlist/Operations.h"
 
 #include <benchmark/benchmark.h>
 
@@ -107,9 +107,9 @@ void BM_PreviewRowsPlain(benchmark::State& state)
   PathFixture& f = pathFixture();
   Renamer renamer(f.settings);
   for (auto _ : state) {
-    StringRows rows;
-    runPreviewPass(renamer, f.items, ReplaceTab, &rows);
-    benchmark::DoNotOptimize(rows.rows.size());
+    ListedNames rows;
+    runOperation(renamer, f.items, ReplaceTab, rows);
+    benchmark::DoNotOptimize(rows.names.size());
   }
   state.SetItemsProcessed(state.iterations() * itemCount);
 }
@@ -122,7 +122,7 @@ void BM_PreviewPlanRows(benchmark::State& state)
   for (auto _ : state) {
     batch::PreviewPlan preview;
     preview.reserve(qsizetype(f.items.size()));
-    runPreviewPass(renamer, f.items, ReplaceTab, &preview);
+    runOperation(renamer, f.items, ReplaceTab, preview);
     benchmark::DoNotOptimize(preview.rowCount());
   }
   state.SetItemsProcessed(state.iterations() * itemCount);
@@ -136,7 +136,7 @@ void BM_PreviewPlanJudged(benchmark::State& state)
   for (auto _ : state) {
     batch::PreviewPlan preview;
     preview.reserve(qsizetype(f.items.size()));
-    runPreviewPass(renamer, f.items, ReplaceTab, &preview);
+    runOperation(renamer, f.items, ReplaceTab, preview);
     preview.judge();
     benchmark::DoNotOptimize(preview.refusedRows());
   }

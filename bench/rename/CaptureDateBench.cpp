@@ -75,12 +75,13 @@ void previewPrefix(benchmark::State& state, const QString& prefix, const QString
   s.addBeforePref = prefix;
   ItemList items = Photos::instance().items();
   Renamer renamer(s);
-  StringRows rows;
+  ListedNames rows;
   for (auto _ : state) {
-    renamer.doPrefixSuffix(items, true, &rows);
-    benchmark::DoNotOptimize(rows.rows.size());
+    rows.names.clear();
+    renamer.doPrefixSuffix(items, rows);
+    benchmark::DoNotOptimize(rows.names.size());
   }
-  if (rows.rows.size() != photoCount || !rows.rows.front().startsWith(expectedStart))
+  if (rows.names.size() != photoCount || !rows.names.front().startsWith(expectedStart))
     state.SkipWithError("the preview is not what it should be");
   state.counters["us_per_item"] = benchmark::Counter(
       double(photoCount) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Previews of every operation over 100,000 real files, and the Number pass in apply mode. Reported per item
+// Previews of every operation over 100,000 real files, and the Number button's batch. Reported per item
 // (items_per_second's inverse is ns/item).
+#include "batch/Batch.h"
 #include "rename/ChangeCase.h"
 #include "rename/NumberRules.h"
 #include "rename/Renamer.h"
@@ -76,10 +77,11 @@ template <typename Run> void previewBench(benchmark::State& state, const RenameS
 {
   ItemList items = Files::instance().items();
   Renamer renamer(settings);
-  StringRows rows;
+  ListedNames rows;
   for (auto _ : state) {
-    run(renamer, items, &rows);
-    benchmark::DoNotOptimize(rows.rows.size());
+    rows.names.clear();
+    run(renamer, items, rows);
+    benchmark::DoNotOptimize(rows.names.size());
   }
   state.SetItemsProcessed(state.iterations() * itemCount);
 }
@@ -90,14 +92,14 @@ void BM_ReplacePreview(benchmark::State& state)
   s.oldTextPref = "e";
   s.newTextPref = "E";
   s.replaceOptionPref = AllOccurrences;
-  previewBench(state, s, [](Renamer& r, ItemList& i, RowSink* l) { r.doReplace(i, true, l); });
+  previewBench(state, s, [](Renamer& r, ItemList& i, NameSink& l) { r.doReplace(i, l); });
 }
 
 void BM_RemovePreview(benchmark::State& state)
 {
   RenameSettings s;
   s.removeFieldPref = "final";
-  previewBench(state, s, [](Renamer& r, ItemList& i, RowSink* l) { r.doRemove(i, true, l); });
+  previewBench(state, s, [](Renamer& r, ItemList& i, NameSink& l) { r.doRemove(i, l); });
 }
 
 void BM_PrefixSuffixPreview(benchmark::State& state)
@@ -105,21 +107,21 @@ void BM_PrefixSuffixPreview(benchmark::State& state)
   RenameSettings s;
   s.addBeforePref = "2024-";
   s.addAfterPref = "_v2";
-  previewBench(state, s, [](Renamer& r, ItemList& i, RowSink* l) { r.doPrefixSuffix(i, true, l); });
+  previewBench(state, s, [](Renamer& r, ItemList& i, NameSink& l) { r.doPrefixSuffix(i, l); });
 }
 
 void BM_PrefixSuffixTagsPreview(benchmark::State& state)
 {
   RenameSettings s;
   s.addAfterPref = " &moddate-year;-&moddate-month;";
-  previewBench(state, s, [](Renamer& r, ItemList& i, RowSink* l) { r.doPrefixSuffix(i, true, l); });
+  previewBench(state, s, [](Renamer& r, ItemList& i, NameSink& l) { r.doPrefixSuffix(i, l); });
 }
 
 void BM_StripPresetPreview(benchmark::State& state)
 {
   RenameSettings s;
   s.stripFieldPref = stripMacCharacters.toString();
-  previewBench(state, s, [](Renamer& r, ItemList& i, RowSink* l) { r.doStrip(i, true, l); });
+  previewBench(state, s, [](Renamer& r, ItemList& i, NameSink& l) { r.doStrip(i, l); });
 }
 
 void BM_StripCharsPreview(benchmark::State& state)
@@ -127,7 +129,7 @@ void BM_StripCharsPreview(benchmark::State& state)
   RenameSettings s;
   s.stripLengthPref = "3";
   s.stripStartPref = "2";
-  previewBench(state, s, [](Renamer& r, ItemList& i, RowSink* l) { r.doStripChars(i, true, l); });
+  previewBench(state, s, [](Renamer& r, ItemList& i, NameSink& l) { r.doStripChars(i, l); });
 }
 
 void BM_ChangeCaseTitlePreview(benchmark::State& state)
@@ -135,7 +137,7 @@ void BM_ChangeCaseTitlePreview(benchmark::State& state)
   RenameSettings s;
   s.nameCasePref = 4;
   s.extensionCasePref = 2;
-  previewBench(state, s, [](Renamer& r, ItemList& i, RowSink* l) { r.doChangeCase(i, true, l); });
+  previewBench(state, s, [](Renamer& r, ItemList& i, NameSink& l) { r.doChangeCase(i, l); });
 }
 
 RenameSettings numberSettings()
@@ -150,14 +152,14 @@ RenameSettings numberSettings()
 
 void BM_NumberPreview(benchmark::State& state)
 {
-  previewBench(state, numberSettings(), [](Renamer& r, ItemList& i, RowSink* l) {
+  previewBench(state, numberSettings(), [](Renamer& r, ItemList& i, NameSink& l) {
     r.resetGlobalNumber();
-    r.doNumber(i, true, 0, true, l);
+    r.doNumber(i, true, 0, l);
   });
 }
 
-// Apply mode on disk: each iteration numbers 100,000 files in a folder of their own, then the
-// folder is removed outside the timing.
+// The button on disk: each iteration plans and carries out the numbering of 100,000 files in a
+// folder of their own (journaled beside it), then the folder is removed outside the timing.
 void BM_NumberApply(benchmark::State& state)
 {
   const RenameSettings s = numberSettings();
@@ -176,7 +178,13 @@ void BM_NumberApply(benchmark::State& state)
     Renamer renamer(s);
     state.ResumeTiming();
     renamer.resetGlobalNumber();
-    renamer.doNumber(items, true, 0, false, nullptr);
+    batch::Plan plan;
+    {
+      batch::PlanBuilder builder(plan);
+      renamer.doNumber(items, true, 0, builder);
+    }
+    QTemporaryDir journals(folderTemplate());
+    batch::runBatch(plan, batch::JournalStore(journals.path()), {});
     state.PauseTiming();
     items.clear();
     dir.remove();

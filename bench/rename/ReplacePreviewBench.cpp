@@ -47,7 +47,8 @@ private:
       std::abort();
     m_paths.reserve(itemCount);
     for (int i = 0; i < itemCount; ++i) {
-      m_paths << m_dir.filePath(QStringLiteral("Holiday photo %1 (draft).jpg").arg(i, 6, 10, QLatin1Char('0')));
+      m_paths << m_dir.filePath(
+          QStringLiteral("Holiday photo %1 (draft).jpg").arg(i, 6, 10, QLatin1Char('0')));
       QFile f(m_paths.last());
       if (!f.open(QIODevice::WriteOnly) || f.write("0123456789") != 10)
         std::abort();
@@ -67,16 +68,16 @@ void previewReplaceAll(benchmark::State& state, const QString& replacement,
   s.replaceRegexPref = regex;
   ItemList items = ListedFiles::instance().items();
   Renamer renamer(s);
-  StringRows rows;
+  ListedNames rows;
   for (auto _ : state) {
-    renamer.doReplace(items, true, &rows);
-    benchmark::DoNotOptimize(rows.rows.size());
+    rows.names.clear();
+    renamer.doReplace(items, rows);
+    benchmark::DoNotOptimize(rows.names.size());
   }
-  if (rows.rows.size() != itemCount)
+  if (rows.names.size() != itemCount)
     state.SkipWithError("the preview lost rows");
-  state.counters["ns_per_item"] =
-      benchmark::Counter(double(itemCount) * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
-                                                       benchmark::Counter::kInvert);
+  state.counters["ns_per_item"] = benchmark::Counter(
+      double(itemCount) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_ReplacePreview_NoTag(benchmark::State& state)

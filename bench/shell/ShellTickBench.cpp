@@ -4,7 +4,7 @@
 // with its verdicts, the same refresh without verdicts (as the window made it before it had them),
 // and the longest time the window goes without handling events during such a refresh.
 #include "itemlist/Duplicates.h"
-#include "itemlist/PreviewDispatch.h"
+#include "itemlist/Operations.h"
 #include "shell/App.h"
 #include "shell/ItemListView.h"
 #include "shell/OperationTabs.h"
@@ -142,10 +142,10 @@ public:
   {
     m_view->setModel(&m_plain);
     m_window.rebuildItemView();
-    qf::StringRows rows;
-    qf::runPreviewPass(m_renamer, setup->app->items, qf::ReplaceTab, &rows);
-    m_plain.setStringList(rows.rows);
-    benchmark::DoNotOptimize(qf::containsDuplicates(rows.rows, [] { QCoreApplication::processEvents(); }));
+    qf::ListedNames rows;
+    qf::runOperation(m_renamer, setup->app->items, qf::ReplaceTab, rows);
+    m_plain.setStringList(rows.names);
+    benchmark::DoNotOptimize(qf::containsDuplicates(rows.names, [] { QCoreApplication::processEvents(); }));
     m_window.updateListControls();
   }
 

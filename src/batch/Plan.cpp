@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/Plan.h"
 
-#include "itemlist/PreviewDispatch.h"
+#include "itemlist/Operations.h"
 #include "platform/NativeName.h"
 #include "rename/Renamer.h"
 
@@ -271,19 +271,32 @@ PlanBuilder::PlanBuilder(Plan& plan) : m_plan(plan), m_folders(std::make_unique<
 
 PlanBuilder::~PlanBuilder() = default;
 
-void PlanBuilder::add(const ItemRef& item, const QString& newName)
+void PlanBuilder::add(const ItemRef& item, const QString& newName, bool inside)
 {
-  entry(*item, newName).item = item;
+  entry(*item, newName, inside).item = item;
 }
 
-void PlanBuilder::add(const FolderItem& item, const QString& newName)
+void PlanBuilder::add(const FolderItem& item, const QString& newName, bool inside)
 {
-  entry(item, newName);
+  entry(item, newName, inside);
 }
 
-PlannedRename& PlanBuilder::entry(const FolderItem& item, const QString& newName)
+void PlanBuilder::named(const ItemRef& item, const QString& newName, ItemPlace place)
+{
+  add(item, newName, place == ItemPlace::Inside);
+}
+
+void PlanBuilder::skipped(const ItemRef& item, RenameError why, const QString& refusal, ItemPlace place)
+{
+  (void)why;
+  if (item && !refusal.isEmpty())
+    m_plan.unnamed.push_back({item, refusal, place == ItemPlace::Inside});
+}
+
+PlannedRename& PlanBuilder::entry(const FolderItem& item, const QString& newName, bool inside)
 {
   PlannedRename r;
+  r.inside = inside;
   r.folder = m_folders->ofItem(item.nativePath());
   r.oldName = item.nativeName();
   r.newName = newName;
@@ -296,10 +309,10 @@ PlannedRename& PlanBuilder::entry(const FolderItem& item, const QString& newName
 Plan collectPlan(Renamer& renamer, ItemList& items, qint64 tab)
 {
   Plan plan;
+  if (!buttonRenames(tab, renamer.settings()))
+    return plan;
   PlanBuilder builder(plan);
-  renamer.setPlanned([&builder](const ItemRef& item, const QString& newName) { builder.add(item, newName); });
-  runApplyPass(renamer, items, tab);
-  renamer.setPlanned({});
+  runOperation(renamer, items, tab, builder);
   return plan;
 }
 

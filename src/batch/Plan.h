@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A batch's plan: every rename an apply pass would make, collected before anything is renamed,
-// each with its verdict. The window and the command line both show and run the same plan.
+// A batch's plan: every new name a pass gives, collected before anything is renamed, each with
+// its verdict. The window and the command line both show and run the same plan.
 #pragma once
 
 #include "platform/FileSystem.h"
 #include "platform/FolderItem.h"
+#include "rename/NameSink.h"
 #include "rename/Renamer.h"
 #include "settings/RenameSettings.h"
 
@@ -29,6 +30,7 @@ struct PlannedRename {
   RenameResult refusal; // why, when refused
   fs::FileId id;        // the item, as its folder's listing found it
   bool isFolder = false;
+  bool inside = false; // inside a listed folder, not listed itself
 };
 
 // One folder that holds planned renames, listed once for all of them.
@@ -47,9 +49,18 @@ struct PlanFolder {
   std::vector<qsizetype> renames; // indices into Plan::renames, in plan order
 };
 
+// An item the pass could compute no new name for (a regular expression that needs too many steps
+// on its name): it keeps its name, and the batch reports it with its refusals.
+struct Unnamed {
+  ItemRef item;
+  QString reason;
+  bool inside = false;
+};
+
 struct Plan {
-  std::vector<PlannedRename> renames; // in the order the pass would have made them
+  std::vector<PlannedRename> renames; // in the order the pass gave them
   std::vector<PlanFolder> folders;
+  std::vector<Unnamed> unnamed; // in the order the pass met them
   // Items (paths) judge looks at one by one: those a batch was refused for want of permission, which
   // may be locked (immutable, append-only), a thing no folder listing tells.
   QSet<QByteArray> lookCloser;
@@ -59,26 +70,33 @@ struct Plan {
   QByteArray oldPath(qsizetype index) const;
 };
 
-// Runs the tab's pass in apply mode over items, collecting its renames instead of making them.
-// yield lets pending events run, as the pass does while it renames.
+// The plan of the tab's button: the tab's pass over items, its new names collected (none when the
+// button renames nothing, see buttonRenames). yield lets pending events run, as the pass does while
+// it walks.
 Plan collectPlan(const RenameSettings& settings, ItemList& items, qint64 tab,
                  std::function<void()> yield = {});
 // The same with a renamer of the caller's (its hooks, its running number).
 Plan collectPlan(Renamer& renamer, ItemList& items, qint64 tab);
 
-// Adds planned renames one by one, in order: what collectPlan does for every rename of the pass.
+// Adds planned renames one by one, in order: the sink collectPlan gives the pass.
 class FolderIndex;
-class PlanBuilder {
+class PlanBuilder final : public NameSink {
 public:
   explicit PlanBuilder(Plan& plan);
-  ~PlanBuilder();
-  void add(const ItemRef& item, const QString& newName);
+  ~PlanBuilder() override;
+  PlanBuilder(const PlanBuilder&) = delete;
+  PlanBuilder& operator=(const PlanBuilder&) = delete;
+  void add(const ItemRef& item, const QString& newName, bool inside = false);
   // For a plan that is shown and never run (the window's preview): the entry keeps no reference
   // to the item, whose list may change before the plan is looked at again.
-  void add(const FolderItem& item, const QString& newName);
+  void add(const FolderItem& item, const QString& newName, bool inside = false);
+
+  void named(const ItemRef& item, const QString& newName, ItemPlace place) override;
+  // Only a refused pattern is kept (in Plan::unnamed): the other items get no rename to judge.
+  void skipped(const ItemRef& item, RenameError why, const QString& refusal, ItemPlace place) override;
 
 private:
-  PlannedRename& entry(const FolderItem& item, const QString& newName);
+  PlannedRename& entry(const FolderItem& item, const QString& newName, bool inside);
   Plan& m_plan;
   std::unique_ptr<FolderIndex> m_folders;
 };

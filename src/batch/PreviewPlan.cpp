@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-#include <QSet>
+#include <algorithm>
 
 namespace qf::batch {
 
@@ -17,52 +17,34 @@ void PreviewPlan::reserve(qsizetype rows)
   m_plan.renames.reserve(size_t(rows));
 }
 
-void PreviewPlan::clearRows()
+void PreviewPlan::named(const ItemRef& item, const QString& newName, ItemPlace place)
 {
-  m_builder.reset();
-  m_plan.renames.clear();
-  m_plan.folders.clear();
-  m_rows.clear();
-  m_skipped.clear();
-  m_refusedItem = nullptr;
-  m_builder = std::make_unique<PlanBuilder>(m_plan);
+  if (place == ItemPlace::Listed)
+    m_rows.push_back(qsizetype(m_plan.renames.size()));
+  m_builder->add(*item, newName, place == ItemPlace::Inside);
 }
 
-// Rows without an item come from no pass of ours; they are shown as they are, without a verdict.
-void PreviewPlan::addRow(const QString& row)
+void PreviewPlan::skipped(const ItemRef& item, RenameError why, const QString& refusal, ItemPlace place)
 {
-  m_rows.push_back(-1 - qsizetype(m_skipped.size()));
-  m_skipped.push_back({row, {}, false});
-}
-
-void PreviewPlan::addItemRow(const FolderItem& item, const QString& row)
-{
-  m_rows.push_back(qsizetype(m_plan.renames.size()));
-  m_builder->add(item, row);
-}
-
-void PreviewPlan::addSkippedRow(const FolderItem* item, RenameError reason)
-{
+  // Inside the listed folders only what is renamed counts.
+  if (place == ItemPlace::Inside)
+    return;
   Skipped s;
-  if (item && item == m_refusedItem && reason == RenameError::EmptyName)
-    s.why = renameFailure(RenameError::Other, {}, m_refusal);
-  else
-    s.why = renameFailure(reason == RenameError::None ? RenameError::Other : reason);
-  m_refusedItem = nullptr;
+  const bool refused = !refusal.isEmpty();
+  if (refused) {
+    ++m_patternRefusals;
+    m_lastPatternRefusal = refusal;
+  }
+  s.why = refused ? renameFailure(RenameError::Other, {}, refusal)
+                  : renameFailure(why == RenameError::None ? RenameError::Other : why);
   if (item) {
     s.name = item->displayName();
     // A folder whose own new name is empty still has its contents renamed under scopes 1 and 2.
-    s.isFolder =
-        reason == RenameError::ContentsOnly || (reason == RenameError::EmptyName && item->isDirectory());
+    s.isFolder = why == RenameError::ContentsOnly ||
+                 ((why == RenameError::EmptyName || refused) && item->isDirectory());
   }
   m_rows.push_back(-1 - qsizetype(m_skipped.size()));
   m_skipped.push_back(std::move(s));
-}
-
-void PreviewPlan::noteRefused(const FolderItem& item, const QString& reason)
-{
-  m_refusedItem = &item;
-  m_refusal = reason;
 }
 
 void PreviewPlan::judge(const std::function<void()>& yield)
@@ -112,25 +94,27 @@ QStringList PreviewPlan::newNames() const
 
 qsizetype PreviewPlan::refusedRows() const
 {
-  return m_plan.count(Verdict::Refused);
+  return std::count_if(m_plan.renames.begin(), m_plan.renames.end(),
+                       [](const PlannedRename& r) { return !r.inside && r.verdict == Verdict::Refused; });
 }
 
 bool PreviewPlan::listsFolders() const
 {
   return std::any_of(m_plan.renames.begin(), m_plan.renames.end(),
-                     [](const PlannedRename& r) { return r.isFolder; }) ||
+                     [](const PlannedRename& r) { return !r.inside && r.isFolder; }) ||
          std::any_of(m_skipped.begin(), m_skipped.end(), [](const Skipped& s) { return s.isFolder; });
 }
 
-InsideCount countInside(const Plan& plan, const ItemList& listed)
+InsideCount PreviewPlan::insideCount() const
 {
-  QSet<const FolderItem*> top;
-  top.reserve(qsizetype(listed.size()));
-  for (const ItemRef& item : listed)
-    top.insert(item.get());
+  return countInside(m_plan);
+}
+
+InsideCount countInside(const Plan& plan)
+{
   InsideCount count;
   for (const PlannedRename& r : plan.renames) {
-    if (top.contains(r.item.get()))
+    if (!r.inside)
       continue;
     if (r.verdict == Verdict::Rename)
       ++count.renamed;

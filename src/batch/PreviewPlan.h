@@ -1,19 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The plan behind the window's preview. The tab's pass in preview mode writes into it: one row for
-// every listed item, in list order. The rows with a new name form a plan that judge gives the same
-// verdicts an apply's plan gets (under folder scope 0 it is that plan); the other rows say why
-// their item gets no new name. The window shows it and never keeps a copy of its own.
+// The plan behind the window's preview. The tab's pass writes into it: one row for every listed
+// item, in list order, and under folder scopes 1 and 2 the renames inside the listed folders,
+// which get no row. Its plan is the one the action button carries out, with the same verdicts;
+// the rows without a new name say why their item gets none. The window shows it and never keeps
+// a copy of its own.
 #pragma once
 
 #include "batch/Plan.h"
-#include "rename/RowSink.h"
+#include "rename/NameSink.h"
 
 #include <QLocale>
 #include <QStringList>
 
 namespace qf::batch {
 
-class PreviewPlan final : public RowSink {
+struct InsideCount {
+  qsizetype renamed = 0;
+  qsizetype refused = 0;
+};
+
+class PreviewPlan final : public NameSink {
 public:
   PreviewPlan();
   ~PreviewPlan() override;
@@ -23,13 +29,8 @@ public:
   // Room for so many rows, before a pass fills them.
   void reserve(qsizetype rows);
 
-  void clearRows() override;
-  void addRow(const QString& row) override;
-  void addItemRow(const FolderItem& item, const QString& row) override;
-  void addSkippedRow(const FolderItem* item, RenameError reason) override;
-  // The pass could compute no new name for item (its pattern was refused on the name), for the
-  // reason given: the item's row, which follows, says so.
-  void noteRefused(const FolderItem& item, const QString& reason);
+  void named(const ItemRef& item, const QString& newName, ItemPlace place) override;
+  void skipped(const ItemRef& item, RenameError why, const QString& refusal, ItemPlace place) override;
 
   // Items judge looks at one by one (see Plan::lookCloser).
   void lookCloserAt(const QSet<QByteArray>& paths) { m_plan.lookCloser = paths; }
@@ -56,6 +57,11 @@ public:
   qsizetype refusedRows() const;
   // Whether a row stands for a folder (known once judged), so folder scopes 1 and 2 reach inside.
   bool listsFolders() const;
+  // What the plan does inside the listed folders (once judged).
+  InsideCount insideCount() const;
+  // Listed items a regular expression could not be applied to, and the last one's reason.
+  qsizetype patternRefusals() const { return m_patternRefusals; }
+  const QString& lastPatternRefusal() const { return m_lastPatternRefusal; }
 
 private:
   struct Skipped {
@@ -68,17 +74,12 @@ private:
   // Per row, an index into m_plan.renames, or -1 - k for m_skipped[k].
   std::vector<qsizetype> m_rows;
   std::vector<Skipped> m_skipped;
-  const FolderItem* m_refusedItem = nullptr;
-  QString m_refusal;
+  qsizetype m_patternRefusals = 0;
+  QString m_lastPatternRefusal;
 };
 
-// What an apply's plan does inside the listed folders, to the items that are not listed themselves.
-struct InsideCount {
-  qsizetype renamed = 0;
-  qsizetype refused = 0;
-};
-// plan must come from collectPlan over listed (its entries hold the listed items themselves).
-InsideCount countInside(const Plan& plan, const ItemList& listed);
+// What a plan does inside the listed folders, to the items that are not listed themselves.
+InsideCount countInside(const Plan& plan);
 // The count's line, as the window and the command line both say it: "Inside the listed folders:
 // 1,204 items will be renamed, 3 items cannot be renamed." Numbers are written in locale.
 QString insideCountLine(const InsideCount& count, const QLocale& locale);

@@ -10,7 +10,6 @@
 #include "itemlist/Duplicates.h"
 #include "itemlist/ItemSort.h"
 #include "itemlist/Operations.h"
-#include "itemlist/PreviewDispatch.h"
 #include "platform/FolderItem.h"
 #include "platform/NativeName.h"
 #include "rename/PatternReplacer.h"
@@ -56,30 +55,6 @@ QString fieldNames()
     add(field);
   return lines + line + QLatin1Char('\n');
 }
-
-// The preview rows, each with the path of its item for --verbose.
-class PreviewRows final : public RowSink {
-public:
-  void clearRows() override
-  {
-    rows.clear();
-    paths.clear();
-  }
-  void addRow(const QString& row) override { addItemPath({}, row); }
-  void addItemRow(const FolderItem& item, const QString& row) override
-  {
-    addItemPath(item.nativePath(), row);
-  }
-  QStringList rows;
-  QList<QByteArray> paths;
-
-private:
-  void addItemPath(const QByteArray& path, const QString& row)
-  {
-    rows.append(row);
-    paths.append(path);
-  }
-};
 
 // A path as --verbose shows it: relative to the working folder when it lies inside, as it was
 // most likely named on the command line.
@@ -476,73 +451,66 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
     sortItems(items, *o.sort, o.descending);
 
   const QChar rowEnd = o.nullRows ? QChar(u'\0') : QChar(u'\n');
-  // A name a regular expression could not be applied to: named on standard error, left as it is.
+  // One walk gives the listed items' new names and, under scopes 1 and 2, the renames inside the
+  // listed folders: the plan an apply carries out. The preview lists the names even where the
+  // button renames nothing (buttonRenames).
+  Renamer renamer(settings);
+  batch::Plan plan;
+  if (o.apply) {
+    plan = batch::collectPlan(renamer, items, tab);
+  } else {
+    batch::PlanBuilder builder(plan);
+    runOperation(renamer, items, tab, builder);
+  }
+  // Names a regular expression could not be applied to: named on standard error, left as they are.
+  // The preview names those of the listed items, whose rows they would have been.
   qsizetype refused = 0;
-  const auto refusedName = [&err, &refused, apply = o.apply](const FolderItem& item, const QString& reason) {
+  for (const batch::Unnamed& u : plan.unnamed) {
+    if (u.inside && !o.apply)
+      continue;
     ++refused;
     err << programName
-        << (apply ? QCoreApplication::translate("qf::cli", ": cannot rename ")
-                  : QCoreApplication::translate("qf::cli", ": no new name for "))
-        << quoted(item.path()) << ": " << reason << '\n';
-  };
+        << (o.apply ? QCoreApplication::translate("qf::cli", ": cannot rename ")
+                    : QCoreApplication::translate("qf::cli", ": no new name for "))
+        << quoted(u.item->path()) << ": " << u.reason << '\n';
+  }
 
   if (!o.apply) {
-    PassHooks previewHooks;
-    previewHooks.refused = refusedName;
-    Renamer renamer(settings, previewHooks);
-    PreviewRows rows;
-    runPreviewPass(renamer, items, tab, &rows);
-    // What the disk would refuse, and what an apply renames inside the listed folders, from the same
-    // plan an apply makes.
-    batch::Plan plan = batch::collectPlan(settings, items, tab);
+    // What the disk would refuse, from the same plan an apply makes.
     batch::judge(plan);
     const bool inside =
         entersFolders(settings.renameOptionsPref) &&
         std::any_of(items.begin(), items.end(), [](const ItemRef& item) { return item->isDirectory(); });
-    const auto printRow = [&](qsizetype i) {
-      out << (o.verbose ? verboseRow(rows.paths[i], rows.rows[i]) : rows.rows[i]) << rowEnd;
-    };
-    qsizetype next = 0;
-    if (inside && o.verbose) {
-      // The renames inside the folders go between the listed items' rows where the batch makes
-      // them, so the lines are those --apply -v prints when the disk refuses nothing.
-      QSet<const FolderItem*> listed;
-      for (const ItemRef& item : items)
-        listed.insert(item.get());
-      for (qsizetype i = 0; i < qsizetype(plan.renames.size()); ++i) {
-        const batch::PlannedRename& r = plan.renames[size_t(i)];
-        if (listed.contains(r.item.get())) {
-          if (next < rows.rows.size())
-            printRow(next++);
-        } else if (r.verdict == batch::Verdict::Rename) {
-          out << verboseRow(plan.oldPath(i), r.newName) << rowEnd;
-        }
+    QStringList rows;
+    for (qsizetype i = 0; i < qsizetype(plan.renames.size()); ++i) {
+      const batch::PlannedRename& r = plan.renames[size_t(i)];
+      if (!r.inside) {
+        rows << r.newName;
+        out << (o.verbose ? verboseRow(r.item->nativePath(), r.newName) : r.newName) << rowEnd;
+      } else if (o.verbose && r.verdict == batch::Verdict::Rename) {
+        // The renames inside the folders go between the listed items' rows where the batch makes
+        // them, so the lines are those --apply -v prints when the disk refuses nothing.
+        out << verboseRow(plan.oldPath(i), r.newName) << rowEnd;
       }
     }
-    while (next < rows.rows.size())
-      printRow(next++);
     out.flush();
-    if (containsDuplicates(rows.rows))
+    if (containsDuplicates(rows))
       err << QCoreApplication::translate(
                  "qf::cli",
                  "These settings will result in duplicate file names. Some files will not be renamed.")
           << '\n';
     for (const batch::PlannedRename& r : plan.renames)
-      if (r.verdict == batch::Verdict::Refused)
+      if (r.verdict == batch::Verdict::Refused && buttonRenames(tab, settings))
         err << programName << QCoreApplication::translate("qf::cli", ": would not rename ")
             << quoted(QString::fromUtf8(plan.oldPath(&r - plan.renames.data())))
             << QCoreApplication::translate("qf::cli", " to ") << quoted(r.newName) << ": "
             << reasonText(r.refusal) << '\n';
     if (inside)
-      err << batch::insideCountLine(batch::countInside(plan, items), QLocale::c()) << '\n';
+      err << batch::insideCountLine(batch::countInside(plan), QLocale::c()) << '\n';
     err.flush();
     return Success;
   }
 
-  PassHooks passHooks;
-  passHooks.refused = refusedName;
-  Renamer renamer(settings, passHooks);
-  batch::Plan plan = batch::collectPlan(renamer, items, tab);
   batch::RunHooks hooks;
   // Only -v after a cancelled batch looks at what was moved.
   hooks.recordMoves = o.verbose;

@@ -12,21 +12,21 @@ namespace qf {
 
 namespace {
 
-void runStrip(Renamer& renamer, ItemList& items, bool preview, RowSink* list)
+void runStrip(Renamer& renamer, ItemList& items, NameSink& sink)
 {
   // An empty character field means the positional strip.
   if (renamer.settings().stripFieldPref.isEmpty())
-    renamer.doStripChars(items, preview, list);
+    renamer.doStripChars(items, sink);
   else
-    renamer.doStrip(items, preview, list);
+    renamer.doStrip(items, sink);
 }
 
-void runNumber(Renamer& renamer, ItemList& items, bool preview, RowSink* list)
+void runNumber(Renamer& renamer, ItemList& items, NameSink& sink)
 {
   // Every top-level run counts from the start field, however often the preview is refreshed.
   const RenameSettings& s = renamer.settings();
   renamer.resetGlobalNumber();
-  renamer.doNumber(items, s.startOverPref, s.removeNumbersFirstPref, preview, list);
+  renamer.doNumber(items, s.startOverPref, s.removeNumbersFirstPref, sink);
 }
 
 using W = std::string_view;
@@ -97,8 +97,7 @@ constexpr std::array<OperationInfo, operationCount> operations = {{
     {.tab = ReplaceTab,
      .caption = QT_TRANSLATE_NOOP("qf::Operations", "Replace"),
      .cliName = tabWords[ReplaceTab],
-     .run = [](Renamer& r, ItemList& items, bool preview,
-               RowSink* list) { r.doReplace(items, preview, list); },
+     .run = [](Renamer& r, ItemList& items, NameSink& sink) { r.doReplace(items, sink); },
      .fields = replaceFields,
      .popups = replacePopups,
      .spaces = {"replaceLeadingPref", "replaceTrailingPref"},
@@ -108,16 +107,14 @@ constexpr std::array<OperationInfo, operationCount> operations = {{
     {.tab = PrefixSuffixTab,
      .caption = QT_TRANSLATE_NOOP("qf::Operations", "Prefix/Suffix"),
      .cliName = tabWords[PrefixSuffixTab],
-     .run = [](Renamer& r, ItemList& items, bool preview,
-               RowSink* list) { r.doPrefixSuffix(items, preview, list); },
+     .run = [](Renamer& r, ItemList& items, NameSink& sink) { r.doPrefixSuffix(items, sink); },
      .fields = prefixSuffixFields,
      .spaces = {"prefixLeadingPref", "prefixTrailingPref"},
      .keepExtensionField = "suffixUseExtensionPref"},
     {.tab = RemoveTab,
      .caption = QT_TRANSLATE_NOOP("qf::Operations", "Remove"),
      .cliName = tabWords[RemoveTab],
-     .run = [](Renamer& r, ItemList& items, bool preview,
-               RowSink* list) { r.doRemove(items, preview, list); },
+     .run = [](Renamer& r, ItemList& items, NameSink& sink) { r.doRemove(items, sink); },
      .fields = removeFields,
      .popups = removePopups,
      .spaces = {"removeLeadingPref", "removeTrailingPref"},
@@ -134,8 +131,7 @@ constexpr std::array<OperationInfo, operationCount> operations = {{
     {.tab = ChangeCaseTab,
      .caption = QT_TRANSLATE_NOOP("qf::Operations", "Change Case"),
      .cliName = tabWords[ChangeCaseTab],
-     .run = [](Renamer& r, ItemList& items, bool preview,
-               RowSink* list) { r.doChangeCase(items, preview, list); },
+     .run = [](Renamer& r, ItemList& items, NameSink& sink) { r.doChangeCase(items, sink); },
      .fields = changeCaseFields,
      .popups = changeCasePopups,
      .spaces = {"caseLeadingSpacesPref", "caseTrailingSpacesPref"}},
@@ -192,6 +188,20 @@ const SettingsPopup* findPopup(std::string_view field)
       if (popup.field == field)
         return &popup;
   return nullptr;
+}
+
+bool buttonRenames(qint64 tab, const RenameSettings& settings)
+{
+  return tab != ChangeCaseTab || !isNoCaseChange(settings.nameCasePref, settings.extensionCasePref);
+}
+
+void runOperation(Renamer& renamer, ItemList& items, qint64 tab, NameSink& sink)
+{
+  // An empty list leaves the running number where it was.
+  if (items.empty())
+    return;
+  if (const OperationInfo* operation = findOperation(tab))
+    operation->run(renamer, items, sink);
 }
 
 } // namespace qf

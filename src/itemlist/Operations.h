@@ -3,14 +3,15 @@
 // command line gives it, the pass it runs and every fact about its settings that more than one
 // front end needs (its fields, its popups and their command-line words, its pattern field, the
 // fields the shorthands set). The shell lays out each tab's controls in shell/OperationForms.h,
-// keyed by the same values; the preview, the action buttons, the command line, its completion and
-// both windows' rules read this table.
+// keyed by the same values; the preview, the action buttons and the command line all run a tab's
+// pass through runOperation, so they cannot disagree, and its completion and both windows' rules
+// read this table.
 #pragma once
 
 #include "platform/FolderItem.h"
+#include "rename/NameSink.h"
 #include "rename/PatternReplacer.h"
 #include "rename/Renamer.h"
-#include "rename/RowSink.h"
 
 #include <QString>
 
@@ -54,8 +55,8 @@ struct OperationInfo {
   OperationTab tab;
   std::string_view caption; // the tab's caption: the Task menu's item, the "Default tab:" popup's row
   std::string_view cliName; // as --tab takes it
-  // The pass: in preview mode its rows go into list, in apply mode it renames.
-  void (*run)(Renamer& renamer, ItemList& items, bool preview, RowSink* list);
+  // The pass: every item's new name, or why it gets none, goes to sink.
+  void (*run)(Renamer& renamer, ItemList& items, NameSink& sink);
   std::span<const std::string_view> fields{}; // its settings, as --set names them, in the form's order
   std::span<const SettingsPopup> popups{};
   SpaceFields spaces{};
@@ -84,5 +85,13 @@ extern const SettingsPopup folderScopePopup;
 
 // The popup that shows a field, on a tab or outside them, or nullptr for a field that is no popup.
 const SettingsPopup* findPopup(std::string_view field);
+// Whether the tab's button renames anything with these settings. Change Case with both popups at
+// "No change" renames nothing, not even the spaces its boxes trim, though its preview lists every
+// name as the boxes leave it.
+bool buttonRenames(qint64 tab, const RenameSettings& settings);
+
+// Runs the tab's pass over items into sink: what the preview refresh and the tab's action button
+// both do. A tab value that names no tab, and an empty list, run nothing.
+void runOperation(Renamer& renamer, ItemList& items, qint64 tab, NameSink& sink);
 
 } // namespace qf

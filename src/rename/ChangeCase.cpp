@@ -91,13 +91,14 @@ bool isNoCaseChange(qint64 nameRow, qint64 extensionRow)
   return !nameChanges && !extensionChanges;
 }
 
-void Renamer::doChangeCase(ItemList& items, bool preview, RowSink* list)
+void Renamer::doChangeCase(ItemList& items, NameSink& sink)
 {
   const RenameSettings& s = m_settings;
-  // Descents run in apply mode only, so the flag of the top-level call holds for them too.
-  runPass(items, preview, list, [&s, preview] {
+  // With both popups on "No change" the names are still listed, trimmed as the boxes say, but the
+  // button renames nothing (buttonRenames), so no folder is entered.
+  runPass(items, sink, ItemPlace::Listed, [&s] {
     Operation op;
-    op.guardPassed = preview || !isNoCaseChange(s.nameCasePref, s.extensionCasePref);
+    op.entersFolders = !isNoCaseChange(s.nameCasePref, s.extensionCasePref);
     op.newName = [&s](const FolderItem&, const QString& name, bool) -> std::optional<QString> {
       const QString result = trimSpaces(changeCase(name, s.nameCasePref, s.extensionCasePref),
                                         s.caseLeadingSpacesPref, s.caseTrailingSpacesPref);

@@ -16,11 +16,14 @@ using namespace qf::text;
 // The widest number a 64-bit integer has, sign included: wider padding is a settings-file accident.
 static constexpr qint64 maxNumberWidth = 20;
 
-void Renamer::doNumber(ItemList& items, bool startOver, qint64 mode, bool preview, RowSink* list)
+void Renamer::doNumber(ItemList& items, bool startOver, qint64 mode, NameSink& sink)
+{
+  runNumber(items, startOver, mode, sink, ItemPlace::Listed);
+}
+
+void Renamer::runNumber(ItemList& items, bool startOver, qint64 mode, NameSink& sink, ItemPlace place)
 {
   const RenameSettings& s = m_settings;
-  if (preview && list)
-    list->clearRows();
   if (items.empty())
     return;
 
@@ -34,40 +37,36 @@ void Renamer::doNumber(ItemList& items, bool startOver, qint64 mode, bool previe
     if (i >= qsizetype(items.size()))
       break;
     const ItemRef item = items[size_t(i)];
-    // Only scope 2 skips folders here: other scopes spare the preview a look at the disk per item.
+    // Only scope 2 skips folders here: other scopes spare the walk a look at the disk per item.
     const bool hidden = !item || !item->isVisible();
     if (hidden || (folderScope() == ScopeContentsOnly && item->isDirectory())) {
-      if (preview && list)
-        list->addSkippedRow(item.get(), !item    ? RenameError::Vanished
-                                        : hidden ? RenameError::NotListed
-                                                 : RenameError::ContentsOnly);
+      sink.skipped(item,
+                   !item    ? RenameError::Vanished
+                   : hidden ? RenameError::NotListed
+                            : RenameError::ContentsOnly,
+                   {}, place);
       continue;
     }
     const NumberLayout layout{mode, s.placementPref, s.numberUseExtensionsPref, s.numberLeadingSpacesPref,
                               s.numberTrailingSpacesPref};
     const QString joiner = tags ? expandMetaTags(s.preceedFieldPref, *item) : s.preceedFieldPref;
     const QString newName = numberedName(item->name(), numberDigits(number, width), joiner, layout);
-    if (preview) {
-      if (list)
-        list->addItemRow(*item, newName);
-    } else {
-      applyName(item, newName);
-    }
+    sink.named(item, newName, place);
     // Wraps instead of overflowing: only a settings file can bring a count near the limit.
     number = qint64(quint64(number) + quint64(step));
     if (!startOver)
       globalNumber = number;
   }
 
-  if (preview || !entersFolders(folderScope()))
+  if (!entersFolders(folderScope()))
     return;
   for (qsizetype i = 0; i < qsizetype(items.size()); ++i) {
     const ItemRef item = items[size_t(i)];
     if (!item || !entersFolder(*item))
       continue;
-    // Gathered whole before any is renamed, so renaming siblings cannot disturb the listing.
+    // Gathered whole before any is named, so renaming siblings cannot disturb the listing.
     ItemList contents = item->children();
-    doNumber(contents, startOver, mode, false, nullptr);
+    runNumber(contents, startOver, mode, sink, ItemPlace::Inside);
   }
 }
 

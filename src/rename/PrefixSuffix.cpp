@@ -7,10 +7,10 @@
 
 namespace qf {
 
-void Renamer::doPrefixSuffix(ItemList& items, bool preview, RowSink* list)
+void Renamer::doPrefixSuffix(ItemList& items, NameSink& sink)
 {
   const RenameSettings& s = m_settings;
-  runPass(items, preview, list, [&s] {
+  runPass(items, sink, ItemPlace::Listed, [&s] {
     Operation op;
     op.tagsInUse = ckForAttributes(s.addBeforePref) || ckForAttributes(s.addAfterPref);
     op.newName = [&s](const FolderItem& item, const QString& name, bool tags) -> std::optional<QString> {

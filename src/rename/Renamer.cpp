@@ -39,18 +39,6 @@ void Renamer::yieldIfDue(qsizetype index)
     m_hooks.yield();
 }
 
-void Renamer::applyName(const ItemRef& item, const QString& newName)
-{
-  if (m_hooks.planned) {
-    m_hooks.planned(item, newName);
-    return;
-  }
-  const QByteArray oldPath = item->nativePath();
-  const RenameResult result = item->setName(newName);
-  if (m_hooks.renamed)
-    m_hooks.renamed(*item, oldPath, newName, result);
-}
-
 bool Renamer::entersFolder(const FolderItem& item) const
 {
   if (!entersFolders(folderScope()))
@@ -61,17 +49,16 @@ bool Renamer::entersFolder(const FolderItem& item) const
 
 // The common walk. The operation is built afresh for every call (its guard and tag test are made
 // once per call, a descent included); its settings are read from the live block for every item.
-void Renamer::runPass(ItemList& items, bool preview, RowSink* list, const std::function<Operation()>& operation)
+void Renamer::runPass(ItemList& items, NameSink& sink, ItemPlace place,
+                      const std::function<Operation()>& operation)
 {
-  ItemList contents;
-  if (preview && list)
-    list->clearRows();
   if (items.empty())
     return;
   const Operation op = operation();
   if (!op.guardPassed)
     return;
 
+  ItemList contents;
   // The list may grow, shrink or be emptied while the pass yields: its size is read before every
   // step, and the item in hand is held by a shared reference.
   for (qsizetype i = 0; i < qsizetype(items.size()); ++i) {
@@ -79,46 +66,44 @@ void Renamer::runPass(ItemList& items, bool preview, RowSink* list, const std::f
     if (i >= qsizetype(items.size()))
       break;
     const ItemRef item = items[size_t(i)];
-    const auto skip = [&](RenameError reason) {
-      if (preview && list)
-        list->addSkippedRow(item.get(), reason);
-    };
     if (!item || !item->isVisible()) {
-      if (item && !preview && entersFolder(*item)) {
+      if (item && op.entersFolders && entersFolder(*item)) {
         contents = item->children();
-        runPass(contents, false, nullptr, operation);
+        runPass(contents, sink, ItemPlace::Inside, operation);
       }
-      skip(item ? RenameError::NotListed : RenameError::Vanished);
+      sink.skipped(item, item ? RenameError::NotListed : RenameError::Vanished, {}, place);
       continue;
     }
     const QString name = item->name();
-    // Only scopes 1 and 2 treat folders apart: scope 0 spares the preview a look at the disk per item.
+    // Only scopes 1 and 2 treat folders apart: scope 0 spares the walk a look at the disk per item.
     const bool isFolder = folderScope() != ScopeListedOnly && item->isDirectory();
-    if (!preview && isFolder && entersFolders(folderScope())) {
-      // Gather every child before renaming any, so renaming siblings cannot disturb the listing.
+    if (isFolder && op.entersFolders && entersFolders(folderScope())) {
+      // Every child is gathered, and named, before the folder itself: renaming the folder first
+      // would move the paths of its contents, and renaming siblings cannot disturb the listing.
       contents = item->children();
-      runPass(contents, false, nullptr, operation);
+      runPass(contents, sink, ItemPlace::Inside, operation);
     }
     if (isFolder && folderScope() == ScopeContentsOnly) {
-      skip(RenameError::ContentsOnly);
+      sink.skipped(item, RenameError::ContentsOnly, {}, place);
       continue;
     }
     const std::optional<QString> newName = op.newName(*item, name, op.tagsInUse);
     if (!newName) {
-      skip(RenameError::EmptyName);
+      if (op.refusal && !op.refusal->isEmpty()) {
+        sink.skipped(item, RenameError::Other, *op.refusal, place);
+        op.refusal->clear();
+      } else {
+        sink.skipped(item, RenameError::EmptyName, {}, place);
+      }
       continue;
     }
-    if (preview) {
-      if (list)
-        list->addItemRow(*item, *newName);
-    } else {
-      applyName(item, *newName);
-    }
+    sink.named(item, *newName, place);
   }
 }
 
 // Replace and Remove: the first, last or every occurrence of a text, matched without regard to case.
-static QString replaceOccurrences(const QString& name, const QString& find, const QString& replacement, qint64 row)
+static QString replaceOccurrences(const QString& name, const QString& find, const QString& replacement,
+                                  qint64 row)
 {
   switch (row) {
   case FirstOccurrence: return replaceFirst(name, find, replacement);
@@ -134,14 +119,15 @@ static QString replaceOccurrences(const QString& name, const QString& find, cons
 // guard, so the pass lists and renames nothing; the pass compiles each pattern once.
 static Renamer::Operation occurrenceOperation(const QString& find, const QString* replacement,
                                               const qint64& row, const bool& leading, const bool& trailing,
-                                              const bool& regex, bool guarded, const PassHooks& hooks)
+                                              const bool& regex, bool guarded)
 {
   Renamer::Operation op;
   op.tagsInUse = ckForAttributes(find) || (replacement && ckForAttributes(*replacement));
   auto patterns = std::make_shared<PatternReplacer>();
+  op.refusal = std::make_shared<QString>();
   op.guardPassed = (!guarded || !find.isEmpty()) && (!regex || patterns->check(find, op.tagsInUse).ok);
-  op.newName = [&find, replacement, &row, &leading, &trailing, &regex, &hooks,
-                patterns](const FolderItem& item, const QString& name, bool tags) -> std::optional<QString> {
+  op.newName = [&find, replacement, &row, &leading, &trailing, &regex, patterns, refusal = op.refusal](
+                   const FolderItem& item, const QString& name, bool tags) -> std::optional<QString> {
     QString f = find;
     QString r = replacement ? *replacement : QString();
     if (tags) {
@@ -154,8 +140,7 @@ static Renamer::Operation occurrenceOperation(const QString& find, const QString
     if (regex) {
       PatternOutcome outcome = patterns->replace(name, f, r, row);
       if (!outcome.ok()) {
-        if (hooks.refused)
-          hooks.refused(item, outcome.refusal);
+        *refusal = outcome.refusal;
         return std::nullopt;
       }
       replaced = std::move(outcome.name);
@@ -170,23 +155,21 @@ static Renamer::Operation occurrenceOperation(const QString& find, const QString
   return op;
 }
 
-void Renamer::doReplace(ItemList& items, bool preview, RowSink* list)
+void Renamer::doReplace(ItemList& items, NameSink& sink)
 {
   const RenameSettings& s = m_settings;
-  const PassHooks& hooks = m_hooks;
-  runPass(items, preview, list, [&s, &hooks] {
+  runPass(items, sink, ItemPlace::Listed, [&s] {
     return occurrenceOperation(s.oldTextPref, &s.newTextPref, s.replaceOptionPref, s.replaceLeadingPref,
-                               s.replaceTrailingPref, s.replaceRegexPref, true, hooks);
+                               s.replaceTrailingPref, s.replaceRegexPref, true);
   });
 }
 
-void Renamer::doRemove(ItemList& items, bool preview, RowSink* list)
+void Renamer::doRemove(ItemList& items, NameSink& sink)
 {
   const RenameSettings& s = m_settings;
-  const PassHooks& hooks = m_hooks;
-  runPass(items, preview, list, [&s, &hooks] {
+  runPass(items, sink, ItemPlace::Listed, [&s] {
     return occurrenceOperation(s.removeFieldPref, nullptr, s.removeOptionPref, s.removeLeadingPref,
-                               s.removeTrailingPref, s.removeRegexPref, false, hooks);
+                               s.removeTrailingPref, s.removeRegexPref, false);
   });
 }
 

@@ -50,10 +50,10 @@ static std::optional<QString> joinStripped(const QString& base, const QString& e
   return name;
 }
 
-void Renamer::doStrip(ItemList& items, bool preview, RowSink* list)
+void Renamer::doStrip(ItemList& items, NameSink& sink)
 {
   const RenameSettings& s = m_settings;
-  runPass(items, preview, list, [&s] {
+  runPass(items, sink, ItemPlace::Listed, [&s] {
     Operation op;
     op.guardPassed = !s.stripFieldPref.isEmpty();
     op.tagsInUse = ckForAttributes(s.stripFieldPref);
@@ -66,10 +66,10 @@ void Renamer::doStrip(ItemList& items, bool preview, RowSink* list)
   });
 }
 
-void Renamer::doStripChars(ItemList& items, bool preview, RowSink* list)
+void Renamer::doStripChars(ItemList& items, NameSink& sink)
 {
   const RenameSettings& s = m_settings;
-  runPass(items, preview, list, [&s] {
+  runPass(items, sink, ItemPlace::Listed, [&s] {
     // The count and the start position are read once per call; the boxes for every item.
     const qint64 count = leadingInteger(s.stripLengthPref);
     const qint64 start = leadingInteger(s.stripStartPref);

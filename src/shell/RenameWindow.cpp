@@ -4,7 +4,7 @@
 #include "batch/Batch.h"
 #include "itemlist/Duplicates.h"
 #include "itemlist/ItemSort.h"
-#include "itemlist/PreviewDispatch.h"
+#include "itemlist/Operations.h"
 #include "itemlist/Reorder.h"
 #include "platform/NativeName.h"
 #include "rename/NumberRules.h"
@@ -63,8 +63,8 @@ constexpr int minimumContentHeight = 430;
 } // namespace
 
 RenameWindow::RenameWindow(App& app, QWidget* parent)
-    : QMainWindow(parent), m_app(app), m_renamer(m_settings, applyHooks()),
-      m_previewRenamer(m_settings, previewHooks())
+    : QMainWindow(parent), m_app(app), m_renamer(m_settings, yieldingHooks()),
+      m_previewRenamer(m_settings, yieldingHooks())
 {
   setObjectName(QStringLiteral("RenameWindow"));
   setWindowTitle(QStringLiteral("Quillfern"));
@@ -380,31 +380,6 @@ void RenameWindow::stripMacCharacters()
   t.stripUseExtensionCk->setChecked(true);
   t.stripLeadingSpaces->setChecked(true);
   t.stripTrailingSpaces->setChecked(true);
-}
-
-// The preview counts the names a regular expression could not be applied to, to say so by its field,
-// and gives each its row with the reason.
-PassHooks RenameWindow::previewHooks()
-{
-  PassHooks hooks = yieldingHooks();
-  hooks.refused = [this](const FolderItem& item, const QString& reason) {
-    ++m_previewRefusals;
-    m_previewRefusal = reason;
-    if (m_fillingPreview)
-      m_fillingPreview->noteRefused(item, reason);
-  };
-  return hooks;
-}
-
-// The button's pass keeps the names it could not compute a new name for, for the report.
-PassHooks RenameWindow::applyHooks()
-{
-  PassHooks hooks = yieldingHooks();
-  hooks.refused = [this](const FolderItem& item, const QString& reason) {
-    m_passRefusals.push_back({native::parentOf(item.nativePath()), item.nativeName(), QString(),
-                              renameFailure(RenameError::Other, {}, reason)});
-  };
-  return hooks;
 }
 
 void RenameWindow::updatePatternChecks()

@@ -76,8 +76,8 @@ public:
   // Marks the preview as out of date; the next tick recomputes it. The note on the last rename
   // goes: it spoke of the lists as they were.
   void previewUpdateRequired();
-  // The preview refresh: the tab's pass in preview mode into a plan, its verdicts, then the
-  // duplicate check and the count line.
+  // The preview refresh: the tab's pass into a plan (under folder scopes 1 and 2 the folders'
+  // contents too), its verdicts, then the duplicate check and the count line.
   void doUpdatePreview();
   // The list refresh's part in the window: the item view rebuilt, then the controls that need a
   // non-empty list enabled or disabled.
@@ -129,8 +129,6 @@ private:
   void connectControls();
   void applySettings(const RenameSettings& record);
   void setActiveField(QLineEdit* field);
-  PassHooks previewHooks();
-  PassHooks applyHooks();
   // What the Replace and Remove fields show of their patterns, and their buttons' enabled state.
   void updatePatternChecks();
   void showPatternCheck(int tab, QLineEdit* field, QLabel* message, const PatternCheck& check);
@@ -148,10 +146,9 @@ private:
   void runJournalBatch(texts::BatchKind kind, qint64 number = 0);
   void batchFinished(texts::BatchKind kind, const batch::BatchReport& report);
   void buildStatusBar();
-  // The count line from the published preview, and the count inside listed folders.
+  // The count line from the published preview, the count inside listed folders included.
   void noteVerdicts(const batch::PreviewPlan& plan);
   void updateCountLine();
-  void countInsideFolders();
   void showPreviewRowReason();
   void clearItemsButtonPressed();
   void urlsDropped(const QList<QUrl>& urls);
@@ -201,22 +198,16 @@ private:
   QString m_previewRefusal; // the last one's reason
   int m_previewRefusalsTab = -1;
   std::vector<std::function<void()>> m_deferredChanges;
-  // The plan the preview refresh is filling, and the names the button's pass could not compute.
-  batch::PreviewPlan* m_fillingPreview = nullptr;
-  std::vector<batch::Outcome> m_passRefusals;
   // Counts the batches the window ran: a refresh that yielded to one computed names that are gone.
   quint64 m_batches = 0;
   // Items the batches refused for want of permission: each preview looks at them again, for a lock
   // that their folder's listing does not show.
   QSet<QByteArray> m_deniedItems;
   // The count line: refused rows, and under folder scopes 1 and 2 the count inside listed folders,
-  // computed from the event loop in the background (m_countWanted is the preview it is for).
+  // both from the published preview's plan.
   qsizetype m_refusedRows = 0;
   bool m_insideMatters = false;
   std::optional<batch::InsideCount> m_inside;
-  quint64 m_countWanted = 0;
-  quint64 m_countDone = 0;
-  bool m_countRunning = false;
   bool m_closing = false;
 };
 

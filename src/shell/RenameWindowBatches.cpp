@@ -6,7 +6,7 @@
 #include "shell/RenameWindow.h"
 
 #include "itemlist/Duplicates.h"
-#include "itemlist/PreviewDispatch.h"
+#include "itemlist/Operations.h"
 #include "platform/NativeName.h"
 #include "shell/App.h"
 #include "shell/BatchProgress.h"
@@ -24,7 +24,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTimer>
 
 namespace qf {
 
@@ -34,9 +33,6 @@ void handleEvents()
 {
   QCoreApplication::processEvents();
 }
-
-// Thrown from the count's yield when what it counts for is no longer on show.
-struct CountAbandoned {};
 
 } // namespace
 
@@ -95,14 +91,13 @@ void RenameWindow::doUpdatePreview()
   for (;;) {
     // Cleared before the pass, so that a change made while it yields marks the preview again.
     updatePreview = false;
-    m_previewRefusals = 0;
     m_previewRefusalsTab = m_tabs->currentIndex();
     const quint64 batches = m_batches;
     auto plan = std::make_unique<batch::PreviewPlan>();
     plan->reserve(qsizetype(m_app.items.size()));
-    m_fillingPreview = plan.get();
-    runPreviewPass(m_previewRenamer, m_app.items, m_tabs->currentIndex(), plan.get());
-    m_fillingPreview = nullptr;
+    runOperation(m_previewRenamer, m_app.items, m_tabs->currentIndex(), *plan);
+    m_previewRefusals = int(plan->patternRefusals());
+    m_previewRefusal = plan->lastPatternRefusal();
     plan->lookCloserAt(m_deniedItems);
     plan->judge(handleEvents);
     // A batch that ran while this refresh yielded renamed items: what was computed shows old names.
@@ -131,11 +126,8 @@ void RenameWindow::noteVerdicts(const batch::PreviewPlan& plan)
   m_refusedRows = plan.refusedRows();
   const qint64 scope = m_settings.renameOptionsPref;
   m_insideMatters = entersFolders(scope) && plan.listsFolders();
-  if (m_insideMatters) {
-    m_inside.reset();
-    ++m_countWanted;
-    QTimer::singleShot(0, this, &RenameWindow::countInsideFolders);
-  }
+  // The preview's walk went into the listed folders: its plan is the one the button would run.
+  m_inside = plan.insideCount();
   updateCountLine();
 }
 
@@ -145,38 +137,6 @@ void RenameWindow::updateCountLine()
   m_countLine->setText(line);
   // The note on the last batch has the line to itself until the next change: it says as much.
   m_countLine->setVisible(!line.isEmpty() && m_batchNote->isHidden());
-}
-
-// What the button would rename inside the listed folders, from the plan it would run. A large
-// folder takes a while, so this runs from the event loop and yields like a pass; a newer preview
-// abandons it and starts it again.
-void RenameWindow::countInsideFolders()
-{
-  // Inside a refresh's or a batch's yield it would hold that up: they start it again when they end.
-  if (m_countRunning || m_previewRunning || isApplying())
-    return;
-  m_countRunning = true;
-  while (m_insideMatters && m_countDone != m_countWanted && !m_closing) {
-    const quint64 wanted = m_countWanted;
-    // The list and the settings may change while the count yields; the count is for this preview.
-    ItemList listed = m_app.items;
-    const RenameSettings settings = m_settings;
-    const auto yield = [this, wanted] {
-      QCoreApplication::processEvents();
-      if (wanted != m_countWanted || m_closing)
-        throw CountAbandoned{};
-    };
-    try {
-      batch::Plan plan = batch::collectPlan(settings, listed, m_tabs->currentIndex(), yield);
-      plan.lookCloser = m_deniedItems;
-      batch::judge(plan, yield);
-      m_inside = batch::countInside(plan, listed);
-      m_countDone = wanted;
-    } catch (const CountAbandoned&) {
-    }
-  }
-  m_countRunning = false;
-  updateCountLine();
 }
 
 // Keyboard users cannot point at a row: the reason of the current row is shown while the preview
@@ -234,15 +194,17 @@ void RenameWindow::actionButtonPressed(int tab)
   {
     BatchProgress progress(this, texts::BatchKind::Apply, progressDelay);
     // Planned and checked whole, journaled, then renamed: the list shows the items' new names.
-    m_passRefusals.clear();
     batch::Plan plan = batch::collectPlan(m_renamer, m_app.items, tab);
     if (progress.cancelled())
       report.cancelled = true; // before the first rename: nothing renamed, nothing journaled
     else
       report = batch::runBatch(plan, m_history->store(), progress.hooks(), &m_app.items);
     // Items the pass could compute no new name for are reported with the refusals.
-    report.refused.insert(report.refused.begin(), m_passRefusals.begin(), m_passRefusals.end());
-    m_passRefusals.clear();
+    std::vector<batch::Outcome> unnamed;
+    for (const batch::Unnamed& u : plan.unnamed)
+      unnamed.push_back({native::parentOf(u.item->nativePath()), u.item->nativeName(), QString(),
+                         renameFailure(RenameError::Other, {}, u.reason)});
+    report.refused.insert(report.refused.begin(), unnamed.begin(), unnamed.end());
   }
   // The plan of a long batch takes a while to free: the window handles its events first.
   handleEvents();

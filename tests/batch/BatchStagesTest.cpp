@@ -5,7 +5,7 @@
 #include "batch/Batch.h"
 
 #include "TempTree.h"
-#include "itemlist/PreviewDispatch.h"
+#include "itemlist/Operations.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 
 #include "BatchFixture.h"
 #include "TempTree.h"
-#include "itemlist/PreviewDispatch.h"
+#include "itemlist/Operations.h"
 #include "platform/FileSystem.h"
 
 #include <QDir>

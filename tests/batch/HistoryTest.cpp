@@ -8,7 +8,7 @@
 
 #include "BatchFixture.h"
 #include "TempTree.h"
-#include "itemlist/PreviewDispatch.h"
+#include "itemlist/Operations.h"
 
 #include <QDir>
 #include <QFile>

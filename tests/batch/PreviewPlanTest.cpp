@@ -4,7 +4,7 @@
 #include "batch/PreviewPlan.h"
 
 #include "TempTree.h"
-#include "itemlist/PreviewDispatch.h"
+#include "itemlist/Operations.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ QStringList describe(const PreviewPlan& preview)
 PreviewPlan& judgedPreview(PreviewPlan& preview, const RenameSettings& s, ItemList& items, qint64 tab)
 {
   Renamer renamer(s);
-  runPreviewPass(renamer, items, tab, &preview);
+  runOperation(renamer, items, tab, preview);
   preview.judge();
   return preview;
 }
@@ -153,7 +153,7 @@ TEST(PreviewPlan, judgingYieldsAndGivesTheSameVerdicts)
   judgedPreview(quiet, s, items, NumberTab);
   Renamer renamer(s);
   PreviewPlan yielding;
-  runPreviewPass(renamer, items, NumberTab, &yielding);
+  runOperation(renamer, items, NumberTab, yielding);
   int yields = 0;
   yielding.judge([&yields] { ++yields; });
   EXPECT_GT(yields, 3);
@@ -176,10 +176,13 @@ TEST(PreviewPlan, countsInsideTheListedFolders)
     EXPECT_TRUE(preview.listsFolders());
     Plan plan = collectPlan(s, items, PrefixSuffixTab);
     judge(plan);
-    const InsideCount inside = countInside(plan, items);
+    const InsideCount inside = countInside(plan);
     // F/a.txt wants "x a.txt", which stays where it is (it becomes "x x a.txt" only after).
     EXPECT_EQ(inside.refused, 0) << scope;
     EXPECT_EQ(inside.renamed, scope == 1 ? 5 : 4) << scope;
+    // The preview's one walk counts the same.
+    EXPECT_EQ(preview.insideCount().renamed, inside.renamed) << scope;
+    EXPECT_EQ(preview.insideCount().refused, inside.refused) << scope;
   }
   s.renameOptionsPref = 0;
   PreviewPlan preview;
@@ -197,9 +200,13 @@ TEST(PreviewPlan, refusalInsideAFolderIsCounted)
   s.newTextPref = QStringLiteral("a");
   Plan plan = collectPlan(s, items, ReplaceTab);
   judge(plan);
-  const InsideCount inside = countInside(plan, items);
+  const InsideCount inside = countInside(plan);
   EXPECT_EQ(inside.refused, 1); // b.txt -> a.txt, which is taken
   EXPECT_EQ(inside.renamed, 0);
+  PreviewPlan preview;
+  judgedPreview(preview, s, items, ReplaceTab);
+  EXPECT_EQ(preview.refusedRows(), 0) << "a refusal inside is no refused row";
+  EXPECT_EQ(preview.insideCount().refused, 1);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The built quillfern-cli executable, run as a user would run it.
 #include "TempTree.h"
-#include "itemlist/PreviewDispatch.h"
+#include "itemlist/Operations.h"
 #include "settings/Preferences.h"
 
 #include <QDir>

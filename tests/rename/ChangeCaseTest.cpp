@@ -117,7 +117,7 @@ struct GateCase {
   qint64 extension;
 };
 
-// With no case change asked, an apply run visits nothing: not even the space boxes act.
+// With no case change asked, the button renames nothing: not even the space boxes act.
 TEST(ChangeCaseApply, gateWithoutChange)
 {
   for (const GateCase c : {GateCase{0, 0}, GateCase{1, 0}, GateCase{1, 1}}) {
@@ -125,7 +125,7 @@ TEST(ChangeCaseApply, gateWithoutChange)
     s.renameOptionsPref = 1;
     rules(s, c.name, c.extension);
     const QStringList tree = {" a .txt", " F /b .TXT"};
-    EXPECT_EQ(applyListing(s, changeCasePass(), tree, {" a .txt", " F "}),
+    EXPECT_EQ(buttonListing(s, ChangeCaseTab, tree, {" a .txt", " F "}),
               QStringList({" F /", " F /b .TXT", " a .txt"}))
         << c.name << "/" << c.extension;
   }

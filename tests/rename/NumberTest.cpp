@@ -256,16 +256,17 @@ TEST(NumberPass, globalNumberCarries)
   RenameSettings s;
   numbering(s, "10", "5", 0, "_");
   Renamer renamer(s);
-  StringRows rows;
+  const auto rows = [&](bool startOver) {
+    ListedNames names;
+    renamer.doNumber(items, startOver, NumberAddToName, names);
+    return names.names;
+  };
   renamer.resetGlobalNumber();
   EXPECT_EQ(renamer.globalNumber, 10);
-  renamer.doNumber(items, false, NumberAddToName, true, &rows);
-  EXPECT_EQ(rows.rows, QStringList({"a_10", "b_15"}));
+  EXPECT_EQ(rows(false), QStringList({"a_10", "b_15"}));
   EXPECT_EQ(renamer.globalNumber, 20);
-  renamer.doNumber(items, false, NumberAddToName, true, &rows);
-  EXPECT_EQ(rows.rows, QStringList({"a_20", "b_25"}));
-  renamer.doNumber(items, true, NumberAddToName, true, &rows);
-  EXPECT_EQ(rows.rows, QStringList({"a_10", "b_15"}));
+  EXPECT_EQ(rows(false), QStringList({"a_20", "b_25"}));
+  EXPECT_EQ(rows(true), QStringList({"a_10", "b_15"}));
   EXPECT_EQ(renamer.globalNumber, 30);
 }
 
@@ -291,24 +292,23 @@ TEST(NumberPass, settingsChangedWhileYielding)
     }
   };
   Renamer renamer(s, hooks);
-  StringRows rows;
+  ListedNames rows;
   renamer.resetGlobalNumber();
-  renamer.doNumber(items, true, NumberAddToName, true, &rows);
+  renamer.doNumber(items, true, NumberAddToName, rows);
   EXPECT_EQ(yields, 3);
-  ASSERT_EQ(rows.rows.size(), 21);
-  EXPECT_EQ(rows.rows[9], "n09_10");
-  EXPECT_EQ(rows.rows[10], "n10-11");
+  ASSERT_EQ(rows.names.size(), 21);
+  EXPECT_EQ(rows.names[9], "n09_10");
+  EXPECT_EQ(rows.names[10], "n10-11");
 }
 
-TEST(NumberPass, emptyListClearsPreview)
+TEST(NumberPass, emptyListGivesNothing)
 {
   RenameSettings s;
   Renamer renamer(s);
   ItemList none;
-  StringRows rows;
-  rows.addRow("stale");
-  renamer.doNumber(none, true, NumberAddToName, true, &rows);
-  EXPECT_TRUE(rows.rows.isEmpty());
+  ListedNames rows;
+  renamer.doNumber(none, true, NumberAddToName, rows);
+  EXPECT_TRUE(rows.names.isEmpty());
 }
 
 } // namespace

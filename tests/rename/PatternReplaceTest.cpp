@@ -266,8 +266,8 @@ INSTANTIATE_TEST_SUITE_P(Regex, RemovePatternPass,
                                                        {}}),
                          caseName);
 
-// A name on which the pattern needs too many steps: no row, the item keeps its name in apply mode,
-// and the hook hears of it in both modes; the other names are done.
+// A name on which the pattern needs too many steps: no row but a skip with the pattern's reason,
+// the plan keeps it apart and the batch leaves it as it is; the other names are done.
 TEST(Regex, matchLimitInThePass)
 {
   const QString pathological = QString(60, u'a') + u'!';
@@ -276,22 +276,26 @@ TEST(Regex, matchLimitInThePass)
   s.oldTextPref = "(a+)+$";
   s.newTextPref = "x";
   TempTree tree({pathological, "aaa"});
-  QStringList refused;
-  PassHooks hooks;
-  hooks.refused = [&refused](const FolderItem& item, const QString& reason) {
-    refused << item.name() + ": " + reason;
-  };
   ItemList items = tree.items({pathological, "aaa"});
-  Renamer renamer(s, hooks);
-  StringRows rows;
-  renamer.doReplace(items, true, &rows);
-  EXPECT_EQ(rows.rows, QStringList{"x"});
-  ASSERT_EQ(refused.size(), 1);
-  EXPECT_TRUE(refused[0].startsWith(pathological + ": "));
+  Renamer renamer(s);
+  WalkRecord walk(tree);
+  renamer.doReplace(items, walk);
+  ASSERT_EQ(walk.entries.size(), 2);
+  EXPECT_TRUE(walk.entries[0].startsWith(pathological + ": ")) << walk.entries[0].toStdString();
+  EXPECT_FALSE(walk.entries[0].endsWith(": ")) << "the reason is given";
+  EXPECT_EQ(walk.entries[1], "aaa -> x");
 
-  renamer.doReplace(items, false, nullptr);
+  batch::Plan plan;
+  {
+    batch::PlanBuilder builder(plan);
+    renamer.doReplace(items, builder);
+  }
+  ASSERT_EQ(plan.unnamed.size(), 1u);
+  EXPECT_EQ(plan.unnamed[0].item->name(), pathological);
+  ASSERT_EQ(plan.renames.size(), 1u);
+  QTemporaryDir journals;
+  batch::runBatch(plan, batch::JournalStore(journals.path()), {});
   EXPECT_EQ(tree.listing(), QStringList({pathological, "x"}));
-  EXPECT_EQ(refused.size(), 2);
 }
 
 // An invalid pattern renames nothing, whatever the row.

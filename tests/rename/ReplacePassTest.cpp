@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The common walk through the Replace pass: preview rows, and apply runs on real folders.
+// The common walk through the Replace pass: preview rows, and batches of its plans on real folders.
+#include "PassFixture.h"
 #include "TempTree.h"
 #include "rename/Renamer.h"
 
@@ -14,7 +15,7 @@
 #include <unistd.h>
 
 using namespace qf;
-using qf::testing::TempTree;
+using namespace qf::testing;
 
 namespace {
 
@@ -36,12 +37,15 @@ QStringList withoutSlashes(QStringList paths)
 struct PreviewCase {
   const char* label;
   std::function<void(RenameSettings&)> set;
-  QStringList listed;   // made as files, or folders when ending in "/"
+  QStringList listed; // made as files, or folders when ending in "/"
   QStringList rows;
   QStringList inside{}; // more of the tree, not listed
 };
 
-std::ostream& operator<<(std::ostream& out, const PreviewCase& c) { return out << c.label; }
+std::ostream& operator<<(std::ostream& out, const PreviewCase& c)
+{
+  return out << c.label;
+}
 
 class ReplacePreview : public ::testing::TestWithParam<PreviewCase> {};
 
@@ -52,32 +56,43 @@ TEST_P(ReplacePreview, listsNewNames)
   c.set(s);
   TempTree tree(c.listed + c.inside);
   ItemList items = tree.items(withoutSlashes(c.listed));
-  StringRows rows;
-  rows.addRow("left over from an earlier preview");
-  Renamer(s).doReplace(items, true, &rows);
-  EXPECT_EQ(rows.rows, c.rows);
+  ListedNames rows;
+  Renamer(s).doReplace(items, rows);
+  EXPECT_EQ(rows.names, c.rows);
   EXPECT_EQ(tree.listing(), TempTree(c.listed + c.inside).listing()) << "a preview must not touch the disk";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Walk, ReplacePreview,
     ::testing::Values(
-        PreviewCase{"first", [](RenameSettings& s) { replace(s, "a", "", 0); }, {"Banana.txt"}, {"Bnana.txt"}},
+        PreviewCase{
+            "first", [](RenameSettings& s) { replace(s, "a", "", 0); }, {"Banana.txt"}, {"Bnana.txt"}},
         PreviewCase{"last", [](RenameSettings& s) { replace(s, "a", "", 1); }, {"Banana.txt"}, {"Banan.txt"}},
         PreviewCase{"all", [](RenameSettings& s) { replace(s, "a", "", 2); }, {"Banana.txt"}, {"Bnn.txt"}},
-        PreviewCase{"unknownRowUnchanged", [](RenameSettings& s) { replace(s, "a", "", 7); }, {"Banana.txt"},
+        PreviewCase{"unknownRowUnchanged",
+                    [](RenameSettings& s) { replace(s, "a", "", 7); },
+                    {"Banana.txt"},
                     {"Banana.txt"}},
-        PreviewCase{"caseIgnored", [](RenameSettings& s) { replace(s, "TXT", "md"); }, {"notes.txt"}, {"notes.md"}},
+        PreviewCase{
+            "caseIgnored", [](RenameSettings& s) { replace(s, "TXT", "md"); }, {"notes.txt"}, {"notes.md"}},
         PreviewCase{"overlapFirst", [](RenameSettings& s) { replace(s, "aa", "b", 0); }, {"aaa"}, {"ba"}},
         PreviewCase{"overlapLast", [](RenameSettings& s) { replace(s, "aa", "b", 1); }, {"aaa"}, {"ab"}},
         PreviewCase{"overlapAll", [](RenameSettings& s) { replace(s, "aa", "b", 2); }, {"aaa"}, {"ba"}},
-        PreviewCase{"absentStillListed", [](RenameSettings& s) { replace(s, "zzz", "y"); }, {"a.txt", "b.txt"},
+        PreviewCase{"absentStillListed",
+                    [](RenameSettings& s) { replace(s, "zzz", "y"); },
+                    {"a.txt", "b.txt"},
                     {"a.txt", "b.txt"}},
-        PreviewCase{"emptyResultNoRow", [](RenameSettings& s) { replace(s, "abc", ""); }, {"abc", "x", "abcd"},
+        PreviewCase{"emptyResultNoRow",
+                    [](RenameSettings& s) { replace(s, "abc", ""); },
+                    {"abc", "x", "abcd"},
                     {"x", "d"}},
-        PreviewCase{"hyphensToSpacesTrimmedAll", [](RenameSettings& s) { replace(s, "-", " ", 2); }, {"-notes-"},
+        PreviewCase{"hyphensToSpacesTrimmedAll",
+                    [](RenameSettings& s) { replace(s, "-", " ", 2); },
+                    {"-notes-"},
                     {"notes"}},
-        PreviewCase{"hyphensToSpacesTrimmedFirst", [](RenameSettings& s) { replace(s, "-", " ", 0); }, {"-notes-"},
+        PreviewCase{"hyphensToSpacesTrimmedFirst",
+                    [](RenameSettings& s) { replace(s, "-", " ", 0); },
+                    {"-notes-"},
                     {"notes-"}},
         PreviewCase{"spacesKeptWhenUnticked",
                     [](RenameSettings& s) {
@@ -95,13 +110,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {"-notes-"},
                     {" notes"}},
         PreviewCase{"emptySearchGuard", [](RenameSettings& s) { replace(s, "", "x"); }, {"a.txt"}, {}},
-        PreviewCase{"invisibleNotListed", [](RenameSettings& s) { replace(s, "a", "b"); }, {".a", "a"}, {"b"}},
-        PreviewCase{"tagInReplacement", [](RenameSettings& s) { replace(s, "x", "&filesize;"); }, {"x.txt"},
+        PreviewCase{
+            "invisibleNotListed", [](RenameSettings& s) { replace(s, "a", "b"); }, {".a", "a"}, {"b"}},
+        PreviewCase{"tagInReplacement",
+                    [](RenameSettings& s) { replace(s, "x", "&filesize;"); },
+                    {"x.txt"},
                     {"5.txt"}},
-        PreviewCase{"tagInSearch", [](RenameSettings& s) { replace(s, "&FILESIZE;", "six"); }, {"f6.txt"},
+        PreviewCase{"tagInSearch",
+                    [](RenameSettings& s) { replace(s, "&FILESIZE;", "six"); },
+                    {"f6.txt"},
                     {"fsix.txt"}},
-        PreviewCase{"semicolonBeforeTagLiteral", [](RenameSettings& s) { replace(s, "a;b &filesize;", "X"); },
-                    {"a;b &filesize;.txt"}, {"X.txt"}},
+        PreviewCase{"semicolonBeforeTagLiteral",
+                    [](RenameSettings& s) { replace(s, "a;b &filesize;", "X"); },
+                    {"a;b &filesize;.txt"},
+                    {"X.txt"}},
         PreviewCase{"folderScope0Listed",
                     [](RenameSettings& s) {
                       replace(s, "a", "o", 2);
@@ -128,30 +150,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Fa/a.txt"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(Walk, emptyItemListClearsTheRows)
+TEST(Walk, emptyItemListGivesNothing)
 {
   RenameSettings s;
   replace(s, "a", "b");
   ItemList items;
-  StringRows rows;
-  rows.addRow("old");
-  Renamer(s).doReplace(items, true, &rows);
-  EXPECT_TRUE(rows.rows.isEmpty());
+  ListedNames rows;
+  Renamer(s).doReplace(items, rows);
+  EXPECT_TRUE(rows.names.isEmpty());
 }
 
-TEST(Walk, previewWithoutTargetListProducesNothing)
-{
-  RenameSettings s;
-  replace(s, "a", "b");
-  TempTree tree({"a"});
-  ItemList items = tree.items({"a"});
-  Renamer(s).doReplace(items, true, nullptr);
-  EXPECT_EQ(tree.listing(), QStringList({"a"}));
-}
-
-// Records every rename attempt, as paths relative to the tree.
+// Counts the pass's yields, and lets a test act in one.
 struct Recorder {
-  explicit Recorder(const TempTree& tree) : root(tree.root() + u'/') {}
   PassHooks hooks()
   {
     PassHooks h;
@@ -160,34 +170,33 @@ struct Recorder {
         onYield(yields);
       ++yields;
     };
-    h.renamed = [this](const FolderItem&, const QByteArray& oldNativePath, const QString& newName,
-                       const RenameResult& r) {
-      const QString oldPath = QString::fromUtf8(oldNativePath);
-      attempts << oldPath.mid(root.size()) + " -> " + newName;
-      if (!r.ok())
-        refusals << oldPath.mid(root.size());
-    };
     return h;
   }
-  QString root;
-  QStringList attempts;
-  QStringList refusals;
   int yields = 0;
   std::function<void(int)> onYield;
 };
 
+QStringList namedOnly(const QStringList& entries)
+{
+  return entries.filter(QStringLiteral(" -> "));
+}
+
 struct ScopeCase {
   const char* label;
   qint64 scope;
-  QStringList attempts;
+  QStringList named;
   QStringList listing;
 };
 
-std::ostream& operator<<(std::ostream& out, const ScopeCase& c) { return out << c.label; }
+std::ostream& operator<<(std::ostream& out, const ScopeCase& c)
+{
+  return out << c.label;
+}
 
 class ApplyScope : public ::testing::TestWithParam<ScopeCase> {};
 
-// A folder F1 holding a file a1 and then a subfolder S1 that holds b1, listed with a file x1.
+// A folder F1 holding a file a1 and then a subfolder S1 that holds b1, listed with a file x1: the
+// walk names the contents before their folder, and the batch renames as the walk named.
 TEST_P(ApplyScope, renamesInOrder)
 {
   const ScopeCase& c = GetParam();
@@ -195,15 +204,14 @@ TEST_P(ApplyScope, renamesInOrder)
   RenameSettings s;
   replace(s, "1", "2", 2);
   s.renameOptionsPref = c.scope;
-  Recorder recorder(tree);
   ItemList items = tree.items({"F1", "x1"});
-  StringRows untouched;
-  untouched.addRow("kept");
-  Renamer(s, recorder.hooks()).doReplace(items, false, &untouched);
-  EXPECT_EQ(recorder.attempts, c.attempts);
+  Renamer renamer(s);
+  WalkRecord walk(tree);
+  renamer.doReplace(items, walk);
+  EXPECT_EQ(namedOnly(walk.entries), c.named);
+  const batch::BatchReport report = applyPass(renamer, replacePass(), items);
   EXPECT_EQ(tree.listing(), c.listing);
-  EXPECT_EQ(untouched.rows, QStringList({"kept"})) << "apply mode leaves the target list alone";
-  EXPECT_TRUE(recorder.refusals.isEmpty());
+  EXPECT_TRUE(report.refused.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -213,48 +221,52 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   {"F1 -> F2", "x1 -> x2"},
                   {"F2/", "F2/.H1/", "F2/.H1/c1", "F2/.h1", "F2/S1/", "F2/S1/b1", "F2/a1", "x2"}},
-        ScopeCase{"foldersAfterContents",
-                  1,
-                  {"F1/a1 -> a2", "F1/S1/b1 -> b2", "F1/S1 -> S2", "F1 -> F2", "x1 -> x2"},
-                  {"F2/", "F2/.H1/", "F2/.H1/c1", "F2/.h1", "F2/S2/", "F2/S2/b2", "F2/a2", "x2"}},
+        ScopeCase{
+            "foldersAfterContents",
+            1,
+            {"inside: F1/a1 -> a2", "inside: F1/S1/b1 -> b2", "inside: F1/S1 -> S2", "F1 -> F2", "x1 -> x2"},
+            {"F2/", "F2/.H1/", "F2/.H1/c1", "F2/.h1", "F2/S2/", "F2/S2/b2", "F2/a2", "x2"}},
         ScopeCase{"contentsButNotFolders",
                   2,
-                  {"F1/a1 -> a2", "F1/S1/b1 -> b2", "x1 -> x2"},
+                  {"inside: F1/a1 -> a2", "inside: F1/S1/b1 -> b2", "x1 -> x2"},
                   {"F1/", "F1/.H1/", "F1/.H1/c1", "F1/.h1", "F1/S1/", "F1/S1/b2", "F1/a2", "x2"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Walk, invisibleListedItemsAreNotRenamed)
 {
-  TempTree tree({".a1", ".F1/b1"});
   RenameSettings s;
   replace(s, "1", "2", 2);
   s.renameOptionsPref = 1;
-  ItemList items = tree.items({".a1", ".F1"});
-  Renamer(s).doReplace(items, false, nullptr);
-  EXPECT_EQ(tree.listing(), QStringList({".F1/", ".F1/b1", ".a1"}));
+  EXPECT_EQ(applyListing(s, replacePass(), {".a1", ".F1/b1"}, {".a1", ".F1"}),
+            QStringList({".F1/", ".F1/b1", ".a1"}));
 }
 
-// Names set even when unchanged; an empty result is never set; a refusal leaves the item and the
-// pass goes on.
+// Names given even when unchanged; an empty result is a skip; a rename the disk refuses leaves the
+// item and the batch goes on.
 TEST(Walk, applyOutcomesPerItem)
 {
   TempTree tree({"a1", "a2", "b1", "keep", "zz"});
   RenameSettings s;
   replace(s, "1", "2", 2);
-  Recorder recorder(tree);
   ItemList items = tree.items({"a1", "a2", "b1", "keep"});
-  Renamer(s, recorder.hooks()).doReplace(items, false, nullptr);
-  EXPECT_EQ(recorder.attempts, QStringList({"a1 -> a2", "a2 -> a2", "b1 -> b2", "keep -> keep"}));
-  EXPECT_EQ(recorder.refusals, QStringList({"a1"}));
+  Renamer renamer(s);
+  WalkRecord walk(tree);
+  renamer.doReplace(items, walk);
+  EXPECT_EQ(walk.entries, QStringList({"a1 -> a2", "a2 -> a2", "b1 -> b2", "keep -> keep"}));
+  const batch::BatchReport report = applyPass(renamer, replacePass(), items);
+  ASSERT_EQ(report.refused.size(), 1u);
+  EXPECT_EQ(report.refused[0].from, "a1");
   EXPECT_EQ(tree.listing(), QStringList({"a1", "a2", "b2", "keep", "zz"}));
   EXPECT_EQ(tree.read("a1"), "a1");
   EXPECT_EQ(tree.read("a2"), "a2");
 
   replace(s, "zz", "");
-  recorder.attempts.clear();
   ItemList empty = tree.items({"zz"});
-  Renamer(s, recorder.hooks()).doReplace(empty, false, nullptr);
-  EXPECT_TRUE(recorder.attempts.isEmpty());
+  WalkRecord none(tree);
+  renamer.doReplace(empty, none);
+  EXPECT_TRUE(namedOnly(none.entries).isEmpty());
+  EXPECT_EQ(none.entries.size(), 1);
+  applyPass(renamer, replacePass(), empty);
   EXPECT_TRUE(tree.exists("zz"));
 }
 
@@ -268,7 +280,8 @@ TEST(Walk, symlinkLoopTerminates)
   replace(s, "1", "2", 2);
   s.renameOptionsPref = 1;
   ItemList items = tree.items({"F1"});
-  Renamer(s).doReplace(items, false, nullptr);
+  Renamer renamer(s);
+  applyPass(renamer, replacePass(), items);
   EXPECT_EQ(tree.listing(), QStringList({"F2/", "F2/a2", "F2/loop2"}));
 }
 
@@ -285,15 +298,16 @@ TEST(Walk, listEmptiedDuringYield)
   TempTree tree(numberedNames(25, "_1"));
   RenameSettings s;
   replace(s, "_1", "_2");
-  Recorder recorder(tree);
+  Recorder recorder;
   ItemList items = tree.items(numberedNames(25, "_1"));
   recorder.onYield = [&items](int call) {
     if (call == 1)
       items.clear();
   };
-  Renamer(s, recorder.hooks()).doReplace(items, false, nullptr);
+  Renamer renamer(s, recorder.hooks());
+  const batch::BatchReport report = applyPass(renamer, replacePass(), items);
   EXPECT_EQ(recorder.yields, 2) << "before the first item and before the eleventh";
-  EXPECT_EQ(recorder.attempts.size(), 10);
+  EXPECT_EQ(report.renamed, 10);
   EXPECT_EQ(tree.listing(), numberedNames(10, "_2") + numberedNames(25, "_1").mid(10));
 }
 
@@ -302,7 +316,7 @@ TEST(Walk, itemsAddedAndSettingsChangedDuringYieldApply)
   TempTree tree(numberedNames(12, "_1") + QStringList{"late_1"});
   RenameSettings s;
   replace(s, "_1", "_2");
-  Recorder recorder(tree);
+  Recorder recorder;
   ItemList items = tree.items(numberedNames(12, "_1"));
   recorder.onYield = [&](int call) {
     if (call == 1) {
@@ -310,9 +324,11 @@ TEST(Walk, itemsAddedAndSettingsChangedDuringYieldApply)
       s.newTextPref = "_3";
     }
   };
-  Renamer(s, recorder.hooks()).doReplace(items, false, nullptr);
+  Renamer renamer(s, recorder.hooks());
+  applyPass(renamer, replacePass(), items);
   EXPECT_EQ(items.size(), 13u);
-  EXPECT_EQ(tree.listing(), QStringList{"late_3"} + numberedNames(10, "_2") + numberedNames(12, "_3").mid(10));
+  EXPECT_EQ(tree.listing(),
+            QStringList{"late_3"} + numberedNames(10, "_2") + numberedNames(12, "_3").mid(10));
 }
 
 } // namespace

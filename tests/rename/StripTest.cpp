@@ -161,12 +161,12 @@ TEST(StripChars, countReadOnceBoxesPerItem)
     }
   };
   Renamer renamer(s, hooks);
-  StringRows rows;
-  renamer.doStripChars(items, true, &rows);
+  ListedNames rows;
+  renamer.doStripChars(items, rows);
   EXPECT_EQ(yields, 2);
-  ASSERT_EQ(rows.rows.size(), 12);
-  EXPECT_EQ(rows.rows[9], "bJ.txt");
-  EXPECT_EQ(rows.rows[10], "bK .txt");
+  ASSERT_EQ(rows.names.size(), 12);
+  EXPECT_EQ(rows.names[9], "bJ.txt");
+  EXPECT_EQ(rows.names[10], "bK .txt");
 }
 
 } // namespace

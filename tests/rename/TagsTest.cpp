@@ -81,7 +81,10 @@ struct CheckCase {
   bool mayHoldTag;
 };
 
-std::ostream& operator<<(std::ostream& out, const CheckCase& c) { return out << c.label; }
+std::ostream& operator<<(std::ostream& out, const CheckCase& c)
+{
+  return out << c.label;
+}
 
 class CheckForTags : public ::testing::TestWithParam<CheckCase> {};
 
@@ -118,7 +121,10 @@ struct ExpandCase {
   QString expanded;
 };
 
-std::ostream& operator<<(std::ostream& out, const ExpandCase& c) { return out << c.label; }
+std::ostream& operator<<(std::ostream& out, const ExpandCase& c)
+{
+  return out << c.label;
+}
 
 class Expand : public ::testing::TestWithParam<ExpandCase> {};
 
@@ -131,27 +137,27 @@ TEST_P(Expand, replacesEveryTag)
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, Expand,
-    ::testing::Values(
-        ExpandCase{"emptyFileBytes", 0, "&filesize;", "0"},
-        ExpandCase{"emptyFileKilo", 0, "&filesize-k;", "."},
-        ExpandCase{"kiloHalf", 1536, "&filesize-k;", "1.5"},
-        ExpandCase{"kiloWhole", 1024, "&filesize-k;", "1."},
-        ExpandCase{"kiloBelowOne", 512, "&filesize-k;", ".5"},
-        ExpandCase{"kiloTiny", 3, "&filesize-k;", "."},
-        ExpandCase{"mega", 3 * 1048576 + 104858, "&filesize-m;", "3.1"},
-        ExpandCase{"gigaLarge", 5368709120, "&filesize-g;", "5."},
-        ExpandCase{"bytesLargeNoGrouping", 5368709120, "&filesize;", "5368709120"},
-        ExpandCase{"modTime", 1, "&modtime-hour;:&modtime-minute;:&modtime-second;", "09:05:03"},
-        ExpandCase{"modDate", 1, "&moddate-year;-&moddate-month;-&moddate-day;", "2024-03-07"},
-        ExpandCase{"modLongUnchangedInC", 1, "&moddate-long;", "Thursday, 7 March 2024"},
-        ExpandCase{"caseIgnored", 1, "&MODDATE-YEAR; &FileSize;", "2024 1"},
-        ExpandCase{"sameTagTwice", 7, "&filesize;+&filesize;", "7+7"},
-        ExpandCase{"withoutSemicolonStays", 1, "&moddate-year", "&moddate-year"},
-        ExpandCase{"unknownNameStays", 1, "&size;", "&size;"},
-        ExpandCase{"loneAmpersandStays", 1, "a & b;", "a & b;"},
-        ExpandCase{"surroundingTextKept", 2, "Photo &filesize; bytes", "Photo 2 bytes"},
-        ExpandCase{"nonAsciiText", 4, "Größe &FileSize; &filesize;", "Größe 4 4"},
-        ExpandCase{"noTag", 1, "plain", "plain"}),
+    ::testing::Values(ExpandCase{"emptyFileBytes", 0, "&filesize;", "0"},
+                      ExpandCase{"emptyFileKilo", 0, "&filesize-k;", "."},
+                      ExpandCase{"kiloHalf", 1536, "&filesize-k;", "1.5"},
+                      ExpandCase{"kiloWhole", 1024, "&filesize-k;", "1."},
+                      ExpandCase{"kiloBelowOne", 512, "&filesize-k;", ".5"},
+                      ExpandCase{"kiloTiny", 3, "&filesize-k;", "."},
+                      ExpandCase{"mega", 3 * 1048576 + 104858, "&filesize-m;", "3.1"},
+                      ExpandCase{"gigaLarge", 5368709120, "&filesize-g;", "5."},
+                      ExpandCase{"bytesLargeNoGrouping", 5368709120, "&filesize;", "5368709120"},
+                      ExpandCase{"modTime", 1, "&modtime-hour;:&modtime-minute;:&modtime-second;",
+                                 "09:05:03"},
+                      ExpandCase{"modDate", 1, "&moddate-year;-&moddate-month;-&moddate-day;", "2024-03-07"},
+                      ExpandCase{"modLongUnchangedInC", 1, "&moddate-long;", "Thursday, 7 March 2024"},
+                      ExpandCase{"caseIgnored", 1, "&MODDATE-YEAR; &FileSize;", "2024 1"},
+                      ExpandCase{"sameTagTwice", 7, "&filesize;+&filesize;", "7+7"},
+                      ExpandCase{"withoutSemicolonStays", 1, "&moddate-year", "&moddate-year"},
+                      ExpandCase{"unknownNameStays", 1, "&size;", "&size;"},
+                      ExpandCase{"loneAmpersandStays", 1, "a & b;", "a & b;"},
+                      ExpandCase{"surroundingTextKept", 2, "Photo &filesize; bytes", "Photo 2 bytes"},
+                      ExpandCase{"nonAsciiText", 4, "Größe &FileSize; &filesize;", "Größe 4 4"},
+                      ExpandCase{"noTag", 1, "plain", "plain"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Without a settable birth time, the creation tags must agree with what the file layer reports.
@@ -165,7 +171,8 @@ TEST(Tags, creationTagsFollowCreationDate)
             created.toString(QStringLiteral("MMdd")));
   EXPECT_EQ(expandMetaTags("&createtime-hour;&createtime-minute;&createtime-second;", *item),
             created.toString(QStringLiteral("HHmmss")));
-  EXPECT_EQ(expandMetaTags("&createdate-long;", *item), created.toString(QStringLiteral("dddd, d MMMM yyyy")));
+  EXPECT_EQ(expandMetaTags("&createdate-long;", *item),
+            created.toString(QStringLiteral("dddd, d MMMM yyyy")));
 }
 
 TEST(Tags, vanishedItemExpandsToZeroAndEpoch)
@@ -271,7 +278,10 @@ struct LongDateCase {
   QString arranged;
 };
 
-std::ostream& operator<<(std::ostream& out, const LongDateCase& c) { return out << c.label; }
+std::ostream& operator<<(std::ostream& out, const LongDateCase& c)
+{
+  return out << c.label;
+}
 
 class ArrangeLongDate : public ::testing::TestWithParam<LongDateCase> {};
 
@@ -287,7 +297,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LongDateCase{"extraSpaces", " Monday ,  January 5 , 2024 ", "2024, January 05, Monday"},
                       LongDateCase{"oneComma", "Montag, 5. Januar 2024", "Montag, 5. Januar 2024"},
                       LongDateCase{"threeCommas", "a, b c, d, e", "a, b c, d, e"},
-                      LongDateCase{"threePiecesInMiddle", "Monday, 5 de January, 2024", "Monday, 5 de January, 2024"},
+                      LongDateCase{"threePiecesInMiddle", "Monday, 5 de January, 2024",
+                                   "Monday, 5 de January, 2024"},
                       LongDateCase{"empty", "", ""}),
     [](const auto& info) { return std::string(info.param.label); });
 

@@ -8,7 +8,7 @@
 #include "FlagGuard.h"
 
 #include "batch/Batch.h"
-#include "itemlist/PreviewDispatch.h"
+#include "itemlist/Operations.h"
 #include "shell/BatchReportDialog.h"
 #include "shell/MenuBar.h"
 #include "shell/OperationTabs.h"
@@ -135,7 +135,7 @@ private slots:
   void interruptedBatchQuestion_data();
   void interruptedBatchQuestion();
   void ctrlZIsTheFieldsInAFieldAndUndoRenameElsewhere();
-  void countInsideFoldersWithoutBlocking();
+  void countInsideFoldersWithTheRefresh();
   void patternRefusalIsReported();
   void undoElsewhereIsSeenByTheMenu();
   void undoReportsWhatItSkipped();
@@ -480,8 +480,8 @@ void BatchWindowTest::ctrlZIsTheFieldsInAFieldAndUndoRenameElsewhere()
 }
 
 // Under folder scopes 1 and 2 the line counts what the button renames inside the listed folders,
-// from the plan it would run, without holding up the tick.
-void BatchWindowTest::countInsideFoldersWithoutBlocking()
+// from the plan it would run: the preview's own walk, so the count comes with the refresh.
+void BatchWindowTest::countInsideFoldersWithTheRefresh()
 {
   TempTree tree({QStringLiteral("F/"), QStringLiteral("F/a.txt"), QStringLiteral("F/ab.txt"),
                  QStringLiteral("F/cb.txt"), QStringLiteral("F/db.txt")});
@@ -494,9 +494,6 @@ void BatchWindowTest::countInsideFoldersWithoutBlocking()
   QCOMPARE(kind(h, 0), PreviewModel::RowKind::Skipped);
   QCOMPARE(cell(h, 0, Qt::ToolTipRole).toString(),
            QStringLiteral("the folder keeps its name: only its contents are renamed"));
-  QCOMPARE(countLine(h), QStringLiteral("Inside the listed folders: counting\u2026"));
-  // The count runs when the window next handles its events, after the tick.
-  QCoreApplication::processEvents();
   QCOMPARE(countLine(h),
            QStringLiteral("Inside the listed folders: 2 items will be renamed, 1 item cannot be renamed."));
   // The contents are renamed as the line said; nothing was renamed before the button.

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "itemlist/PreviewDispatch.h"
+// One way to run a tab's pass, for the preview and for the button: the rows it lists and what the
+// batch of its plan does on disk.
+#include "itemlist/Operations.h"
 
 #include "TempTree.h"
+#include "batch/Batch.h"
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 using namespace qf;
 using qf::testing::TempTree;
@@ -41,9 +46,24 @@ void PrintTo(const TabCase& c, std::ostream* os)
 
 class TabPass : public ::testing::TestWithParam<TabCase> {};
 
+QStringList rowsOf(Renamer& renamer, ItemList& items, qint64 tab)
+{
+  ListedNames rows;
+  runOperation(renamer, items, tab, rows);
+  return rows.names;
+}
+
+// What the tab's button does: the plan, then the batch.
+void apply(Renamer& renamer, ItemList& items, qint64 tab)
+{
+  batch::Plan plan = batch::collectPlan(renamer, items, tab);
+  QTemporaryDir journals;
+  batch::runBatch(plan, batch::JournalStore(journals.path()), {}, &items);
+}
+
 } // namespace
 
-TEST_P(TabPass, previewRunsTheTabsPassAndApplyRenamesToThePreview)
+TEST_P(TabPass, runsTheTabsPassAndTheBatchRenamesToTheRows)
 {
   const TabCase& c = GetParam();
   TempTree tree({QStringLiteral("ab.txt"), QStringLiteral("cd.txt")});
@@ -52,45 +72,39 @@ TEST_P(TabPass, previewRunsTheTabsPassAndApplyRenamesToThePreview)
   settings.stripFieldPref = c.stripField;
   Renamer renamer(settings);
 
-  StringRows rows;
-  rows.addRow(QStringLiteral("stale"));
-  runPreviewPass(renamer, items, c.tab, &rows);
-  EXPECT_EQ(rows.rows, c.rows);
+  EXPECT_EQ(rowsOf(renamer, items, c.tab), c.rows);
 
-  runApplyPass(renamer, items, c.tab);
+  apply(renamer, items, c.tab);
   QStringList expected = c.rows;
   expected.sort();
   EXPECT_EQ(tree.listing(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabs, TabPass,
-    ::testing::Values(TabCase{"replace", ReplaceTab, {}, {"Rb.txt", "cd.txt"}},
-                      TabCase{"prefixSuffix", PrefixSuffixTab, {}, {"P_ab.txt", "P_cd.txt"}},
-                      TabCase{"remove", RemoveTab, {}, {"ab.txt", "c.txt"}},
-                      TabCase{"stripByPosition", StripTab, {}, {"b.txt", "d.txt"}},
-                      TabCase{"stripCharacters", StripTab, "bc", {"a.txt", "d.txt"}},
-                      TabCase{"changeCase", ChangeCaseTab, {}, {"AB.txt", "CD.txt"}},
-                      TabCase{"number", NumberTab, {}, {"ab_7.txt", "cd_8.txt"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tabs, TabPass,
+                         ::testing::Values(TabCase{"replace", ReplaceTab, {}, {"Rb.txt", "cd.txt"}},
+                                           TabCase{
+                                               "prefixSuffix", PrefixSuffixTab, {}, {"P_ab.txt", "P_cd.txt"}},
+                                           TabCase{"remove", RemoveTab, {}, {"ab.txt", "c.txt"}},
+                                           TabCase{"stripByPosition", StripTab, {}, {"b.txt", "d.txt"}},
+                                           TabCase{"stripCharacters", StripTab, "bc", {"a.txt", "d.txt"}},
+                                           TabCase{"changeCase", ChangeCaseTab, {}, {"AB.txt", "CD.txt"}},
+                                           TabCase{"number", NumberTab, {}, {"ab_7.txt", "cd_8.txt"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PreviewDispatch, aTabOutsideTheSixRunsNothing)
+TEST(RunOperation, aTabOutsideTheSixRunsNothing)
 {
   TempTree tree({QStringLiteral("ab.txt")});
   ItemList items = tree.items({QStringLiteral("ab.txt")});
   const RenameSettings settings = everyOperationSet();
   Renamer renamer(settings);
   for (qint64 tab : {qint64(-1), qint64(6), qint64(100)}) {
-    StringRows rows;
-    rows.addRow(QStringLiteral("untouched"));
-    runPreviewPass(renamer, items, tab, &rows);
-    EXPECT_EQ(rows.rows, QStringList{QStringLiteral("untouched")});
-    runApplyPass(renamer, items, tab);
+    EXPECT_TRUE(rowsOf(renamer, items, tab).isEmpty());
+    apply(renamer, items, tab);
     EXPECT_EQ(tree.listing(), QStringList{QStringLiteral("ab.txt")});
   }
 }
 
-TEST(PreviewDispatch, everyNumberPreviewCountsFromTheStartField)
+TEST(RunOperation, everyNumberPreviewCountsFromTheStartField)
 {
   TempTree tree({QStringLiteral("ab.txt"), QStringLiteral("cd.txt")});
   ItemList items = tree.items({QStringLiteral("ab.txt"), QStringLiteral("cd.txt")});
@@ -99,23 +113,21 @@ TEST(PreviewDispatch, everyNumberPreviewCountsFromTheStartField)
   Renamer renamer(settings);
   renamer.globalNumber = 42;
   for (int refresh = 0; refresh < 2; ++refresh) {
-    StringRows rows;
-    runPreviewPass(renamer, items, NumberTab, &rows);
-    EXPECT_EQ(rows.rows, (QStringList{"ab_7.txt", "cd_8.txt"}));
+    EXPECT_EQ(rowsOf(renamer, items, NumberTab), (QStringList{"ab_7.txt", "cd_8.txt"}));
   }
 }
 
-TEST(PreviewDispatch, applyOnAnEmptyListDoesNothing)
+TEST(RunOperation, anEmptyListLeavesTheRunningNumber)
 {
   ItemList none;
   const RenameSettings settings = everyOperationSet();
   Renamer renamer(settings);
   renamer.globalNumber = 42;
-  runApplyPass(renamer, none, NumberTab);
+  apply(renamer, none, NumberTab);
   EXPECT_EQ(renamer.globalNumber, 42);
 }
 
-TEST(PreviewDispatch, numberApplyStartsFromTheStartFieldAndRunsOnIntoFolders)
+TEST(RunOperation, numberStartsFromTheStartFieldAndRunsOnIntoFolders)
 {
   TempTree tree({QStringLiteral("x.txt"), QStringLiteral("F/y.txt")});
   ItemList items = tree.items({QStringLiteral("x.txt"), QStringLiteral("F")});
@@ -125,6 +137,6 @@ TEST(PreviewDispatch, numberApplyStartsFromTheStartFieldAndRunsOnIntoFolders)
   settings.renameOptionsPref = 1;
   Renamer renamer(settings);
   renamer.globalNumber = 42;
-  runApplyPass(renamer, items, NumberTab);
+  apply(renamer, items, NumberTab);
   EXPECT_EQ(tree.listing(), (QStringList{"F_2/", "F_2/y_3.txt", "x_1.txt"}));
 }
