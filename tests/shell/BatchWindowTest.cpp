@@ -263,7 +263,7 @@ void BatchWindowTest::previewIsRecomputedAfterTheButtonAndAfterUndo()
   QCOMPARE(h.itemRows(), QStringList({"Q1.txt", "Q2.txt"}));
   QCOMPARE(h.previewRows(), QStringList({"Q1.txt", "Q2.txt"}));
   QCOMPARE(kind(h, 0), PreviewModel::RowKind::Unchanged);
-  QVERIFY(!h.window()->updatePreview);
+  QVERIFY(!h.window()->session().isPreviewPending());
   QVERIFY(!report(h));
   QCOMPARE(note(h), QStringLiteral("2 items renamed."));
   h.tick();

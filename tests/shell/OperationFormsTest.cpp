@@ -91,8 +91,8 @@ private slots:
     QFETCH(int, tab);
     QFETCH(int, index);
     const ControlForm& c = controlForm(tab, index);
-    App app;
-    RenameWindow window(app);
+    RenameSession session;
+    RenameWindow window(session);
     preferenceClass record;
     record.resetToFirstRunDefaults();
     PreferencesWindow dialog(record);
