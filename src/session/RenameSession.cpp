@@ -97,8 +97,8 @@ PassHooks RenameSession::previewHooks()
       throw Abandoned{};
   };
   hooks.refused = [this](const FolderItem& item, const QString& reason) {
-    ++m_refusals.count;
-    m_refusals.lastReason = reason;
+    ++m_fillingRefusals.count;
+    m_fillingRefusals.lastReason = reason;
     if (m_fillingPreview)
       m_fillingPreview->noteRefused(item, reason);
   };
@@ -242,9 +242,9 @@ void RenameSession::refreshPreview()
   for (;;) {
     // Cleared before the pass, so that a change made while it yields asks again.
     m_previewWanted = false;
-    m_refusals = Refusals{};
     const int tab = int(m_settings.defaultTab);
-    m_refusals.tab = tab;
+    m_fillingRefusals = Refusals{};
+    m_fillingRefusals.tab = tab;
     const quint64 batches = m_batches;
     const quint64 requests = m_requests;
     m_requestsAtStart = requests;
@@ -265,6 +265,7 @@ void RenameSession::refreshPreview()
     if (batches != m_batches)
       continue;
     std::shared_ptr<const batch::PreviewPlan> shown = std::exchange(m_preview, std::move(plan));
+    m_refusals = m_fillingRefusals;
     emit previewPublished();
     // The rows shown before are freed apart from the reset, with events handled in between.
     handleEvents();

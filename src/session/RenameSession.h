@@ -170,6 +170,7 @@ private:
   batch::PreviewPlan* m_fillingPreview = nullptr;
   bool m_duplicates = false;
   Refusals m_refusals;
+  Refusals m_fillingRefusals; // of the preview being computed; shown once it is
 
   qsizetype m_refusedRows = 0;
   bool m_insideMatters = false;
