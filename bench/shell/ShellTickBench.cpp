@@ -55,7 +55,7 @@ void makeSetup()
   }
   setup->app = std::make_unique<qf::App>();
   setup->app->start();
-  setup->app->updateTimer.stop();
+  setup->app->session().setRefreshDelay(std::chrono::hours(24));
   for (int i = 0; i < itemCount; ++i)
     setup->app->openDocument(qf::FolderItem::fromPath(setup->files->filePath(
         QStringLiteral("Holiday photo %1 (draft).jpg").arg(i, 6, 10, QLatin1Char('0')))));
@@ -64,7 +64,7 @@ void makeSetup()
   tabs.oldText->setText(QStringLiteral(" (DRAFT)"));
   tabs.newText->setText(QStringLiteral(" final"));
   tabs.replaceOptions->setCurrentIndex(2);
-  setup->app->doUpdateFilelist();
+  setup->app->session().refresh();
   QCoreApplication::processEvents();
 }
 
@@ -72,7 +72,7 @@ void makeSetup()
 // view's layout and painting).
 void tick()
 {
-  setup->app->doUpdateFilelist();
+  setup->app->session().refresh();
   QCoreApplication::processEvents();
 }
 
@@ -80,7 +80,7 @@ void BM_IdleTick(benchmark::State& state)
 {
   for (auto _ : state) {
     tick();
-    benchmark::DoNotOptimize(setup->app->mainWindow()->updatePreview);
+    benchmark::DoNotOptimize(setup->app->mainWindow()->session().isPreviewPending());
   }
   state.counters["items"] = itemCount;
 }
@@ -119,7 +119,7 @@ void BM_PreviewTick(benchmark::State& state)
   double longestGap = 0;
   for (auto _ : state) {
     window.previewUpdateRequired();
-    longestGap = std::max(longestGap, longestGapMs([] { setup->app->doUpdateFilelist(); }));
+    longestGap = std::max(longestGap, longestGapMs([] { setup->app->session().refresh(); }));
   }
   state.counters["longest_gap_ms"] = longestGap;
   state.counters["items"] = itemCount;
@@ -133,7 +133,8 @@ public:
   PlainRefresh()
       : m_window(*setup->app->mainWindow()),
         m_view(m_window.findChild<qf::ItemListView*>(QStringLiteral("previewList"))),
-        m_verdicts(m_view->model()), m_renamer(m_window.liveSettings(), yieldingHooks())
+        m_verdicts(m_view->model()), m_renamer(m_window.liveSettings(), yieldingHooks()),
+        m_items(setup->app->session().items())
   {
   }
   ~PlainRefresh() { m_view->setModel(m_verdicts); }
@@ -143,7 +144,7 @@ public:
     m_view->setModel(&m_plain);
     m_window.rebuildItemView();
     qf::ListedNames rows;
-    qf::runOperation(m_renamer, setup->app->items, qf::ReplaceTab, rows);
+    qf::runOperation(m_renamer, m_items, qf::ReplaceTab, rows);
     m_plain.setStringList(rows.names);
     benchmark::DoNotOptimize(qf::containsDuplicates(rows.names, [] { QCoreApplication::processEvents(); }));
     m_window.updateListControls();
@@ -154,7 +155,7 @@ public:
   {
     m_view->setModel(m_verdicts);
     m_window.previewUpdateRequired();
-    setup->app->doUpdateFilelist();
+    setup->app->session().refresh();
   }
 
 private:
@@ -169,6 +170,8 @@ private:
   QAbstractItemModel* m_verdicts;
   QStringListModel m_plain;
   qf::Renamer m_renamer;
+  // A copy: the session hands out its list read-only, and a pass may reorder what it walks.
+  qf::ItemList m_items;
 };
 
 void BM_PreviewTickWithoutVerdicts(benchmark::State& state)
@@ -224,7 +227,7 @@ void BM_ApplyAndUndo(benchmark::State& state)
   window.progressDelay = 0;
   tabs.addBeforeField->setText(QStringLiteral("x "));
   tabs.setCurrentIndex(1);
-  setup->app->doUpdateFilelist();
+  setup->app->session().refresh();
   double applyGap = 0;
   double undoGap = 0;
   std::vector<double> apply;

@@ -17,9 +17,6 @@ App* s_instance = nullptr;
 App::App(QObject* parent) : QObject(parent)
 {
   s_instance = this;
-  updateTimer.setInterval(1000);
-  updateTimer.setSingleShot(false);
-  connect(&updateTimer, &QTimer::timeout, this, &App::timerTick);
   if (qApp) {
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -38,7 +35,6 @@ App::App(QObject* parent) : QObject(parent)
 
 App::~App()
 {
-  updateTimer.stop();
   m_window.reset();
   if (s_instance == this)
     s_instance = nullptr;
@@ -53,14 +49,15 @@ bool App::start()
 {
   // Set before the window opens, so that the update window the version check may show has it too.
   QGuiApplication::setWindowIcon(applicationIcon());
-  m_window = std::make_unique<RenameWindow>(*this);
+  m_window = std::make_unique<RenameWindow>(m_session);
+  connect(m_window.get(), &RenameWindow::quitRequested, this, &App::quit);
   m_window->open();
   installMenuBar(*m_window);
   m_window->placeAtStart();
   m_window->show();
   m_window->askAboutInterruptedBatch();
   // After the window: it never waits for the server, whose answer may bring the update window later.
-  if (m_preferences.nextVersionCheckTime != QLatin1String("0"))
+  if (preferences().nextVersionCheckTime != QLatin1String("0"))
     checkForNewVersion();
   if (quitApplication) {
     // The update window asked to end the program: what the window was opened with is kept.
@@ -69,7 +66,6 @@ bool App::start()
     return false;
   }
   m_started = true;
-  updateTimer.start();
   QGuiApplication::setQuitOnLastWindowClosed(true);
   return true;
 }
@@ -77,7 +73,7 @@ bool App::start()
 void App::checkForNewVersion()
 {
   if (versionCheck)
-    versionCheck(m_preferences, [this](bool leave) {
+    versionCheck(preferences(), [this](bool leave) {
       if (leave)
         leaveForDownload();
     });
@@ -90,9 +86,9 @@ void App::leaveForDownload()
   if (!m_started || !m_window)
     return;
   // A batch under way finishes first: ending the program in its middle would cut it short.
-  if (m_window->isApplying()) {
-    connect(m_window.get(), &RenameWindow::batchRunningChanged, this, [this] {
-      if (!m_window->isApplying())
+  if (m_session.isApplying()) {
+    connect(&m_session, &RenameSession::batchRunningChanged, this, [this] {
+      if (!m_session.isApplying())
         quit();
     });
     return;
@@ -100,43 +96,10 @@ void App::leaveForDownload()
   quit();
 }
 
-void App::timerTick()
-{
-  // A tick that falls due inside a refresh (while its pass yields) is skipped.
-  if (m_listRefreshRunning)
-    return;
-  doUpdateFilelist();
-}
-
-void App::doUpdateFilelist()
-{
-  if (!m_window)
-    return;
-  const bool wasRunning = m_listRefreshRunning;
-  m_listRefreshRunning = true;
-  m_window->rebuildItemView();
-  if (items.empty() || m_window->updatePreview)
-    m_window->doUpdatePreview();
-  m_window->updateListControls();
-  m_listRefreshRunning = wasRunning;
-}
-
 void App::openDocument(const ItemRef& item)
 {
   if (item && item->exists())
-    appendItem(item);
-}
-
-void App::appendItem(const ItemRef& item)
-{
-  items.push_back(item);
-  ++m_generation;
-}
-
-void App::clearItems()
-{
-  items.clear();
-  ++m_generation;
+    m_session.appendItem(item);
 }
 
 void App::quit()
@@ -149,15 +112,15 @@ void App::quit()
 void App::activate()
 {
   appActive = true;
-  if (m_window && m_window->hasListedRows())
-    m_window->showSortArrows(true);
+  if (m_window)
+    m_window->setApplicationActive(true);
 }
 
 void App::deactivate()
 {
   appActive = false;
   if (m_window)
-    m_window->showSortArrows(false);
+    m_window->setApplicationActive(false);
 }
 
 bool App::eventFilter(QObject* watched, QEvent* event)

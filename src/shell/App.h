@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application object: it owns what outlives a single window (the item list, the settings
-// record, the one-second timer, whether the application is frontmost) and ends the program.
+// The application object: it owns what outlives a single window (the rename session with the item
+// list and the settings record, whether the application is frontmost) and ends the program.
 #pragma once
 
 #include "platform/FolderItem.h"
+#include "session/RenameSession.h"
 #include "settings/Preferences.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -25,16 +25,15 @@ public:
   // The one App of the running program (the last one created), or nullptr.
   static App* instance();
 
-  // Start-up: creates the main window (which creates, loads and applies the settings record),
-  // shows it and starts the timer. False when the version check asked the program to end.
+  // Start-up: creates the main window (which has the session load the settings record and applies
+  // it), shows it. False when the version check asked the program to end.
   bool start();
 
   RenameWindow* mainWindow() const { return m_window.get(); }
+  // The session the main window shows: the item list, the settings, the preview and the batches.
+  RenameSession& session() { return m_session; }
   // The settings record, loaded by the main window when it is created.
-  preferenceClass& preferences() { return m_preferences; }
-
-  // The list refresh, run by every tick of the timer.
-  void doUpdateFilelist();
+  preferenceClass& preferences() { return m_session.preferences(); }
   // Asks the maker's server whether a newer version exists. Called once, by start() once the window
   // shows, unless the record's nextVersionCheckTime is "0"; the window never waits for the answer.
   void checkForNewVersion();
@@ -55,15 +54,6 @@ public:
   void activate();
   void deactivate();
 
-  // Changes of the item list go through these, so a drag can tell whether the list changed
-  // between its start and its drop.
-  void appendItem(const ItemRef& item);
-  void clearItems();
-  quint64 itemListGeneration() const { return m_generation; }
-  void noteItemListReordered() { ++m_generation; }
-
-  ItemList items;
-  QTimer updateTimer;
   bool appActive = true;
   bool quitApplication = false;
 
@@ -71,13 +61,10 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  void timerTick();
   void leaveForDownload();
 
-  preferenceClass m_preferences;
+  RenameSession m_session;
   std::unique_ptr<RenameWindow> m_window;
-  quint64 m_generation = 0;
-  bool m_listRefreshRunning = false;
   bool m_started = false;
 };
 

@@ -5,7 +5,8 @@
 #pragma once
 
 #include "batch/Batch.h"
-#include "shell/BatchTexts.h"
+#include "session/BatchTexts.h"
+#include "session/RenameSession.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -15,16 +16,16 @@ class QWidget;
 
 namespace qf {
 
-class BatchProgress {
+class BatchProgress final : public BatchWatch {
 public:
   BatchProgress(QWidget* window, texts::BatchKind kind, int delayMs);
-  ~BatchProgress();
+  ~BatchProgress() override;
   BatchProgress(const BatchProgress&) = delete;
   BatchProgress& operator=(const BatchProgress&) = delete;
 
   // Hooks for a batch: progress shown, events handled, Cancel asked.
-  batch::RunHooks hooks();
-  bool cancelled() const;
+  batch::RunHooks hooks() override;
+  bool cancelled() const override;
 
 private:
   void progress(qsizetype done, qsizetype total);

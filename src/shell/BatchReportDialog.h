@@ -5,7 +5,7 @@
 // the batch, "OK" closes the sheet.
 #pragma once
 
-#include "shell/BatchTexts.h"
+#include "session/BatchTexts.h"
 
 #include <QDialog>
 

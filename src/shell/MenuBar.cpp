@@ -2,12 +2,11 @@
 #include "shell/MenuBar.h"
 
 #include "rename/Tags.h"
+#include "session/BatchTexts.h"
+#include "session/RenameHistory.h"
 #include "shell/AboutWindow.h"
-#include "shell/App.h"
-#include "shell/BatchTexts.h"
 #include "shell/OperationForms.h"
 #include "shell/PreferencesWindow.h"
-#include "shell/RenameHistory.h"
 #include "shell/RenameWindow.h"
 
 #include <QAction>
@@ -88,7 +87,7 @@ void MenuBar::buildFileMenu()
   addSeparator(menu, QStringLiteral("FileSeparator"));
   QAction* quit = addItem(menu, QStringLiteral("FileQuit"), tr("Quit"), command(Qt::Key_Q));
   quit->setMenuRole(QAction::QuitRole);
-  connect(quit, &QAction::triggered, &m_window.app(), &App::quit);
+  connect(quit, &QAction::triggered, &m_window, &RenameWindow::quitRequested);
 }
 
 void MenuBar::buildEditMenu()
@@ -237,7 +236,7 @@ void MenuBar::FileAddFolders()
 void MenuBar::showPreferences()
 {
   // A sheet of the main window: the window takes no input until the dialog is closed.
-  PreferencesWindow dialog(m_window.app().preferences(), &m_window);
+  PreferencesWindow dialog(m_window.preferences(), &m_window);
   dialog.exec();
 }
 

@@ -22,18 +22,17 @@ QString unchangedReason()
 } // namespace
 
 PreviewModel::PreviewModel(QObject* parent)
-    : QAbstractListModel(parent), m_plan(std::make_unique<batch::PreviewPlan>())
+    : QAbstractListModel(parent), m_plan(std::make_shared<batch::PreviewPlan>())
 {
 }
 
 PreviewModel::~PreviewModel() = default;
 
-std::unique_ptr<batch::PreviewPlan> PreviewModel::publish(std::unique_ptr<batch::PreviewPlan> plan)
+void PreviewModel::publish(std::shared_ptr<const batch::PreviewPlan> plan)
 {
   beginResetModel();
   m_plan.swap(plan);
   endResetModel();
-  return plan;
 }
 
 PreviewModel::RowKind PreviewModel::kind(int row) const

@@ -27,9 +27,9 @@ public:
   explicit PreviewModel(QObject* parent = nullptr);
   ~PreviewModel() override;
 
-  // Shows plan in place of what was shown, in one reset, and hands back the plan shown before:
-  // freeing a long one takes a while, which the caller may keep apart from the reset.
-  std::unique_ptr<batch::PreviewPlan> publish(std::unique_ptr<batch::PreviewPlan> plan);
+  // Shows plan in place of what was shown, in one reset. The session holds the plan too: freeing a
+  // long one takes a while, which it keeps apart from the reset.
+  void publish(std::shared_ptr<const batch::PreviewPlan> plan);
   const batch::PreviewPlan& plan() const { return *m_plan; }
 
   RowKind kind(int row) const;
@@ -41,7 +41,7 @@ public:
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-  std::unique_ptr<batch::PreviewPlan> m_plan;
+  std::shared_ptr<const batch::PreviewPlan> m_plan;
 };
 
 } // namespace qf

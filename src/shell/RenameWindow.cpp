@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/RenameWindow.h"
 
-#include "batch/Batch.h"
-#include "itemlist/Duplicates.h"
 #include "itemlist/ItemSort.h"
 #include "itemlist/Operations.h"
-#include "itemlist/Reorder.h"
-#include "platform/NativeName.h"
 #include "rename/NumberRules.h"
 #include "rename/PatternReplacer.h"
 #include "rename/StripCharacters.h"
-#include "settings/Preferences.h"
-#include "shell/App.h"
 #include "shell/BusyIndicator.h"
 #include "shell/ItemListModel.h"
 #include "shell/ItemListView.h"
@@ -19,7 +13,6 @@
 #include "shell/PictureButton.h"
 #include "shell/Pictures.h"
 #include "shell/PreviewModel.h"
-#include "shell/RenameHistory.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,14 +35,6 @@ namespace qf {
 
 namespace {
 
-// Lets the window handle what is waiting while a pass works through a long list.
-PassHooks yieldingHooks()
-{
-  PassHooks hooks;
-  hooks.yield = [] { QCoreApplication::processEvents(); };
-  return hooks;
-}
-
 // A stored row that names no row of the popup selects its first row.
 int validRow(const QComboBox* popup, qint64 row)
 {
@@ -62,9 +47,7 @@ constexpr int minimumContentHeight = 430;
 
 } // namespace
 
-RenameWindow::RenameWindow(App& app, QWidget* parent)
-    : QMainWindow(parent), m_app(app), m_renamer(m_settings, yieldingHooks()),
-      m_previewRenamer(m_settings, yieldingHooks())
+RenameWindow::RenameWindow(RenameSession& session, QWidget* parent) : QMainWindow(parent), m_session(session)
 {
   setObjectName(QStringLiteral("RenameWindow"));
   setWindowTitle(QStringLiteral("Quillfern"));
@@ -82,18 +65,17 @@ RenameWindow::RenameWindow(App& app, QWidget* parent)
       if (page.form().controls[i].kind == ControlKind::Text)
         m_tagFields.push_back(qobject_cast<QLineEdit*>(page.controls()[i]));
   buildStatusBar();
-  m_settings = controlsState();
+  m_session.settings() = controlsState();
   connectControls();
+  connectSession();
   pane->installEventFilter(this);
   pane->resize(contentWidth, contentHeight);
   layoutPane(contentWidth, contentHeight);
 }
 
-RenameWindow::~RenameWindow() = default;
-
-preferenceClass& RenameWindow::preferences() const
+RenameWindow::~RenameWindow()
 {
-  return m_app.preferences();
+  m_session.watchBatch = nullptr;
 }
 
 void RenameWindow::buildLowerHalf(QWidget* pane)
@@ -147,7 +129,7 @@ void RenameWindow::buildLowerHalf(QWidget* pane)
   m_fileList = new ItemListView(pane);
   m_fileList->setObjectName(QStringLiteral("fileList"));
   m_fileList->setAccessibleName(tr("Items to be renamed:"));
-  m_itemModel = new ItemListModel(m_app.items, this);
+  m_itemModel = new ItemListModel(m_session.items(), this);
   m_itemModel->setObjectName(QStringLiteral("fileListModel"));
   m_fileList->setModel(m_itemModel);
   m_fileList->setEmptyHint(tr("Drop files and folders here, or choose File > Add Files…"));
@@ -237,7 +219,7 @@ RenameSettings RenameWindow::controlsState() const
   const OperationTabs& t = *m_tabs;
   RenameSettings s;
   s.defaultTab = t.currentIndex();
-  s.useMostRecent = m_settings.useMostRecent;
+  s.useMostRecent = m_session.settings().useMostRecent;
   s.renameOptionsPref = m_folderPopup->currentIndex();
   t.pages().take(s);
   return s;
@@ -248,7 +230,7 @@ void RenameWindow::connectControls()
   OperationTabs& t = *m_tabs;
   // Every control writes its setting the moment it changes, and marks the preview.
   t.pages().onChange(this, [this](const ControlForm& form, QWidget* control) {
-    takeSetting(form, control, m_settings);
+    takeSetting(form, control, m_session.settings());
     previewUpdateRequired();
   });
   // After the settings above are written: what the pattern fields show follows them.
@@ -274,9 +256,9 @@ void RenameWindow::connectControls()
   for (int tab = 0; tab < m_tabs->count(); ++tab) {
     connect(m_tabs->actionButton(tab), &QPushButton::clicked, this,
             [this, tab] { actionButtonPressed(tab); });
-    connect(m_tabs->quitButton(tab), &QPushButton::clicked, &m_app, &App::quit);
+    connect(m_tabs->quitButton(tab), &QPushButton::clicked, this, &RenameWindow::quitRequested);
   }
-  connect(m_clearItemsButton, &QPushButton::clicked, this, &RenameWindow::clearItemsButtonPressed);
+  connect(m_clearItemsButton, &QPushButton::clicked, &m_session, &RenameSession::clearItems);
   connect(m_sortAscending, &PictureButton::pressed, this, [this] { sortByPopup(false); });
   connect(m_sortDescending, &PictureButton::pressed, this, [this] { sortByPopup(true); });
 
@@ -289,17 +271,13 @@ void RenameWindow::connectControls()
 
 void RenameWindow::open()
 {
-  preferenceClass& record = m_app.preferences();
-  record = preferenceClass{};
-  record.resetToFirstRunDefaults();
-  record.load();
-  applySettings(record.settings);
+  applySettings(m_session.loadPreferences().settings);
 }
 
 void RenameWindow::applySettings(const RenameSettings& r)
 {
   OperationTabs& t = *m_tabs;
-  m_settings.useMostRecent = r.useMostRecent;
+  m_session.settings().useMostRecent = r.useMostRecent;
   m_folderPopup->setCurrentIndex(validRow(m_folderPopup, r.renameOptionsPref));
   t.pages().show(r);
 
@@ -330,7 +308,7 @@ void RenameWindow::focusTab(int index)
 
 void RenameWindow::tabChanged(int index)
 {
-  m_settings.defaultTab = index;
+  m_session.settings().defaultTab = index;
   focusTab(index);
   if (index == NumberTab)
     updateTextLabel();
@@ -345,7 +323,7 @@ void RenameWindow::updateTextLabel()
 
 void RenameWindow::folderPopupChanged(int row)
 {
-  m_settings.renameOptionsPref = row;
+  m_session.settings().renameOptionsPref = row;
   const OperationInfo& operation = operations[std::size_t(m_tabs->currentIndex())];
   if (!operation.inFoldersField.empty())
     m_tabs->pages()[operation.tab].controlShowing(operation.inFoldersField)->setEnabled(entersFolders(row));
@@ -388,7 +366,7 @@ void RenameWindow::updatePatternChecks()
   for (const OperationInfo& operation : operations)
     if (operation.patternCheck)
       showPatternCheck(operation.tab, t.patternField(operation.tab), t.patternError(operation.tab),
-                       operation.patternCheck(m_settings));
+                       operation.patternCheck(m_session.settings()));
 }
 
 // A pattern that does not compile: its error beside the field, as the field's tooltip and for
@@ -401,11 +379,11 @@ void RenameWindow::showPatternCheck(int tab, QLineEdit* field, QLabel* message, 
   field->setToolTip(error);
   field->setAccessibleDescription(error);
   QString shown = error;
-  if (check.ok && m_previewRefusals > 0 && m_previewRefusalsTab == tab && m_tabs->currentIndex() == tab)
-    shown =
-        m_previewRefusals == 1
-            ? tr("One name is left as it is: %1.").arg(m_previewRefusal)
-            : tr("%n names are left as they are: %1.", nullptr, int(m_previewRefusals)).arg(m_previewRefusal);
+  const RenameSession::Refusals& refusals = m_session.previewRefusals();
+  if (check.ok && refusals.count > 0 && refusals.tab == tab && m_tabs->currentIndex() == tab)
+    shown = refusals.count == 1
+                ? tr("One name is left as it is: %1.").arg(refusals.lastReason)
+                : tr("%n names are left as they are: %1.", nullptr, refusals.count).arg(refusals.lastReason);
   message->setText(shown);
   message->setVisible(!shown.isEmpty());
   if (!isApplying())
@@ -414,9 +392,11 @@ void RenameWindow::showPatternCheck(int tab, QLineEdit* field, QLabel* message, 
 
 void RenameWindow::rebuildItemView()
 {
-  // A rebuild now would cancel a row the user is pressing or dragging; the next tick catches up.
-  if (m_fileList->isHoldingRow())
+  // A rebuild now would cancel a row the user is pressing or dragging; the next refresh catches up.
+  if (m_fileList->isHoldingRow()) {
+    m_session.scheduleRefresh();
     return;
+  }
   m_itemModel->rebuild();
 }
 
@@ -426,9 +406,9 @@ void RenameWindow::updateListControls()
   m_clearItemsButton->setEnabled(hasRows);
   m_sortFieldSelection->setEnabled(hasRows);
   if (hasRows) {
-    if (m_app.appActive && m_sortAscending->picture() != &Pictures::upArrowEnabled())
+    if (m_appActive && m_sortAscending->picture() != &Pictures::upArrowEnabled())
       showSortArrows(true);
-    else if (!m_app.appActive && m_sortAscending->picture() != &Pictures::upArrowDisabled())
+    else if (!m_appActive && m_sortAscending->picture() != &Pictures::upArrowDisabled())
       showSortArrows(false);
   } else if (m_sortAscending->picture() != &Pictures::upArrowDisabled()) {
     showSortArrows(false);
@@ -451,56 +431,31 @@ bool RenameWindow::hasListedRows() const
   return m_itemModel->rowCount() > 0;
 }
 
+void RenameWindow::setApplicationActive(bool active)
+{
+  m_appActive = active;
+  if (!active)
+    showSortArrows(false);
+  else if (hasListedRows())
+    showSortArrows(true);
+}
+
 void RenameWindow::sortByPopup(bool descending)
 {
   const int row = m_sortFieldSelection->currentIndex();
-  if (row < 0 || row >= int(sortKeys.size()))
-    return;
-  changeItemList([this, field = sortKeys[std::size_t(row)].field, descending] {
-    sortItems(m_app.items, field, descending);
-    m_app.noteItemListReordered();
-    m_app.doUpdateFilelist();
-    doUpdatePreview();
-  });
-}
-
-void RenameWindow::changeItemList(std::function<void()> change)
-{
-  if (isApplying())
-    m_deferredChanges.push_back(std::move(change));
-  else
-    change();
-}
-
-void RenameWindow::clearItemsButtonPressed()
-{
-  changeItemList([this] {
-    m_app.clearItems();
-    previewUpdateRequired();
-  });
+  if (row >= 0 && row < int(sortKeys.size()))
+    m_session.sortItems(sortKeys[std::size_t(row)].field, descending);
 }
 
 void RenameWindow::urlsDropped(const QList<QUrl>& urls)
 {
-  for (const QUrl& url : urls) {
-    if (!url.isLocalFile())
-      continue;
-    const QString host = url.host();
-    if (!host.isEmpty() && host != QLatin1String("localhost"))
-      continue;
-    // The path's own bytes, so a name that is not valid UTF-8 reaches the file layer unchanged.
-    const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-    const ItemRef item = FolderItem::fromNativePath(path);
-    if (item && item->exists())
-      m_app.appendItem(item);
-  }
-  previewUpdateRequired();
+  m_session.addUrls(urls);
 }
 
 void RenameWindow::rowPressed(int row)
 {
   dragOriginalPosn = row;
-  m_dragGeneration = m_app.itemListGeneration();
+  m_dragGeneration = m_session.itemListGeneration();
 }
 
 // The view reports the place before the move; the item list wants the place after it.
@@ -509,26 +464,18 @@ void RenameWindow::rowDropped(int insertionRow)
   const qsizetype from = dragOriginalPosn;
   const qsizetype to = insertionRow > from ? insertionRow - 1 : insertionRow;
   dragFinalPosn = to;
-  const quint64 generation = m_dragGeneration;
-  changeItemList([this, from, to, generation] {
-    // A list that changed since the row was pressed no longer has the pressed item at that place.
-    if (m_app.itemListGeneration() == generation && moveItem(m_app.items, from, to))
-      m_app.noteItemListReordered();
-    previewUpdateRequired();
-  });
+  m_session.moveItem(from, to, m_dragGeneration);
 }
 
 void RenameWindow::saveSettings()
 {
-  if (m_settingsSaved)
-    return;
-  m_settingsSaved = true;
-  m_app.preferences().save(m_settings);
+  m_session.saveSettings();
 }
 
 void RenameWindow::closeEvent(QCloseEvent* event)
 {
   m_closing = true;
+  m_session.close();
   saveSettings();
   event->accept();
 }

@@ -1,20 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: the six operation tabs above, the item list and its preview below. It holds
-// the live settings block, which every control writes the moment it changes and the passes read
-// by reference while they run.
+// The main window: the six operation tabs above, the item list and its preview below. Its controls
+// write the session's live settings the moment they change; what the lists, the count line and the
+// reports show comes from the session's signals.
 #pragma once
 
-#include "batch/Batch.h"
-#include "batch/PreviewPlan.h"
-#include "rename/Renamer.h"
-#include "settings/RenameSettings.h"
-#include "shell/BatchTexts.h"
+#include "session/RenameSession.h"
 
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
 
-#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -27,7 +22,6 @@ namespace qf {
 
 struct PatternCheck;
 
-class App;
 class BusyIndicator;
 class ItemListModel;
 class ItemListView;
@@ -35,12 +29,11 @@ class OperationTabs;
 class PictureButton;
 class PreviewModel;
 class RenameHistory;
-class preferenceClass;
 
 class RenameWindow : public QMainWindow {
   Q_OBJECT
 public:
-  explicit RenameWindow(App& app, QWidget* parent = nullptr);
+  explicit RenameWindow(RenameSession& session, QWidget* parent = nullptr);
   ~RenameWindow() override;
 
   // The opening sequence: a new settings record is created and loaded, the version check may run,
@@ -49,8 +42,8 @@ public:
   // Size and place for the first showing: the content area 600 x 500, centred on the main screen.
   void placeAtStart();
 
-  App& app() const { return m_app; }
-  preferenceClass& preferences() const;
+  RenameSession& session() const { return m_session; }
+  preferenceClass& preferences() const { return m_session.preferences(); }
 
   // The operation tabs and their controls.
   OperationTabs* tabs() const { return m_tabs; }
@@ -68,17 +61,14 @@ public:
   void stripMacCharacters();
 
   // The settings on show; the passes read them while they run.
-  const RenameSettings& liveSettings() const { return m_settings; }
+  const RenameSettings& liveSettings() const { return m_session.settings(); }
   // The settings as the controls show them, read afresh (the live block always equals it).
   RenameSettings controlsState() const;
-  qint64 globalNumber() const { return m_renamer.globalNumber; }
+  qint64 globalNumber() const { return m_session.globalNumber(); }
 
-  // Marks the preview as out of date; the next tick recomputes it. The note on the last rename
+  // Asks the session for a new preview; the next refresh computes it. The note on the last rename
   // goes: it spoke of the lists as they were.
-  void previewUpdateRequired();
-  // The preview refresh: the tab's pass into a plan (under folder scopes 1 and 2 the folders'
-  // contents too), its verdicts, then the duplicate check and the count line.
-  void doUpdatePreview();
+  void previewUpdateRequired() { m_session.requestPreview(); }
   // The list refresh's part in the window: the item view rebuilt, then the controls that need a
   // non-empty list enabled or disabled.
   void rebuildItemView();
@@ -86,13 +76,15 @@ public:
   // The sort arrows' pictures for an active or inactive application.
   void showSortArrows(bool enabledPictures);
   bool hasListedRows() const;
+  // The application became frontmost or left it: the sort arrows follow.
+  void setApplicationActive(bool active);
 
   // Sorts the item list by the popup's row, then refreshes both lists at once.
   void sortByPopup(bool descending);
 
   // True while a pass started by an action button is renaming items.
-  bool isApplying() const { return m_applyDepth > 0; }
-  bool isRefreshingPreview() const { return m_previewRunning; }
+  bool isApplying() const { return m_session.isApplying(); }
+  bool isRefreshingPreview() const { return m_session.isRefreshingPreview(); }
 
   // Writes the settings record; the first call only, however the program ends.
   void saveSettings();
@@ -105,11 +97,10 @@ public:
   // Asks once, when the window opens, what to do with a batch the journal says was interrupted.
   void askAboutInterruptedBatch();
   // What undo and redo would act on, from the journal shared with quillfern-cli.
-  RenameHistory& renameHistory() const { return *m_history; }
+  RenameHistory& renameHistory() const { return m_session.history(); }
   // How long a batch runs before its progress sheet shows, in milliseconds.
   int progressDelay = 500;
 
-  bool updatePreview = false;
   qsizetype dragOriginalPosn = 0;
   qsizetype dragFinalPosn = 0;
 
@@ -117,6 +108,8 @@ signals:
   void activeFieldChanged();
   // A batch started or ended: undo and redo are not offered while one runs.
   void batchRunningChanged();
+  // A "Quit" button or Escape: the program is asked to end.
+  void quitRequested();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -128,6 +121,7 @@ private:
   void layoutPane(int width, int height);
   void connectControls();
   void applySettings(const RenameSettings& record);
+  void connectSession();
   void setActiveField(QLineEdit* field);
   // What the Replace and Remove fields show of their patterns, and their buttons' enabled state.
   void updatePatternChecks();
@@ -139,31 +133,20 @@ private:
   void folderPopupChanged(int row);
 
   void actionButtonPressed(int tab);
-  // The batches of the window: buttons held while one runs, and what follows its end.
-  void beginBatch(QPushButton* quit);
-  void endBatch(QPushButton* quit);
-  // number: the batch the report of a batch offers to undo; 0 for whichever the history's rules pick.
-  void runJournalBatch(texts::BatchKind kind, qint64 number = 0);
-  void batchFinished(texts::BatchKind kind, const batch::BatchReport& report);
+  // The buttons wait while a batch runs; what follows its end.
+  void batchRunningChangedInSession();
+  void showBatchFinished(texts::BatchKind kind, const batch::BatchReport& report);
   void buildStatusBar();
-  // The count line from the published preview, the count inside listed folders included.
-  void noteVerdicts(const batch::PreviewPlan& plan);
+  void previewPublished();
+  void previewFinished();
+  void previewOutdated();
   void updateCountLine();
   void showPreviewRowReason();
-  void clearItemsButtonPressed();
   void urlsDropped(const QList<QUrl>& urls);
   void rowPressed(int row);
   void rowDropped(int insertionRow);
-  // Runs now, or, while an apply pass is renaming, once it has finished: a pass must never see
-  // the list it walks reordered or emptied under it.
-  void changeItemList(std::function<void()> change);
 
-  App& m_app;
-  RenameSettings m_settings;
-  // The action buttons' passes and the preview's have a renamer each: a button may be pressed
-  // while a preview refresh yields, and the two must not share the Number pass's running number.
-  Renamer m_renamer;
-  Renamer m_previewRenamer;
+  RenameSession& m_session;
 
   OperationTabs* m_tabs = nullptr;
   QPushButton* m_clearItemsButton = nullptr;
@@ -183,31 +166,15 @@ private:
   QLabel* m_duplicatesWarning = nullptr;
   QLabel* m_countLine = nullptr;
   QLabel* m_batchNote = nullptr;
-  RenameHistory* m_history = nullptr;
   ItemListModel* m_itemModel = nullptr;
   PreviewModel* m_previewModel = nullptr;
 
   QPointer<QLineEdit> m_activeField;
   std::vector<QLineEdit*> m_tagFields;
   quint64 m_dragGeneration = 0;
-  int m_applyDepth = 0;
-  bool m_previewRunning = false;
-  bool m_settingsSaved = false;
-  // Names the last preview could not compute a new name for, and the tab it was made for.
-  int m_previewRefusals = 0;
-  QString m_previewRefusal; // the last one's reason
-  int m_previewRefusalsTab = -1;
-  std::vector<std::function<void()>> m_deferredChanges;
-  // Counts the batches the window ran: a refresh that yielded to one computed names that are gone.
-  quint64 m_batches = 0;
-  // Items the batches refused for want of permission: each preview looks at them again, for a lock
-  // that their folder's listing does not show.
-  QSet<QByteArray> m_deniedItems;
-  // The count line: refused rows, and under folder scopes 1 and 2 the count inside listed folders,
-  // both from the published preview's plan.
-  qsizetype m_refusedRows = 0;
-  bool m_insideMatters = false;
-  std::optional<batch::InsideCount> m_inside;
+  // The "Quit" button of the tab whose batch runs: it waits for the batch.
+  QPointer<QPushButton> m_batchQuit;
+  bool m_appActive = true;
   bool m_closing = false;
 };
 

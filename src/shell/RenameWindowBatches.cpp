@@ -1,21 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's side of rename batches: the preview's verdicts and the count line, the count
-// inside listed folders, the action buttons' batch with its progress and report, undo and redo,
-// and the question about an interrupted batch. Everything shown comes from the batch core's plan,
-// verdicts and journal; the window keeps no copy of them.
+// The main window's side of the session: the preview and its busy wheel, the count line and the
+// note on the last batch, the buttons held while a batch runs, its progress sheet and report, and
+// the question about an interrupted batch. Everything shown comes from the session.
 #include "shell/RenameWindow.h"
 
-#include "itemlist/Duplicates.h"
-#include "itemlist/Operations.h"
-#include "platform/NativeName.h"
-#include "shell/App.h"
+#include "session/RenameHistory.h"
 #include "shell/BatchProgress.h"
 #include "shell/BatchReportDialog.h"
 #include "shell/BusyIndicator.h"
 #include "shell/ItemListView.h"
 #include "shell/OperationTabs.h"
 #include "shell/PreviewModel.h"
-#include "shell/RenameHistory.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -27,18 +22,8 @@
 
 namespace qf {
 
-namespace {
-
-void handleEvents()
-{
-  QCoreApplication::processEvents();
-}
-
-} // namespace
-
 void RenameWindow::buildStatusBar()
 {
-  m_history = new RenameHistory(batch::JournalStore(), this);
   QStatusBar* bar = statusBar();
   bar->setObjectName(QStringLiteral("statusBar"));
   m_countLine = new QLabel(bar);
@@ -61,79 +46,54 @@ void RenameWindow::buildStatusBar()
   // quillfern-cli may have undone or redone a batch while the window was in the background.
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive)
-      m_history->refresh();
+      renameHistory().refresh();
   });
 }
 
-void RenameWindow::previewUpdateRequired()
+void RenameWindow::connectSession()
 {
-  updatePreview = true;
+  RenameSession& session = m_session;
+  session.watchBatch = [this](texts::BatchKind kind) -> std::unique_ptr<BatchWatch> {
+    return std::make_unique<BatchProgress>(this, kind, progressDelay);
+  };
+  connect(&session, &RenameSession::itemListChanged, this, [this] {
+    rebuildItemView();
+    updateListControls();
+  });
+  connect(&session, &RenameSession::previewOutdated, this, &RenameWindow::previewOutdated);
+  connect(&session, &RenameSession::previewStarted, m_previewBusy, &QWidget::show);
+  connect(&session, &RenameSession::previewPublished, this, &RenameWindow::previewPublished);
+  connect(&session, &RenameSession::previewFinished, this, &RenameWindow::previewFinished);
+  connect(&session, &RenameSession::countChanged, this, &RenameWindow::updateCountLine);
+  connect(&session, &RenameSession::batchRunningChanged, this, &RenameWindow::batchRunningChangedInSession);
+  connect(&session, &RenameSession::batchFinished, this, &RenameWindow::showBatchFinished);
+}
+
+// The note on the last batch spoke of the lists as they were.
+void RenameWindow::previewOutdated()
+{
   if (!m_batchNote->isHidden()) {
     m_batchNote->hide();
     updateCountLine();
   }
 }
 
-void RenameWindow::doUpdatePreview()
+void RenameWindow::previewPublished()
 {
-  // Never two refreshes at once: one asked for while another runs (a sort during its yield)
-  // leaves the mark, and a later tick computes the preview again.
-  if (m_previewRunning) {
-    updatePreview = true;
-    return;
-  }
-  // While items are being renamed the preview keeps what it showed before the button was pressed:
-  // a preview of half-renamed items would show names the rename will not give. Marks stay for later.
-  if (isApplying())
-    return;
-  m_previewRunning = true;
-  m_previewBusy->show();
-  for (;;) {
-    // Cleared before the pass, so that a change made while it yields marks the preview again.
-    updatePreview = false;
-    m_previewRefusalsTab = m_tabs->currentIndex();
-    const quint64 batches = m_batches;
-    auto plan = std::make_unique<batch::PreviewPlan>();
-    plan->reserve(qsizetype(m_app.items.size()));
-    runOperation(m_previewRenamer, m_app.items, m_tabs->currentIndex(), *plan);
-    m_previewRefusals = int(plan->patternRefusals());
-    m_previewRefusal = plan->lastPatternRefusal();
-    plan->lookCloserAt(m_deniedItems);
-    plan->judge(handleEvents);
-    // A batch that ran while this refresh yielded renamed items: what was computed shows old names.
-    if (batches != m_batches)
-      continue;
-    std::unique_ptr<batch::PreviewPlan> shown = m_previewModel->publish(std::move(plan));
-    // The rows shown before are freed apart from the reset, with events handled in between.
-    handleEvents();
-    shown.reset();
-    handleEvents();
-    updatePatternChecks();
-    // The published rows stay as they are until this refresh ends, so the check may yield too. It
-    // compares the rows with a new name, as the preview showed them before it had a row per item.
-    m_duplicatesWarning->setVisible(containsDuplicates(m_previewModel->plan().newNames(), handleEvents));
-    if (batches == m_batches)
-      break;
-  }
-  noteVerdicts(m_previewModel->plan());
-  m_previewBusy->hide();
-  m_previewRunning = false;
-  showPreviewRowReason();
+  m_previewModel->publish(m_session.sharedPreview());
+  updatePatternChecks();
 }
 
-void RenameWindow::noteVerdicts(const batch::PreviewPlan& plan)
+void RenameWindow::previewFinished()
 {
-  m_refusedRows = plan.refusedRows();
-  const qint64 scope = m_settings.renameOptionsPref;
-  m_insideMatters = entersFolders(scope) && plan.listsFolders();
-  // The preview's walk went into the listed folders: its plan is the one the button would run.
-  m_inside = plan.insideCount();
-  updateCountLine();
+  m_duplicatesWarning->setVisible(m_session.previewHasDuplicates());
+  m_previewBusy->hide();
+  showPreviewRowReason();
 }
 
 void RenameWindow::updateCountLine()
 {
-  const QString line = texts::countLine(m_refusedRows, m_insideMatters, m_inside);
+  const QString line = m_session.countLine();
   m_countLine->setText(line);
   // The note on the last batch has the line to itself until the next change: it says as much.
   m_countLine->setVisible(!line.isEmpty() && m_batchNote->isHidden());
@@ -152,114 +112,45 @@ void RenameWindow::showPreviewRowReason()
     statusBar()->clearMessage();
 }
 
-void RenameWindow::beginBatch(QPushButton* quit)
+// Every action button waits for a batch: a second pass over the same list would rename the items
+// again, in an order nobody chose.
+void RenameWindow::batchRunningChangedInSession()
 {
-  ++m_applyDepth;
-  m_renameBusy->show();
-  // Every action button waits for this batch: a second pass over the same list would rename the
-  // items again, in an order nobody chose.
+  const bool running = m_session.isApplying();
+  m_renameBusy->setVisible(running);
   for (int i = 0; i < m_tabs->count(); ++i)
-    m_tabs->actionButton(i)->setEnabled(false);
-  if (quit)
-    quit->setEnabled(false);
-  emit batchRunningChanged();
-}
-
-void RenameWindow::endBatch(QPushButton* quit)
-{
-  m_renameBusy->hide();
-  for (int i = 0; i < m_tabs->count(); ++i)
-    m_tabs->actionButton(i)->setEnabled(true);
-  if (quit)
-    quit->setEnabled(true);
-  --m_applyDepth;
-  // A tab whose pattern does not compile keeps its button disabled.
-  updatePatternChecks();
-  if (!isApplying()) {
-    std::vector<std::function<void()>> pending;
-    pending.swap(m_deferredChanges);
-    for (const auto& change : pending)
-      change();
+    m_tabs->actionButton(i)->setEnabled(!running);
+  if (m_batchQuit)
+    m_batchQuit->setEnabled(!running);
+  if (!running) {
+    m_batchQuit = nullptr;
+    // A tab whose pattern does not compile keeps its button disabled.
+    updatePatternChecks();
   }
   emit batchRunningChanged();
 }
 
 void RenameWindow::actionButtonPressed(int tab)
 {
-  if (m_app.items.empty() || isApplying())
+  if (m_session.items().empty() || isApplying())
     return;
-  QPushButton* quit = m_tabs->quitButton(tab);
-  beginBatch(quit);
-  batch::BatchReport report;
-  {
-    BatchProgress progress(this, texts::BatchKind::Apply, progressDelay);
-    // Planned and checked whole, journaled, then renamed: the list shows the items' new names.
-    batch::Plan plan = batch::collectPlan(m_renamer, m_app.items, tab);
-    if (progress.cancelled())
-      report.cancelled = true; // before the first rename: nothing renamed, nothing journaled
-    else
-      report = batch::runBatch(plan, m_history->store(), progress.hooks(), &m_app.items);
-    // Items the pass could compute no new name for are reported with the refusals.
-    std::vector<batch::Outcome> unnamed;
-    for (const batch::Unnamed& u : plan.unnamed)
-      unnamed.push_back({native::parentOf(u.item->nativePath()), u.item->nativeName(), QString(),
-                         renameFailure(RenameError::Other, {}, u.reason)});
-    report.refused.insert(report.refused.begin(), unnamed.begin(), unnamed.end());
-  }
-  // The plan of a long batch takes a while to free: the window handles its events first.
-  handleEvents();
-  endBatch(quit);
-  batchFinished(texts::BatchKind::Apply, report);
+  m_batchQuit = m_tabs->quitButton(tab);
+  m_session.apply(tab);
 }
 
 void RenameWindow::undoRename()
 {
-  runJournalBatch(texts::BatchKind::Undo);
+  m_session.undo();
 }
 
 void RenameWindow::redoRename()
 {
-  runJournalBatch(texts::BatchKind::Redo);
+  m_session.redo();
 }
 
-void RenameWindow::runJournalBatch(texts::BatchKind kind, qint64 number)
+// After every batch the window says what happened.
+void RenameWindow::showBatchFinished(texts::BatchKind kind, const batch::BatchReport& report)
 {
-  if (isApplying())
-    return;
-  beginBatch(nullptr);
-  batch::BatchReport report;
-  {
-    BatchProgress progress(this, kind, progressDelay);
-    const batch::RunHooks hooks = progress.hooks();
-    const batch::JournalStore& store = m_history->store();
-    report = kind == texts::BatchKind::Undo && number > 0 ? batch::undoBatch(store, number, hooks)
-             : kind == texts::BatchKind::Undo             ? batch::undoLatest(store, hooks)
-             : kind == texts::BatchKind::Redo             ? batch::redoLatest(store, hooks)
-                                                          : batch::finishLatest(store, hooks);
-    handleEvents();
-    batch::followMoves(m_app.items, report.moved, report.foldersMoved);
-  }
-  handleEvents();
-  endBatch(nullptr);
-  batchFinished(kind, report);
-}
-
-// After every batch: the lists show the items as they are now, at once; the Edit menu follows the
-// journal; and the window says what happened.
-void RenameWindow::batchFinished(texts::BatchKind kind, const batch::BatchReport& report)
-{
-  ++m_batches;
-  // A look per item at every preview: a few are worth it, a folder's worth is not (its folder's own
-  // refusal is found by one look anyway).
-  constexpr qsizetype deniedKept = 1000;
-  for (const batch::Outcome& o : report.refused)
-    if (o.result.error == RenameError::Permission && m_deniedItems.size() < deniedKept)
-      m_deniedItems.insert(native::joined(o.folder, o.from));
-  m_history->noteBatch(kind, report);
-  rebuildItemView();
-  doUpdatePreview();
-  updateListControls();
-
   m_batchNote->setText(texts::batchNote(kind, report));
   m_batchNote->show();
   updateCountLine();
@@ -270,15 +161,14 @@ void RenameWindow::batchFinished(texts::BatchKind kind, const batch::BatchReport
   auto* dialog = new BatchReportDialog(kind, report, kind != texts::BatchKind::Undo, this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   // The report's Undo reverses the batch it reports, never another that has come since.
-  connect(dialog, &BatchReportDialog::undoRequested, this,
-          [this](qint64 number) { runJournalBatch(texts::BatchKind::Undo, number); });
+  connect(dialog, &BatchReportDialog::undoRequested, this, [this](qint64 number) { m_session.undo(number); });
   dialog->open();
 }
 
 void RenameWindow::askAboutInterruptedBatch()
 {
-  m_history->refresh();
-  const std::optional<batch::HistoryEntry>& interrupted = m_history->pending().interrupted;
+  renameHistory().refresh();
+  const std::optional<batch::HistoryEntry>& interrupted = renameHistory().pending().interrupted;
   if (!interrupted)
     return;
   auto* box = new QMessageBox(this);
@@ -302,9 +192,9 @@ void RenameWindow::askAboutInterruptedBatch()
   box->setAttribute(Qt::WA_DeleteOnClose);
   connect(box, &QMessageBox::buttonClicked, this, [this, undo, finish](QAbstractButton* chosen) {
     if (chosen == undo)
-      runJournalBatch(texts::BatchKind::Undo);
+      m_session.undo();
     else if (chosen == finish)
-      runJournalBatch(texts::BatchKind::Finish);
+      m_session.finishInterrupted();
   });
   box->open();
 }

@@ -53,8 +53,8 @@ int main(int argc, char** argv)
     return 2;
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   QTemporaryDir photos;
-  const QStringList listed = {"IMG_0041.JPG", "IMG_0042.JPG", ".thumbnails", "IMG_0043.JPG", "notes.txt",
-                              "IMG_0044.JPG"};
+  const QStringList listed = {"IMG_0041.JPG", "IMG_0042.JPG", ".thumbnails",
+                              "IMG_0043.JPG", "notes.txt",    "IMG_0044.JPG"};
   // Already in the folder, not listed: IMG_0042.JPG cannot take its name.
   for (const QString& name : listed + QStringList{"Holiday 0042.JPG"})
     if (!touch(photos.filePath(name)))
@@ -64,7 +64,7 @@ int main(int argc, char** argv)
   app.versionCheck = [](qf::preferenceClass&, const std::function<void(bool)>& done) { done(false); };
   if (!app.start())
     return 1;
-  app.updateTimer.stop();
+  app.session().setRefreshDelay(std::chrono::hours(24));
   for (const QString& name : listed)
     app.openDocument(qf::FolderItem::fromPath(photos.filePath(name)));
   qf::RenameWindow& window = *app.mainWindow();
@@ -77,7 +77,7 @@ int main(int argc, char** argv)
   qf::OperationTabs& t = *window.tabs();
   t.oldText->setText(QStringLiteral("IMG_"));
   t.newText->setText(QStringLiteral("Holiday "));
-  app.doUpdateFilelist();
+  app.session().refresh();
   QTest::qWait(200);
   auto* preview = window.findChild<qf::ItemListView*>(QStringLiteral("previewList"));
   const QModelIndex refused = preview->model()->index(1, 0);
@@ -94,8 +94,9 @@ int main(int argc, char** argv)
     report->accept();
 
   // A long rename: its progress sheet, taken while it runs.
-  QTemporaryDir many(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/qf-shots-XXXXXX")
-                                                              : QDir::tempPath() + QStringLiteral("/qf-shots-XXXXXX"));
+  QTemporaryDir many(QDir(QStringLiteral("/dev/shm")).exists()
+                         ? QStringLiteral("/dev/shm/qf-shots-XXXXXX")
+                         : QDir::tempPath() + QStringLiteral("/qf-shots-XXXXXX"));
   window.findChild<QPushButton*>(QStringLiteral("clearItemsButton"))->click();
   for (int i = 0; i < 20000; ++i) {
     const QString path = many.filePath(QStringLiteral("DSC%1.jpg").arg(i, 5, 10, QLatin1Char('0')));
@@ -105,7 +106,7 @@ int main(int argc, char** argv)
   }
   window.showTab(1);
   t.addBeforeField->setText(QStringLiteral("2026-07 "));
-  app.doUpdateFilelist();
+  app.session().refresh();
   window.progressDelay = 0;
   bool shotTaken = false;
   QTimer watch;

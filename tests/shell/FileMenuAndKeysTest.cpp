@@ -107,17 +107,17 @@ private slots:
     h.tick();
     ChooserCall call;
     MenuBar* bar = installAnsweringMenuBar(h.window(), call, answer);
-    h.window()->updatePreview = false;
+    h.window()->session().refresh(); // nothing left to refresh
 
     bar->item(command)->trigger();
 
     QCOMPARE(call.parent, h.window());
     QCOMPARE(call.what, std::optional(ChooseItems(what)));
-    QCOMPARE(h.window()->updatePreview, !chosen.isEmpty());
+    QCOMPARE(h.window()->session().isPreviewPending(), !chosen.isEmpty());
     h.tick();
     QCOMPARE(h.itemRows(), rows);
     if (chosen.contains(QStringLiteral("*")))
-      QCOMPARE(h.app->items.back()->nativePath(), odd);
+      QCOMPARE(h.app->session().items().back()->nativePath(), odd);
   }
 
   void addFilesHasItsShortcut()
@@ -130,7 +130,7 @@ private slots:
     installAnsweringMenuBar(h.window(), call, {QUrl::fromLocalFile(tree.abs(QStringLiteral("a.txt")))});
     QTest::keyClick(h.window(), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(call.what, std::optional(ChooseItems::Files));
-    QCOMPARE(h.app->items.size(), size_t(1));
+    QCOMPARE(h.app->session().items().size(), size_t(1));
   }
 
   void emptyListShowsItsHint()
@@ -187,7 +187,7 @@ private slots:
 
     QCOMPARE(files.exists(QStringLiteral("a_1.txt")), renamed);
     QCOMPARE(files.exists(QStringLiteral("a-1.txt")), !renamed);
-    QCOMPARE(!h.app->items.empty(), listed);
+    QCOMPARE(!h.app->session().items().empty(), listed);
     QCOMPARE(h.window()->isVisible(), open);
   }
 

@@ -227,13 +227,13 @@ private slots:
     WindowHarness harness;
     QVERIFY(showActive(harness));
     auto* tabs = harness.window()->tabs();
-    harness.window()->updatePreview = false;
+    harness.window()->session().refresh(); // nothing left to refresh
 
     QTest::keyClick(harness.window(), Qt::Key(Qt::Key_1 + tab), Qt::ControlModifier);
 
     QCOMPARE(tabs->currentIndex(), tab);
     QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focus);
-    QVERIFY(harness.window()->updatePreview);
+    QVERIFY(harness.window()->session().isPreviewPending());
     if (tab == 5)
       QCOMPARE(harness.tabs().startNumField->selectedText(), QStringLiteral("17"));
     if (tab == 3)
@@ -280,14 +280,14 @@ private slots:
       field->setSelection(selectionStart, selectionLength);
     else
       field->setCursorPosition(selectionStart);
-    harness.window()->updatePreview = false;
+    harness.window()->session().refresh(); // nothing left to refresh
 
     item(harness, "FileAttributesFileSizebytes")->trigger();
 
     QCOMPARE(field->text(), result);
     QCOMPARE(field->cursorPosition(), 3 + 10);
     QVERIFY(!field->hasSelectedText());
-    QVERIFY(harness.window()->updatePreview);
+    QVERIFY(harness.window()->session().isPreviewPending());
   }
 
   void everyInsertItemInsertsItsTag()

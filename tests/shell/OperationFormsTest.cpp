@@ -4,8 +4,8 @@
 // and both windows show a settings block and read it back unchanged.
 #include "shell/OperationForms.h"
 #include "settings/Preferences.h"
-#include "shell/App.h"
 #include "shell/PreferencesWindow.h"
+#include "session/RenameSession.h"
 #include "shell/RenameWindow.h"
 
 #include <QCheckBox>
@@ -131,8 +131,8 @@ private slots:
   // The popups outside the tabs have the rows of their fields in the table, in both windows.
   void folderAndTabPopupsHaveTheTablesRows()
   {
-    App app;
-    RenameWindow window(app);
+    RenameSession session;
+    RenameWindow window(session);
     preferenceClass record;
     record.resetToFirstRunDefaults();
     PreferencesWindow dialog(record);
@@ -162,8 +162,8 @@ private slots:
     QFETCH(int, tab);
     QFETCH(int, index);
     const ControlForm& c = controlForm(tab, index);
-    App app;
-    RenameWindow window(app);
+    RenameSession session;
+    RenameWindow window(session);
     preferenceClass record;
     record.resetToFirstRunDefaults();
     PreferencesWindow dialog(record);

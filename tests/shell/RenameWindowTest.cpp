@@ -135,8 +135,8 @@ void RenameWindowTest::controlsAsBuilt()
   QFETCH(QString, caption);
   QFETCH(QString, initial);
   QFETCH(bool, enabled);
-  App app;
-  RenameWindow window(app);
+  RenameSession session;
+  RenameWindow window(session);
   auto* control = window.findChild<QWidget*>(name);
   QVERIFY(control);
   QCOMPARE(state(control), initial);
@@ -157,8 +157,8 @@ void RenameWindowTest::controlsAsBuilt()
 
 void RenameWindowTest::popupRowsAndCaptions()
 {
-  App app;
-  RenameWindow window(app);
+  RenameSession session;
+  RenameWindow window(session);
   const OperationTabs& t = *window.tabs();
   QCOMPARE(popupRows(t.replaceOptions),
            QStringList({"Replace First Occurrence", "Replace Last Occurrence", "Replace All Occurrences"}));
@@ -202,8 +202,6 @@ void RenameWindowTest::lowerHalfAtStart()
   QCOMPARE(w->windowTitle(), QStringLiteral("Quillfern"));
   QCOMPARE(w->centralWidget()->size(), QSize(600, 500));
   QCOMPARE(w->centralWidget()->minimumSize(), QSize(600, 430));
-  QCOMPARE(h.app->updateTimer.interval(), 1000);
-  QVERIFY(!h.app->updateTimer.isSingleShot());
 
   struct Frame {
     const char* name;
@@ -269,7 +267,7 @@ void RenameWindowTest::firstRunShowsRecordDefaults()
   QVERIFY(h.window()->controlsState() == expected);
   // Opening on the Replace tab puts the focus, and so the insertion target, in its first field.
   QCOMPARE(h.window()->activeField(), t.oldText);
-  QVERIFY(h.window()->updatePreview);
+  QVERIFY(h.window()->session().isPreviewPending());
 }
 
 // Every control writes its setting the moment it changes, and marks the preview.
@@ -281,8 +279,8 @@ void RenameWindowTest::everyControlWritesTheLiveSettings()
   int changed = 0;
   for (QWidget* control : controls) {
     if (control->objectName() == QLatin1String("sortFieldSelection"))
-      continue; // choosing a sort row is not a setting
-    w->updatePreview = false;
+      continue;             // choosing a sort row is not a setting
+    w->session().refresh(); // nothing left to refresh
     if (auto* field = qobject_cast<QLineEdit*>(control); field && !field->objectName().isEmpty()) {
       field->setText(field->text() + QLatin1String("7"));
     } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
@@ -293,7 +291,7 @@ void RenameWindowTest::everyControlWritesTheLiveSettings()
       continue;
     }
     ++changed;
-    QVERIFY2(w->updatePreview, qPrintable(control->objectName()));
+    QVERIFY2(w->session().isPreviewPending(), qPrintable(control->objectName()));
     QVERIFY2(w->liveSettings() == w->controlsState(), qPrintable(control->objectName()));
   }
   QCOMPARE(changed, 37); // 9 text fields + 2 number fields + 18 boxes + 8 popups
@@ -417,11 +415,11 @@ void RenameWindowTest::tabChangeFocusRule()
   const Case cases[] = {{1, t.addBeforeField}, {2, t.removeField},   {3, t.stripField},
                         {4, t.nameCase},       {5, t.startNumField}, {0, t.oldText}};
   for (const Case& c : cases) {
-    w->updatePreview = false;
+    w->session().refresh(); // nothing left to refresh
     w->showTab(c.tab);
     QCOMPARE(t.currentIndex(), c.tab);
     QCOMPARE(t.currentWidget()->focusWidget(), c.focus);
-    QVERIFY(w->updatePreview);
+    QVERIFY(w->session().isPreviewPending());
     QCOMPARE(w->liveSettings().defaultTab, qint64(c.tab));
     if (c.tab == 5) {
       QCOMPARE(t.startNumField->selectedText(), QStringLiteral("12"));
@@ -429,15 +427,15 @@ void RenameWindowTest::tabChangeFocusRule()
     }
   }
   // Showing the tab already on show is no change.
-  w->updatePreview = false;
+  w->session().refresh(); // nothing left to refresh
   w->showTab(0);
-  QVERIFY(!w->updatePreview);
+  QVERIFY(!w->session().isPreviewPending());
 }
 
 void RenameWindowTest::activeFieldAndInsertTag()
 {
-  App app;
-  RenameWindow w(app);
+  RenameSession session;
+  RenameWindow w(session);
   QSignalSpy changed(&w, &RenameWindow::activeFieldChanged);
   OperationTabs& t = *w.tabs();
   QCOMPARE(w.activeField(), nullptr);
@@ -458,12 +456,12 @@ void RenameWindowTest::activeFieldAndInsertTag()
   t.oldText->setCursorPosition(3);
   w.showTab(4);
   QCOMPARE(w.activeField(), t.oldText);
-  w.updatePreview = false;
+  w.session().refresh(); // nothing left to refresh
   w.insertTag(QStringLiteral("&filesize;"));
   QCOMPARE(t.oldText->text(), QStringLiteral("pho&filesize;to"));
   QCOMPARE(t.oldText->cursorPosition(), 13);
   QVERIFY(!t.oldText->hasSelectedText());
-  QVERIFY(w.updatePreview);
+  QVERIFY(w.session().isPreviewPending());
   QCOMPARE(w.liveSettings().oldTextPref, QStringLiteral("pho&filesize;to"));
   QCOMPARE(t.currentIndex(), 4);
 
@@ -524,10 +522,10 @@ void RenameWindowTest::folderScopeEnablesStartOverOnNumberTab()
   scope->setCurrentIndex(1);
   QVERIFY(t.startOverCk->isEnabled());
   h.window()->showTab(0);
-  h.window()->updatePreview = false;
+  h.window()->session().refresh(); // nothing left to refresh
   scope->setCurrentIndex(0);
   QVERIFY(t.startOverCk->isEnabled());
-  QVERIFY(h.window()->updatePreview);
+  QVERIFY(h.window()->session().isPreviewPending());
 }
 
 void RenameWindowTest::automaticDigitsWidth()
@@ -553,7 +551,7 @@ void RenameWindowTest::stripMacCharactersPreset()
   t.stripStartPosn->setText(QStringLiteral("1"));
   t.stripUseExtensionCk->setChecked(false);
   t.stripLeadingSpaces->setChecked(false);
-  h.window()->updatePreview = false;
+  h.window()->session().refresh(); // nothing left to refresh
   h.window()->stripMacCharacters();
   QCOMPARE(t.currentIndex(), 3);
   QCOMPARE(h.window()->activeField(), t.stripField);
@@ -562,7 +560,7 @@ void RenameWindowTest::stripMacCharactersPreset()
   QCOMPARE(t.stripStartPosn->text(), QString());
   QVERIFY(t.stripUseExtensionCk->isChecked() && t.stripLeadingSpaces->isChecked() &&
           t.stripTrailingSpaces->isChecked());
-  QVERIFY(h.window()->updatePreview);
+  QVERIFY(h.window()->session().isPreviewPending());
   QVERIFY(h.window()->liveSettings() == h.window()->controlsState());
 }
 

@@ -159,7 +159,7 @@ private slots:
     };
     QVERIFY(app.start());
     events << (app.mainWindow()->isVisible() ? "window shown" : "window hidden");
-    app.updateTimer.stop();
+    app.session().setRefreshDelay(std::chrono::hours(24));
 
     QTRY_COMPARE_WITH_TIMEOUT(shown.count, 1, 10000);
     QCOMPARE(events, QStringList({"window shown", "answered", "update window over the window"}));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real main window under the offscreen platform: an App started as the program starts
-// it, with its one-second timer stopped so that each test says when a tick happens.
+// it, with its session's refresh put off so that each test says when a tick happens.
 #pragma once
 
 #include "shell/App.h"
@@ -52,7 +52,7 @@ public:
       done(leaveForDownload);
     };
     started = app->start();
-    app->updateTimer.stop();
+    app->session().setRefreshDelay(std::chrono::hours(24));
     fileListTester = std::make_unique<QAbstractItemModelTester>(
         fileList()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     previewTester = std::make_unique<QAbstractItemModelTester>(
@@ -77,7 +77,7 @@ public:
   ItemListView* fileList() const { return control<ItemListView>("fileList"); }
   ItemListView* previewList() const { return control<ItemListView>("previewList"); }
 
-  void tick() const { app->doUpdateFilelist(); }
+  void tick() const { app->session().refresh(); }
 
   static QStringList rows(const QAbstractItemView* view)
   {

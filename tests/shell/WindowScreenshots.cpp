@@ -25,7 +25,7 @@ namespace {
 // What the screen shows of the window, frame included, as the X server has it.
 bool shoot(qf::RenameWindow& window, const QString& file)
 {
-  window.app().doUpdateFilelist();
+  window.session().refresh();
   QTest::qWait(300);
   const QRect frame = window.frameGeometry();
   const QPixmap shot = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
@@ -50,7 +50,7 @@ int main(int argc, char** argv)
   app.versionCheck = [](qf::preferenceClass&, const std::function<void(bool)>& done) { done(false); };
   if (!app.start())
     return 1;
-  app.updateTimer.stop();
+  app.session().setRefreshDelay(std::chrono::hours(24));
   for (const QString& name : names) {
     QFile file(photos.filePath(name));
     if (!file.open(QIODevice::WriteOnly))

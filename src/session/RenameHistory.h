@@ -7,7 +7,7 @@
 #pragma once
 
 #include "batch/Batch.h"
-#include "shell/BatchTexts.h"
+#include "session/BatchTexts.h"
 
 #include <QObject>
 

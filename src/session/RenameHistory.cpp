@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/RenameHistory.h"
+#include "session/RenameHistory.h"
 
 #include <QDateTime>
 #include <QDir>

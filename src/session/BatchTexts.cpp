@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/BatchTexts.h"
+#include "session/BatchTexts.h"
 
 #include "platform/NativeName.h"
 

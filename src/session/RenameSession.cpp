@@ -1,0 +1,391 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/RenameSession.h"
+
+#include "batch/Plan.h"
+#include "itemlist/Duplicates.h"
+#include "itemlist/Operations.h"
+#include "itemlist/Reorder.h"
+#include "platform/NativeName.h"
+#include "session/RenameHistory.h"
+
+#include <QCoreApplication>
+
+namespace qf {
+
+namespace {
+
+void handleEvents()
+{
+  QCoreApplication::processEvents();
+}
+
+// Thrown from a yield when what is being computed is no longer wanted.
+struct Abandoned {};
+
+constexpr std::chrono::milliseconds defaultRefreshDelay{1000};
+
+} // namespace
+
+RenameSession::RenameSession(QObject* parent)
+    : QObject(parent), m_renamer(m_settings, applyHooks()), m_previewRenamer(m_settings, previewHooks()),
+      m_history(new RenameHistory(batch::JournalStore(), this)),
+      m_preview(std::make_shared<batch::PreviewPlan>())
+{
+  m_refreshTimer.setSingleShot(true);
+  m_refreshTimer.setInterval(defaultRefreshDelay);
+  connect(&m_refreshTimer, &QTimer::timeout, this, &RenameSession::refresh);
+}
+
+RenameSession::~RenameSession() = default;
+
+const preferenceClass& RenameSession::loadPreferences()
+{
+  m_record = preferenceClass{};
+  m_record.resetToFirstRunDefaults();
+  m_record.load();
+  return m_record;
+}
+
+void RenameSession::saveSettings()
+{
+  if (m_settingsSaved)
+    return;
+  m_settingsSaved = true;
+  m_record.save(m_settings);
+}
+
+// ---- The walks. The preview and the button go through the same dispatch, so they cannot disagree.
+
+std::unique_ptr<batch::PreviewPlan> RenameSession::walkForPreview(int tab)
+{
+  auto plan = std::make_unique<batch::PreviewPlan>();
+  plan->reserve(qsizetype(m_items.size()));
+  runOperation(m_previewRenamer, m_items, tab, *plan);
+  // The names a regular expression could not be applied to, to say so by its field.
+  m_fillingRefusals.count = int(plan->patternRefusals());
+  m_fillingRefusals.lastReason = plan->lastPatternRefusal();
+  return plan;
+}
+
+batch::Plan RenameSession::planForButton(int tab)
+{
+  return batch::collectPlan(m_renamer, m_items, tab);
+}
+
+// An edit while the preview yields abandons it.
+PassHooks RenameSession::previewHooks()
+{
+  PassHooks hooks;
+  hooks.yield = [this] {
+    handleEvents();
+    if (m_requestsAtStart != m_requests || m_closing)
+      throw Abandoned{};
+  };
+  return hooks;
+}
+
+PassHooks RenameSession::applyHooks()
+{
+  PassHooks hooks;
+  hooks.yield = handleEvents;
+  return hooks;
+}
+
+// ---- The item list.
+
+void RenameSession::noteItemListChanged()
+{
+  ++m_generation;
+  scheduleRefresh();
+}
+
+void RenameSession::changeItemList(std::function<void()> change)
+{
+  if (isApplying())
+    m_deferredChanges.push_back(std::move(change));
+  else
+    change();
+}
+
+void RenameSession::appendItem(const ItemRef& item)
+{
+  m_items.push_back(item);
+  noteItemListChanged();
+}
+
+void RenameSession::addUrls(const QList<QUrl>& urls)
+{
+  for (const QUrl& url : urls) {
+    if (!url.isLocalFile())
+      continue;
+    const QString host = url.host();
+    if (!host.isEmpty() && host != QLatin1String("localhost"))
+      continue;
+    // The path's own bytes, so a name that is not valid UTF-8 reaches the file layer unchanged.
+    const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    const ItemRef item = FolderItem::fromNativePath(path);
+    if (item && item->exists())
+      appendItem(item);
+  }
+  requestPreview();
+}
+
+void RenameSession::clearItems()
+{
+  changeItemList([this] {
+    m_items.clear();
+    noteItemListChanged();
+    requestPreview();
+  });
+}
+
+void RenameSession::sortItems(SortField field, bool descending)
+{
+  changeItemList([this, field, descending] {
+    qf::sortItems(m_items, field, descending);
+    noteItemListChanged();
+    emit itemListChanged();
+    refreshPreview();
+  });
+}
+
+void RenameSession::moveItem(qsizetype from, qsizetype to, quint64 generation)
+{
+  changeItemList([this, from, to, generation] {
+    // A list that changed since the row was pressed no longer has the pressed item at that place.
+    if (m_generation == generation && qf::moveItem(m_items, from, to))
+      noteItemListChanged();
+    requestPreview();
+  });
+}
+
+// ---- The refresh.
+
+void RenameSession::requestPreview()
+{
+  m_previewWanted = true;
+  ++m_requests;
+  scheduleRefresh();
+  emit previewOutdated();
+}
+
+void RenameSession::scheduleRefresh()
+{
+  // Not restarted by later requests: a steady stream of edits still sees a preview every delay.
+  if (!m_refreshTimer.isActive())
+    m_refreshTimer.start();
+}
+
+std::chrono::milliseconds RenameSession::refreshDelay() const
+{
+  return m_refreshTimer.intervalAsDuration();
+}
+
+void RenameSession::setRefreshDelay(std::chrono::milliseconds delay)
+{
+  m_refreshTimer.setInterval(delay);
+}
+
+void RenameSession::refresh()
+{
+  if (m_refreshing)
+    return;
+  m_refreshing = true;
+  m_refreshTimer.stop();
+  emit itemListChanged();
+  if (m_items.empty() || m_previewWanted)
+    refreshPreview();
+  m_refreshing = false;
+}
+
+// The tab's pass into a plan, its verdicts, then the duplicate check and the count line.
+void RenameSession::refreshPreview()
+{
+  // Never two refreshes at once: one asked for while another runs (a sort during its yield) stays
+  // asked for, and the next refresh computes it.
+  // While items are being renamed the preview keeps what it showed before the button was pressed:
+  // a preview of half-renamed items would show names the rename will not give.
+  if (m_previewRunning || isApplying()) {
+    m_previewWanted = true;
+    scheduleRefresh();
+    return;
+  }
+  m_previewRunning = true;
+  emit previewStarted();
+  bool published = false;
+  for (;;) {
+    // Cleared before the pass, so that a change made while it yields asks again.
+    m_previewWanted = false;
+    const int tab = int(m_settings.defaultTab);
+    m_fillingRefusals = Refusals{};
+    m_fillingRefusals.tab = tab;
+    const quint64 batches = m_batches;
+    const quint64 requests = m_requests;
+    m_requestsAtStart = requests;
+    std::unique_ptr<batch::PreviewPlan> plan;
+    try {
+      plan = walkForPreview(tab);
+      plan->lookCloserAt(m_deniedItems);
+      plan->judge([this, requests] {
+        handleEvents();
+        if (requests != m_requests || m_closing)
+          throw Abandoned{};
+      });
+    } catch (const Abandoned&) {
+      // The request that abandoned it has the next refresh on its way.
+      break;
+    }
+    // A batch that ran while this refresh yielded renamed items: what was computed shows old names.
+    if (batches != m_batches)
+      continue;
+    std::shared_ptr<const batch::PreviewPlan> shown = std::exchange(m_preview, std::move(plan));
+    m_refusals = m_fillingRefusals;
+    emit previewPublished();
+    // The rows shown before are freed apart from the reset, with events handled in between.
+    handleEvents();
+    shown.reset();
+    handleEvents();
+    // The published rows stay as they are until this refresh ends, so the check may yield too. It
+    // compares the rows with a new name, as the preview showed them before it had a row per item.
+    m_duplicates = containsDuplicates(m_preview->newNames(), handleEvents);
+    published = true;
+    if (batches == m_batches)
+      break;
+  }
+  if (published)
+    noteVerdicts();
+  m_previewRunning = false;
+  emit previewFinished();
+}
+
+void RenameSession::noteVerdicts()
+{
+  m_refusedRows = m_preview->refusedRows();
+  m_insideMatters = entersFolders(m_settings.renameOptionsPref) && m_preview->listsFolders();
+  // The preview's walk went into the listed folders: its plan is the one the button would run.
+  if (m_insideMatters)
+    m_inside = m_preview->insideCount();
+  else
+    m_inside.reset();
+  emit countChanged();
+}
+
+// ---- Batches.
+
+namespace {
+
+// A batch nobody watches: it lets events run between renames and is never cancelled.
+class PlainWatch final : public BatchWatch {
+public:
+  batch::RunHooks hooks() override
+  {
+    batch::RunHooks hooks;
+    hooks.yield = handleEvents;
+    return hooks;
+  }
+  bool cancelled() const override { return false; }
+};
+
+} // namespace
+
+void RenameSession::beginBatch()
+{
+  ++m_applyDepth;
+  emit batchRunningChanged();
+}
+
+void RenameSession::endBatch()
+{
+  --m_applyDepth;
+  if (!isApplying()) {
+    std::vector<std::function<void()>> pending;
+    pending.swap(m_deferredChanges);
+    for (const auto& change : pending)
+      change();
+  }
+  emit batchRunningChanged();
+}
+
+void RenameSession::apply(int tab)
+{
+  if (m_items.empty() || isApplying())
+    return;
+  beginBatch();
+  batch::BatchReport report;
+  {
+    std::unique_ptr<BatchWatch> watch =
+        watchBatch ? watchBatch(texts::BatchKind::Apply) : std::make_unique<PlainWatch>();
+    // Planned and checked whole, journaled, then renamed: the list shows the items' new names.
+    batch::Plan plan = planForButton(tab);
+    if (watch->cancelled())
+      report.cancelled = true; // before the first rename: nothing renamed, nothing journaled
+    else
+      report = batch::runBatch(plan, m_history->store(), watch->hooks(), &m_items);
+    // Items the pass could compute no new name for are reported with the refusals.
+    std::vector<batch::Outcome> unnamed;
+    for (const batch::Unnamed& u : plan.unnamed)
+      unnamed.push_back({native::parentOf(u.item->nativePath()), u.item->nativeName(), QString(),
+                         renameFailure(RenameError::Other, {}, u.reason)});
+    report.refused.insert(report.refused.begin(), unnamed.begin(), unnamed.end());
+  }
+  // The plan of a long batch takes a while to free: events are handled first.
+  handleEvents();
+  endBatch();
+  finishBatch(texts::BatchKind::Apply, report);
+}
+
+void RenameSession::undo(qint64 number)
+{
+  runJournalBatch(texts::BatchKind::Undo, number);
+}
+
+void RenameSession::redo()
+{
+  runJournalBatch(texts::BatchKind::Redo, 0);
+}
+
+void RenameSession::finishInterrupted()
+{
+  runJournalBatch(texts::BatchKind::Finish, 0);
+}
+
+void RenameSession::runJournalBatch(texts::BatchKind kind, qint64 number)
+{
+  if (isApplying())
+    return;
+  beginBatch();
+  batch::BatchReport report;
+  {
+    std::unique_ptr<BatchWatch> watch = watchBatch ? watchBatch(kind) : std::make_unique<PlainWatch>();
+    const batch::RunHooks hooks = watch->hooks();
+    const batch::JournalStore& store = m_history->store();
+    report = kind == texts::BatchKind::Undo && number > 0 ? batch::undoBatch(store, number, hooks)
+             : kind == texts::BatchKind::Undo             ? batch::undoLatest(store, hooks)
+             : kind == texts::BatchKind::Redo             ? batch::redoLatest(store, hooks)
+                                                          : batch::finishLatest(store, hooks);
+    handleEvents();
+    batch::followMoves(m_items, report.moved, report.foldersMoved);
+  }
+  handleEvents();
+  endBatch();
+  finishBatch(kind, report);
+}
+
+// After every batch: both lists show the items as they are now, at once, and the history follows
+// the journal.
+void RenameSession::finishBatch(texts::BatchKind kind, const batch::BatchReport& report)
+{
+  ++m_batches;
+  // A look per item at every preview: a few are worth it, a folder's worth is not (its folder's own
+  // refusal is found by one look anyway).
+  constexpr qsizetype deniedKept = 1000;
+  for (const batch::Outcome& o : report.refused)
+    if (o.result.error == RenameError::Permission && m_deniedItems.size() < deniedKept)
+      m_deniedItems.insert(native::joined(o.folder, o.from));
+  m_history->noteBatch(kind, report);
+  emit itemListChanged();
+  refreshPreview();
+  emit batchFinished(kind, report);
+}
+
+} // namespace qf

@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A rename session: what the main window shows and runs, without the window. It holds the settings
+// record and the live settings, the item list, the preview with its verdicts and the count line's
+// figures, the batches with their history, and it schedules the refresh. The window writes
+// settings and asks for changes; it learns of what happened through the signals.
+#pragma once
+
+#include "batch/Batch.h"
+#include "batch/PreviewPlan.h"
+#include "itemlist/ItemSort.h"
+#include "platform/FolderItem.h"
+#include "rename/Renamer.h"
+#include "session/BatchTexts.h"
+#include "settings/Preferences.h"
+#include "settings/RenameSettings.h"
+
+#include <QObject>
+#include <QSet>
+#include <QTimer>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace qf {
+
+class RenameHistory;
+
+// What a batch shows while it runs (the window's progress sheet): hooks for the batch, and whether
+// the user cancelled before the first rename.
+class BatchWatch {
+public:
+  virtual ~BatchWatch() = default;
+  virtual batch::RunHooks hooks() = 0;
+  virtual bool cancelled() const = 0;
+};
+
+class RenameSession : public QObject {
+  Q_OBJECT
+public:
+  explicit RenameSession(QObject* parent = nullptr);
+  ~RenameSession() override;
+
+  // The settings record, as loaded at the start, and the settings on show, which every control
+  // writes the moment it changes and the passes read by reference while they run.
+  preferenceClass& preferences() { return m_record; }
+  RenameSettings& settings() { return m_settings; }
+  const RenameSettings& settings() const { return m_settings; }
+  // A new record with its first-run defaults, then the file read into it.
+  const preferenceClass& loadPreferences();
+  // Writes the settings record with the live settings; the first call only, however the program ends.
+  void saveSettings();
+  qint64 globalNumber() const { return m_renamer.globalNumber; }
+
+  // The item list. Every change goes through the session, so a drag can tell whether the list
+  // changed between its start and its drop, and no pass sees the list it walks emptied or
+  // reordered under it (those changes wait for the end of a batch).
+  const ItemList& items() const { return m_items; }
+  quint64 itemListGeneration() const { return m_generation; }
+  // An item handed over by the system: joins the list at its end without asking for a preview.
+  void appendItem(const ItemRef& item);
+  // The local files and folders among urls join the list at its end; the preview is asked for.
+  void addUrls(const QList<QUrl>& urls);
+  void clearItems();
+  // Sorted, then both lists refreshed at once.
+  void sortItems(SortField field, bool descending);
+  // The item at from to the place to, when the list is still the one of generation.
+  void moveItem(qsizetype from, qsizetype to, quint64 generation);
+
+  // The refresh: the item list shown afresh and, when asked for, a new preview, at most one
+  // refresh delay after the request. Requests while one is pending or running coalesce; a request
+  // while a preview is being computed abandons it, and the next refresh computes it anew.
+  void requestPreview();
+  bool isPreviewPending() const { return m_previewWanted; }
+  bool isRefreshingPreview() const { return m_previewRunning; }
+  // What the timer runs; a refresh asked for while one runs is skipped (it is still pending).
+  void refresh();
+  // Asks for a refresh of the item list alone, as a window that could not show it yet does.
+  void scheduleRefresh();
+  std::chrono::milliseconds refreshDelay() const;
+  void setRefreshDelay(std::chrono::milliseconds delay);
+
+  // The preview on show: one row per listed item with its verdict.
+  const batch::PreviewPlan& preview() const { return *m_preview; }
+  std::shared_ptr<const batch::PreviewPlan> sharedPreview() const { return m_preview; }
+  bool previewHasDuplicates() const { return m_duplicates; }
+  // The names the last preview could not compute a new name for, and the tab it was for.
+  struct Refusals {
+    int count = 0;
+    QString lastReason;
+    int tab = -1;
+  };
+  const Refusals& previewRefusals() const { return m_refusals; }
+  // The count line's figures: refused rows and, under folder scopes 1 and 2, the count inside
+  // listed folders (empty while it is being counted).
+  qsizetype refusedRows() const { return m_refusedRows; }
+  bool insideMatters() const { return m_insideMatters; }
+  const std::optional<batch::InsideCount>& insideCount() const { return m_inside; }
+  QString countLine() const { return texts::countLine(m_refusedRows, m_insideMatters, m_inside); }
+
+  // Batches: the tab's button, undo (number: the batch a report offers to undo; 0 for whichever the
+  // history's rules pick), redo, and finishing an interrupted batch. One at a time.
+  void apply(int tab);
+  void undo(qint64 number = 0);
+  void redo();
+  void finishInterrupted();
+  bool isApplying() const { return m_applyDepth > 0; }
+  RenameHistory& history() const { return *m_history; }
+  // Makes what a batch shows while it runs; empty: the batch only lets events run.
+  std::function<std::unique_ptr<BatchWatch>(texts::BatchKind)> watchBatch;
+
+  // The window is closing: a count inside folders under way stops.
+  void close() { m_closing = true; }
+
+signals:
+  // The item list is to be shown afresh (every refresh, and at once after a sort or a batch).
+  void itemListChanged();
+  // A change asked for a new preview; what was said about the last batch is out of date.
+  void previewOutdated();
+  void previewStarted();
+  // A new preview is on show in preview(); the one shown before is freed after this returns.
+  void previewPublished();
+  void previewFinished();
+  void countChanged();
+  // A batch started or ended: the buttons wait, undo and redo are not offered while one runs.
+  void batchRunningChanged();
+  void batchFinished(texts::BatchKind kind, const batch::BatchReport& report);
+
+private:
+  // The walks, in few places: the preview's (which under folder scopes 1 and 2 also holds the
+  // renames inside the listed folders) and the button's plan.
+  std::unique_ptr<batch::PreviewPlan> walkForPreview(int tab);
+  batch::Plan planForButton(int tab);
+  PassHooks previewHooks();
+  PassHooks applyHooks();
+
+  void refreshPreview();
+  void noteVerdicts();
+  void changeItemList(std::function<void()> change);
+  void noteItemListChanged();
+  void runJournalBatch(texts::BatchKind kind, qint64 number);
+  void beginBatch();
+  void endBatch();
+  void finishBatch(texts::BatchKind kind, const batch::BatchReport& report);
+
+  preferenceClass m_record;
+  RenameSettings m_settings;
+  ItemList m_items;
+  quint64 m_generation = 0;
+  // The buttons' passes and the preview's have a renamer each: a button may be pressed while a
+  // preview refresh yields, and the two must not share the Number pass's running number.
+  Renamer m_renamer;
+  Renamer m_previewRenamer;
+  RenameHistory* m_history = nullptr;
+
+  QTimer m_refreshTimer;
+  bool m_refreshing = false;
+  bool m_previewWanted = false;
+  bool m_previewRunning = false;
+  // Counts the requests for a preview: one made while a preview is computed abandons it.
+  quint64 m_requests = 0;
+  quint64 m_requestsAtStart = 0;
+  std::shared_ptr<const batch::PreviewPlan> m_preview;
+  bool m_duplicates = false;
+  Refusals m_refusals;
+  Refusals m_fillingRefusals; // of the preview being computed; shown once it is
+
+  qsizetype m_refusedRows = 0;
+  bool m_insideMatters = false;
+  std::optional<batch::InsideCount> m_inside;
+
+  int m_applyDepth = 0;
+  std::vector<std::function<void()>> m_deferredChanges;
+  // The names the button's pass could not compute a new name for, for the report.
+  // Counts the batches: a refresh that yielded to one computed names that are gone.
+  quint64 m_batches = 0;
+  // Items the batches refused for want of permission: each preview looks at them again, for a lock
+  // that their folder's listing does not show.
+  QSet<QByteArray> m_deniedItems;
+  bool m_settingsSaved = false;
+  bool m_closing = false;
+};
+
+} // namespace qf

@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rename session with no window, on real temporary folders: the refresh that follows edits and
+// gives way to a newer one, the item list's changes held back while a batch walks it, the drag that
+// moves nothing once the list changed, the count inside listed folders, and a batch with its undo.
+#include "session/RenameSession.h"
+#include "session/RenameHistory.h"
+
+#include "TempTree.h"
+#include "itemlist/Operations.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace qf;
+using qf::testing::TempTree;
+
+namespace {
+
+QStringList numbered(int count, const QString& pattern)
+{
+  QStringList result;
+  for (int i = 0; i < count; ++i)
+    result << pattern.arg(i, 3, 10, QLatin1Char('0'));
+  return result;
+}
+
+QList<QUrl> urls(const TempTree& tree, const QStringList& relative)
+{
+  QList<QUrl> result;
+  for (const QString& path : relative)
+    result << QUrl::fromLocalFile(tree.abs(path));
+  return result;
+}
+
+QStringList previewRows(const RenameSession& session)
+{
+  QStringList rows;
+  for (qsizetype row = 0; row < session.preview().rowCount(); ++row)
+    rows << session.preview().text(row);
+  return rows;
+}
+
+QStringList listedNames(const RenameSession& session)
+{
+  QStringList names;
+  for (const ItemRef& item : session.items())
+    names << item->name();
+  return names;
+}
+
+// A session whose refresh waits for the test, as a window's tick would.
+struct Session : RenameSession {
+  Session() { setRefreshDelay(std::chrono::hours(24)); }
+};
+
+} // namespace
+
+class RenameSessionTest : public QObject {
+  Q_OBJECT
+private slots:
+  void init()
+  {
+    QVERIFY(qEnvironmentVariable("XDG_STATE_HOME").contains(QLatin1String("xdg-")));
+    QDir(qEnvironmentVariable("XDG_STATE_HOME")).removeRecursively();
+  }
+
+  // Edits in a row are previewed once, by the refresh the first of them started.
+  void editsInARowArePreviewedOnce()
+  {
+    QCOMPARE(RenameSession().refreshDelay(), std::chrono::milliseconds(1000));
+    TempTree tree({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    RenameSession session;
+    session.setRefreshDelay(std::chrono::milliseconds(20));
+    QSignalSpy published(&session, &RenameSession::previewPublished);
+    session.addUrls(urls(tree, {"a.txt", "b.txt"}));
+    session.settings().defaultTab = PrefixSuffixTab;
+    for (const char* text : {"x", "xy", "xyz"}) {
+      session.settings().addBeforePref = QString::fromLatin1(text);
+      session.requestPreview();
+    }
+    QVERIFY(session.isPreviewPending());
+    QVERIFY(published.wait(5000));
+    QCOMPARE(published.count(), 1);
+    QVERIFY(!session.isPreviewPending());
+    QCOMPARE(previewRows(session), QStringList({"xyza.txt", "xyzb.txt"}));
+  }
+
+  // An edit while the preview is computed abandons it: nothing of the old settings is shown, and
+  // the edit's own refresh shows the new ones.
+  void editDuringRefreshAbandonsIt()
+  {
+    const QStringList files = numbered(40, QStringLiteral("f%1.txt"));
+    TempTree tree(files);
+    Session session;
+    session.settings().defaultTab = PrefixSuffixTab;
+    session.settings().addBeforePref = QStringLiteral("old ");
+    session.addUrls(urls(tree, files));
+    QSignalSpy published(&session, &RenameSession::previewPublished);
+    QTimer::singleShot(0, &session, [&session] {
+      QVERIFY(session.isRefreshingPreview());
+      session.settings().addBeforePref = QStringLiteral("new ");
+      session.requestPreview();
+    });
+    session.refresh();
+    QCOMPARE(published.count(), 0);
+    QVERIFY(!session.isRefreshingPreview());
+    QVERIFY(session.isPreviewPending());
+    session.refresh();
+    QCOMPARE(published.count(), 1);
+    QCOMPARE(previewRows(session).front(), QStringLiteral("new f000.txt"));
+    QCOMPARE(previewRows(session).size(), 40);
+  }
+
+  // While a batch renames the listed items, the list keeps its order and length: a clear, a sort
+  // and a move asked for meanwhile happen once it is done. Appending is allowed.
+  void listChangesWaitForTheBatch()
+  {
+    const QStringList files = numbered(30, QStringLiteral("f%1.txt"));
+    TempTree tree(files + QStringList({QStringLiteral("late.txt")}));
+    Session session;
+    session.settings().defaultTab = PrefixSuffixTab;
+    session.settings().addBeforePref = QStringLiteral("x");
+    session.addUrls(urls(tree, files));
+    session.refresh();
+    int yields = 0;
+    QStringList duringBatch;
+    QTimer poke;
+    connect(&poke, &QTimer::timeout, &session, [&] {
+      if (++yields != 1)
+        return;
+      QVERIFY(session.isApplying());
+      const quint64 generation = session.itemListGeneration();
+      session.sortItems(SortField::Name, true);
+      session.moveItem(0, 2, generation);
+      session.clearItems();
+      session.apply(PrefixSuffixTab); // no second batch over the same list
+      session.addUrls(urls(tree, {"late.txt"}));
+      duringBatch = listedNames(session);
+    });
+    poke.start(0);
+    session.apply(PrefixSuffixTab);
+    poke.stop();
+    QVERIFY(yields > 0);
+    QCOMPARE(duringBatch.size(), 31);
+    QCOMPARE(duringBatch.front(), QStringLiteral("f000.txt"));
+    QVERIFY(!session.isApplying());
+    QVERIFY(session.items().empty());
+    // Every listed item renamed once, the late one as well, and nothing twice.
+    QStringList expected;
+    for (const QString& file : files)
+      expected << QStringLiteral("x") + file;
+    expected << QStringLiteral("xlate.txt");
+    expected.sort();
+    QCOMPARE(tree.listing(), expected);
+  }
+
+  // The place a drag started from names an item only while the list is unchanged.
+  void moveAfterListChangedMovesNothing_data()
+  {
+    QTest::addColumn<bool>("listChanged");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("unchanged/moves") << false << QStringList({"b.txt", "c.txt", "a.txt"});
+    QTest::newRow("appended/stays") << true << QStringList({"a.txt", "b.txt", "c.txt", "a.txt"});
+  }
+  void moveAfterListChangedMovesNothing()
+  {
+    QFETCH(bool, listChanged);
+    QFETCH(QStringList, after);
+    TempTree tree({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")});
+    Session session;
+    session.addUrls(urls(tree, {"a.txt", "b.txt", "c.txt"}));
+    session.refresh();
+    const quint64 pressed = session.itemListGeneration();
+    if (listChanged)
+      session.appendItem(tree.item(QStringLiteral("a.txt")));
+    session.moveItem(0, 2, pressed);
+    QCOMPARE(listedNames(session), after);
+    QVERIFY(session.isPreviewPending());
+  }
+
+  // Under folder scope 2 the listed folder keeps its name, and what happens inside it is counted
+  // by the preview's own walk: the count is what the button then does.
+  void countInsideFoldersThenApplyAndUndo()
+  {
+    TempTree tree({QStringLiteral("F/"), QStringLiteral("F/a.txt"), QStringLiteral("F/ab.txt"),
+                   QStringLiteral("F/cb.txt"), QStringLiteral("F/db.txt")});
+    Session session;
+    session.settings().defaultTab = ReplaceTab;
+    session.settings().renameOptionsPref = 2;
+    session.settings().oldTextPref = QStringLiteral("b"); // F/ab.txt wants a.txt, which is taken
+    session.addUrls(urls(tree, {"F"}));
+    session.refresh();
+    QCOMPARE(previewRows(session), QStringList({"F"}));
+    QVERIFY(session.insideMatters());
+    QVERIFY(session.insideCount());
+    QCOMPARE(session.insideCount()->renamed, 2);
+    QCOMPARE(session.insideCount()->refused, 1);
+    QCOMPARE(session.countLine(),
+             QStringLiteral("Inside the listed folders: 2 items will be renamed, 1 item cannot be renamed."));
+    QCOMPARE(tree.listing(), QStringList({"F/", "F/a.txt", "F/ab.txt", "F/cb.txt", "F/db.txt"}));
+
+    std::vector<std::pair<texts::BatchKind, batch::BatchReport>> finished;
+    connect(&session, &RenameSession::batchFinished, this,
+            [&finished](texts::BatchKind kind, const batch::BatchReport& report) {
+              finished.emplace_back(kind, report);
+            });
+    QSignalSpy published(&session, &RenameSession::previewPublished);
+    session.apply(ReplaceTab);
+    QCOMPARE(tree.listing(), QStringList({"F/", "F/a.txt", "F/ab.txt", "F/c.txt", "F/d.txt"}));
+    QCOMPARE(finished.size(), size_t(1));
+    QVERIFY(finished.front().first == texts::BatchKind::Apply);
+    const batch::BatchReport& report = finished.front().second;
+    QCOMPARE(report.renamed, 2);
+    QCOMPARE(report.refused.size(), size_t(1));
+    // The preview follows the batch at once, without a refresh asked for.
+    QCOMPARE(published.count(), 1);
+    QVERIFY(!session.isPreviewPending());
+    QVERIFY(session.history().pending().undo);
+
+    session.undo();
+    QCOMPARE(tree.listing(), QStringList({"F/", "F/a.txt", "F/ab.txt", "F/cb.txt", "F/db.txt"}));
+    QCOMPARE(finished.size(), size_t(2));
+    QVERIFY(finished.back().first == texts::BatchKind::Undo);
+    QVERIFY(session.history().pending().redo);
+  }
+};
+
+QTEST_GUILESS_MAIN(RenameSessionTest)
+#include "RenameSessionTest.moc"
