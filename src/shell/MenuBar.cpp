@@ -81,9 +81,9 @@ void MenuBar::buildFileMenu()
   QMenu* menu = addMenu(tr("&File"));
   menu->setObjectName(QStringLiteral("FileMenu"));
   connect(addItem(menu, QStringLiteral("FileAddFiles"), tr("Add Files…"), command(Qt::Key_O)),
-          &QAction::triggered, this, &MenuBar::FileAddFiles);
+          &QAction::triggered, this, &MenuBar::addFiles);
   connect(addItem(menu, QStringLiteral("FileAddFolders"), tr("Add Folders…")), &QAction::triggered, this,
-          &MenuBar::FileAddFolders);
+          &MenuBar::addFolders);
   addSeparator(menu, QStringLiteral("FileSeparator"));
   QAction* quit = addItem(menu, QStringLiteral("FileQuit"), tr("Quit"), command(Qt::Key_Q));
   quit->setMenuRole(QAction::QuitRole);
@@ -132,7 +132,7 @@ void MenuBar::buildEditMenu()
   connect(preferences, &QAction::triggered, this, &MenuBar::showPreferences);
   QAction* about = addItem(menu, QStringLiteral("AppleAboutQuillfern"), tr("About Quillfern..."));
   about->setMenuRole(QAction::AboutRole);
-  connect(about, &QAction::triggered, this, &MenuBar::AppleAboutQuillfern);
+  connect(about, &QAction::triggered, this, &MenuBar::showAbout);
 }
 
 void MenuBar::buildTaskMenu()
@@ -221,13 +221,13 @@ void MenuBar::updateFileAttributesMenu()
     action->setEnabled(enabled);
 }
 
-void MenuBar::FileAddFiles()
+void MenuBar::addFiles()
 {
   if (const QList<QUrl> urls = m_chooseItems(&m_window, ChooseItems::Files); !urls.isEmpty())
     m_window.addItems(urls);
 }
 
-void MenuBar::FileAddFolders()
+void MenuBar::addFolders()
 {
   if (const QList<QUrl> urls = m_chooseItems(&m_window, ChooseItems::Folders); !urls.isEmpty())
     m_window.addItems(urls);
@@ -240,7 +240,7 @@ void MenuBar::showPreferences()
   dialog.exec();
 }
 
-void MenuBar::AppleAboutQuillfern()
+void MenuBar::showAbout()
 {
   auto* about = new AboutWindow(m_openUrl, &m_window);
   about->setAttribute(Qt::WA_DeleteOnClose);

@@ -32,10 +32,10 @@ public:
   QAction* item(const QString& name) const;
 
   // The command handlers.
-  void FileAddFiles();
-  void FileAddFolders();
+  void addFiles();
+  void addFolders();
   void showPreferences();
-  void AppleAboutQuillfern();
+  void showAbout();
 
 private:
   QAction* addItem(QMenu* menu, const QString& name, const QString& text, const QKeySequence& shortcut = {});

@@ -130,12 +130,12 @@ PreferencesWindow::PreferencesWindow(preferenceClass& preferences, QWidget* pare
   layout->addLayout(bottomRow);
 
   // The built state: most-recent mode, so everything below the box starts disabled.
-  useRecentCheckbox_Action();
+  useRecentToggled();
 
-  connect(m_useRecentCheckbox, &QCheckBox::toggled, this, &PreferencesWindow::useRecentCheckbox_Action);
+  connect(m_useRecentCheckbox, &QCheckBox::toggled, this, &PreferencesWindow::useRecentToggled);
   connect(m_defaultsTabs, &QTabWidget::currentChanged, this, &PreferencesWindow::showTabDefaults);
   connect(m_folderPopupDefault, &QComboBox::currentIndexChanged, this,
-          &PreferencesWindow::folderPopupDefault_Change);
+          &PreferencesWindow::folderScopeDefaultChanged);
   // A mouse press counts as a change even before the click completes; a toggle from the keyboard
   // or an assistive tool counts too, so the box works without a mouse.
   m_check4UpdatesCheckbox->installEventFilter(this);
@@ -167,7 +167,7 @@ void PreferencesWindow::openingStep()
                                       m_preferences.nextVersionCheckTime != QLatin1String("0"));
 }
 
-void PreferencesWindow::useRecentCheckbox_Action()
+void PreferencesWindow::useRecentToggled()
 {
   const bool editable = !m_useRecentCheckbox->isChecked();
   m_defaultLabel->setEnabled(editable);
@@ -181,7 +181,7 @@ void PreferencesWindow::showTabDefaults()
   m_pages->focusFirstControl(m_defaultsTabs->currentIndex(), Qt::TabFocusReason);
 }
 
-void PreferencesWindow::folderPopupDefault_Change()
+void PreferencesWindow::folderScopeDefaultChanged()
 {
   // The rule holds for the tab on show, as in the main window.
   const OperationPage& page = (*m_pages)[m_defaultsTabs->currentIndex()];

@@ -33,9 +33,9 @@ protected:
 
 private:
   void openingStep();
-  void useRecentCheckbox_Action();
+  void useRecentToggled();
   void showTabDefaults();
-  void folderPopupDefault_Change();
+  void folderScopeDefaultChanged();
   void takeEditsAndAccept();
 
   preferenceClass& m_preferences;

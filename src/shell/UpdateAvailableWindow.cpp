@@ -101,10 +101,10 @@ UpdateAvailableWindow::UpdateAvailableWindow(preferenceClass& preferences, const
   layout->addSpacing(4);
   layout->addLayout(buttons);
 
-  connect(downloadButton, &QPushButton::clicked, this, &UpdateAvailableWindow::downloadButton_Action);
-  connect(infoButton, &QPushButton::clicked, this, &UpdateAvailableWindow::infoButton_Action);
-  connect(ignoreButton, &QPushButton::clicked, this, &UpdateAvailableWindow::ignoreButton_Action);
-  connect(m_remindButton, &QPushButton::clicked, this, &UpdateAvailableWindow::remindLaterButton_Action);
+  connect(downloadButton, &QPushButton::clicked, this, &UpdateAvailableWindow::downloadNow);
+  connect(infoButton, &QPushButton::clicked, this, &UpdateAvailableWindow::showMoreInfo);
+  connect(ignoreButton, &QPushButton::clicked, this, &UpdateAvailableWindow::ignoreThisVersion);
+  connect(m_remindButton, &QPushButton::clicked, this, &UpdateAvailableWindow::remindLater);
 
   downloadButton->setFocus();
 }
@@ -129,7 +129,7 @@ void UpdateAvailableWindow::keyPressEvent(QKeyEvent* event)
   QDialog::keyPressEvent(event);
 }
 
-void UpdateAvailableWindow::downloadButton_Action()
+void UpdateAvailableWindow::downloadNow()
 {
   const QUrl address(m_downloadURL);
   if (isWebAddress(address))
@@ -138,7 +138,7 @@ void UpdateAvailableWindow::downloadButton_Action()
   accept();
 }
 
-void UpdateAvailableWindow::infoButton_Action()
+void UpdateAvailableWindow::showMoreInfo()
 {
   const QUrl address(m_productPage);
   if (isWebAddress(address))
@@ -146,13 +146,13 @@ void UpdateAvailableWindow::infoButton_Action()
   accept();
 }
 
-void UpdateAvailableWindow::ignoreButton_Action()
+void UpdateAvailableWindow::ignoreThisVersion()
 {
   m_preferences.lastCheckedVersion = m_newVersion;
   accept();
 }
 
-void UpdateAvailableWindow::remindLaterButton_Action()
+void UpdateAvailableWindow::remindLater()
 {
   const QDateTime later = QDateTime::currentDateTime().addSecs(remindLaterSeconds);
   m_preferences.nextVersionCheckTime = shortDateText(later.date());

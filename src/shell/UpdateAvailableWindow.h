@@ -36,10 +36,10 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
 
 private:
-  void downloadButton_Action();
-  void infoButton_Action();
-  void ignoreButton_Action();
-  void remindLaterButton_Action();
+  void downloadNow();
+  void showMoreInfo();
+  void ignoreThisVersion();
+  void remindLater();
 
   preferenceClass& m_preferences;
   QString m_productPage;
