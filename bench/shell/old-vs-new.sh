@@ -20,7 +20,7 @@ trap 'rm -rf "$work"' EXIT
 
 # One run of a build: "refresh_ms apply_ms undo_ms".
 one() {
-  "$1" --benchmark_filter='^BM_PreviewTick$|^BM_ApplyAndUndo$' --benchmark_format=json \
+  "$1" --benchmark_filter='^BM_PreviewTick/|^BM_ApplyAndUndo/' --benchmark_format=json \
     >"$work/out.json" 2>/dev/null
   jq -r '[(.benchmarks[] | select(.name | startswith("BM_PreviewTick/")) | .real_time),
           (.benchmarks[] | select(.name | startswith("BM_ApplyAndUndo/")) | .apply_ms, .undo_ms)]
