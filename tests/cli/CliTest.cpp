@@ -273,6 +273,28 @@ TEST(Cli, settingsFileWithExtraLines)
             QStringLiteral("a1.txt\n"));
 }
 
+// A hand-edited file's popup rows outside their popups, or on Change Case's separator, run as the
+// window shows them: the first row. Only --set is held to the rows.
+TEST(Cli, settingsFilePopupsReadAsTheWindowShowsThem)
+{
+  TempTree tree({QStringLiteral("a.b.a.txt")});
+  QStringList lines = {"Quillfern Preference version 1.1", "9", "true", "5", "a", "x", "7"};
+  while (lines.size() < 40)
+    lines << QString();
+  lines[24] = QStringLiteral("1"); // nameCasePref: the separator
+  tree.add(QStringLiteral("odd"), lines.join(u'\n').toUtf8() + '\n');
+
+  // defaultTab 9 shows Replace, replaceOptionPref 7 "first occurrence", scope 5 "listed only".
+  Outcome o = runIn(tree, {"--settings", "odd", "a.b.a.txt"});
+  EXPECT_EQ(o.code, 0) << o.err.toStdString();
+  EXPECT_EQ(o.out, QStringLiteral("x.b.a.txt\n"));
+  // nameCasePref 1 shows "No change": Change Case renames nothing, the name stays.
+  o = runIn(tree, {"--settings", "odd", "--tab", "case", "--set", "extensionCasePref=3", "a.b.a.txt"});
+  EXPECT_EQ(o.code, 0) << o.err.toStdString();
+  EXPECT_EQ(o.out, QStringLiteral("a.b.a.TXT\n"));
+  EXPECT_EQ(runIn(tree, {"--settings", "odd", "--set", "replaceOptionPref=7", "a.b.a.txt"}).code, 2);
+}
+
 TEST(Cli, applyNumbersFromTheStartNumberInSortedOrder)
 {
   TempTree tree;
