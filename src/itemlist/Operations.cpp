@@ -196,6 +196,21 @@ const SettingsPopup* findPopup(std::string_view field)
   return nullptr;
 }
 
+const SettingsPopup* findPopup(qint64 RenameSettings::*member)
+{
+  const auto same = [member](const SettingsField& f) {
+    const auto* m = std::get_if<qint64 RenameSettings::*>(&f.member);
+    return m && *m == member;
+  };
+  if (const auto it = std::find_if(settingsFields.begin(), settingsFields.end(), same);
+      it != settingsFields.end())
+    return findPopup(it->name);
+  if (const auto it = std::find_if(extraSettingsFields.begin(), extraSettingsFields.end(), same);
+      it != extraSettingsFields.end())
+    return findPopup(it->name);
+  return nullptr;
+}
+
 void readPopupsAsShown(RenameSettings& settings)
 {
   const auto show = [&settings](const SettingsPopup& popup) {

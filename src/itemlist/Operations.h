@@ -90,6 +90,8 @@ extern const SettingsPopup folderScopePopup;
 
 // The popup that shows a field, on a tab or outside them, or nullptr for a field that is no popup.
 const SettingsPopup* findPopup(std::string_view field);
+// The popup that shows a member of the settings, or nullptr.
+const SettingsPopup* findPopup(qint64 RenameSettings::*member);
 // Every popup's field of settings as its popup shows it (SettingsPopup::shownRow).
 void readPopupsAsShown(RenameSettings& settings);
 // Whether the tab's button renames anything with these settings. Change Case with both popups at
