@@ -1172,6 +1172,14 @@ false]</translation>
         <translation>--strip-at nimmt POS:LEN, zwei ganze Zahlen, erhalten: %1</translation>
     </message>
     <message>
+        <source>--strip-at takes POS and LEN from 1 to %1 (1 is the first character), got %2</source>
+        <translation>--strip-at nimmt POS und LEN von 1 bis %1 (1 ist das erste Zeichen), erhalten: %2</translation>
+    </message>
+    <message>
+        <source>--number takes START and STEP from 0 to %1, got %2</source>
+        <translation>--number nimmt START und STEP von 0 bis %1, erhalten: %2</translation>
+    </message>
+    <message>
         <source>--number takes START or START:STEP, whole numbers, got %1</source>
         <translation>--number nimmt START oder START:STEP, ganze Zahlen, erhalten: %1</translation>
     </message>

@@ -1172,6 +1172,14 @@ profondeur (--scope 1)</translation>
         <translation>--strip-at prend POS:LEN, deux nombres entiers, reçu : %1</translation>
     </message>
     <message>
+        <source>--strip-at takes POS and LEN from 1 to %1 (1 is the first character), got %2</source>
+        <translation>--strip-at prend POS et LEN de 1 à %1 (1 est le premier caractère), reçu : %2</translation>
+    </message>
+    <message>
+        <source>--number takes START and STEP from 0 to %1, got %2</source>
+        <translation>--number prend START et STEP de 0 à %1, reçu : %2</translation>
+    </message>
+    <message>
         <source>--number takes START or START:STEP, whole numbers, got %1</source>
         <translation>--number prend START ou START:STEP, des nombres entiers, reçu : %1</translation>
     </message>

@@ -95,6 +95,8 @@ RenameSettings startingSettings(const CliOptions& o)
                              .arg(quoted(o.settingsFile))};
   }
   RenameSettings settings = record.settings;
+  // The file's popups as the window shows them; only --set is held to their rows.
+  readPopupsAsShown(settings);
   for (const auto& [field, value] : o.sets)
     readSettingsField(settings, *field, value);
   // The version check's own fields are the record's: a run of the command line never writes them.

@@ -61,6 +61,24 @@ QString quoted(const QString& text)
   return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// The highest number the window's fields for them take: three digits for Strip Characters' position
+// and length, five for Number's start and step. A larger one would run what no field can show.
+constexpr qint64 highestStripNumber = 999;
+constexpr qint64 highestNumberField = 99999;
+
+// Whether every number wholeNumbers() matched in value lies within low to high.
+bool numbersWithin(const QRegularExpressionMatch& m, qint64 low, qint64 high)
+{
+  for (int i = 1; i <= 2; ++i) {
+    if (!m.hasCaptured(i))
+      continue;
+    const qint64 n = m.captured(i).toLongLong();
+    if (n < low || n > high)
+      return false;
+  }
+  return true;
+}
+
 // The row of a popup that a shorthand's word or own name names ("--first", "lower"), as a field.
 std::optional<Fields> popupRow(std::string_view popupField, const QString& text)
 {
@@ -154,10 +172,17 @@ constexpr Shorthand shorthands[] = {
      },
      [](Text, Text value) -> QString {
        const QRegularExpressionMatch m = wholeNumbers().match(value);
-       if (m.hasMatch() && m.hasCaptured(2))
-         return {};
-       return QCoreApplication::translate("qf::cli", "--strip-at takes POS:LEN, two whole numbers, got %1")
-           .arg(quoted(value));
+       if (!m.hasMatch() || !m.hasCaptured(2))
+         return QCoreApplication::translate("qf::cli", "--strip-at takes POS:LEN, two whole numbers, got %1")
+             .arg(quoted(value));
+       // Position 0 would strip nothing at all: 1 is the first character.
+       if (!numbersWithin(m, 1, highestStripNumber))
+         return QCoreApplication::translate("qf::cli",
+                                            "--strip-at takes POS and LEN from 1 to %1 (1 is the first "
+                                            "character), got %2")
+             .arg(highestStripNumber)
+             .arg(quoted(value));
+       return {};
      }},
     {"--case-name", 0, "CASE", Belongs::ToItsTab, ChangeCaseTab,
      QT_TRANSLATE_NOOP("qf::cli", "Change Case: lower, upper, title, initial or none\n[nameCasePref]"),
@@ -184,11 +209,16 @@ constexpr Shorthand shorthands[] = {
        return Fields{{&field("startNumPref"), m.captured(1)}, {&field("incrementNumPref"), step}};
      },
      [](Text, Text value) -> QString {
-       if (wholeNumbers().match(value).hasMatch())
-         return {};
-       return QCoreApplication::translate("qf::cli",
-                                          "--number takes START or START:STEP, whole numbers, got %1")
-           .arg(quoted(value));
+       const QRegularExpressionMatch m = wholeNumbers().match(value);
+       if (!m.hasMatch())
+         return QCoreApplication::translate("qf::cli",
+                                            "--number takes START or START:STEP, whole numbers, got %1")
+             .arg(quoted(value));
+       if (!numbersWithin(m, 0, highestNumberField))
+         return QCoreApplication::translate("qf::cli", "--number takes START and STEP from 0 to %1, got %2")
+             .arg(highestNumberField)
+             .arg(quoted(value));
+       return {};
      }},
     {"--digits", 0, "N", Belongs::ToItsTab, NumberTab,
      QT_TRANSLATE_NOOP("qf::cli", "Number: at least N digits, 1 to 4 [digitsMenuPref]"),

@@ -61,8 +61,9 @@ static_assert(extensionCaseWords[ExtensionNoChange] == "none" &&
               std::size(extensionCaseWords) == ExtensionInitialCaps + 1);
 constexpr W changeCaseFields[] = {"nameCasePref", "extensionCasePref", "caseLeadingSpacesPref",
                                   "caseTrailingSpacesPref"};
-constexpr SettingsPopup changeCasePopups[] = {{"nameCasePref", nameCaseWords},
-                                              {"extensionCasePref", extensionCaseWords}};
+constexpr qint64 caseSeparatorRow = 1;
+constexpr SettingsPopup changeCasePopups[] = {{"nameCasePref", nameCaseWords, caseSeparatorRow},
+                                              {"extensionCasePref", extensionCaseWords, caseSeparatorRow}};
 
 // Row r of "Number of digits" means r + 1 digits, as --digits takes it.
 constexpr W digitsWords[] = {"1", "2", "3", "4"};
@@ -178,6 +179,11 @@ qint64 SettingsPopup::rowOf(std::string_view word) const
   return it == words.end() ? -1 : qint64(it - words.begin());
 }
 
+qint64 SettingsPopup::shownRow(qint64 value) const
+{
+  return value < 0 || value > highestRow() || value == separatorRow ? 0 : value;
+}
+
 const SettingsPopup* findPopup(std::string_view field)
 {
   for (const SettingsPopup* popup : {&defaultTabPopup, &folderScopePopup})
@@ -188,6 +194,34 @@ const SettingsPopup* findPopup(std::string_view field)
       if (popup.field == field)
         return &popup;
   return nullptr;
+}
+
+const SettingsPopup* findPopup(qint64 RenameSettings::*member)
+{
+  const auto same = [member](const SettingsField& f) {
+    const auto* m = std::get_if<qint64 RenameSettings::*>(&f.member);
+    return m && *m == member;
+  };
+  if (const auto it = std::find_if(settingsFields.begin(), settingsFields.end(), same);
+      it != settingsFields.end())
+    return findPopup(it->name);
+  if (const auto it = std::find_if(extraSettingsFields.begin(), extraSettingsFields.end(), same);
+      it != extraSettingsFields.end())
+    return findPopup(it->name);
+  return nullptr;
+}
+
+void readPopupsAsShown(RenameSettings& settings)
+{
+  const auto show = [&settings](const SettingsPopup& popup) {
+    const SettingsField* field = findSettingsField(popup.field);
+    qint64& row = settings.*std::get<qint64 RenameSettings::*>(field->member);
+    row = popup.shownRow(row);
+  };
+  show(defaultTabPopup);
+  show(folderScopePopup);
+  for (const OperationInfo& operation : operations)
+    std::for_each(operation.popups.begin(), operation.popups.end(), show);
 }
 
 bool buttonRenames(qint64 tab, const RenameSettings& settings)

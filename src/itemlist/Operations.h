@@ -39,8 +39,13 @@ inline constexpr int operationCount = int(lastOperationTab) + 1;
 struct SettingsPopup {
   std::string_view field;
   std::span<const std::string_view> words;
+  qint64 separatorRow = -1; // a row that only divides the others, or -1
 
   qint64 highestRow() const { return qint64(words.size()) - 1; }
+  // The row the popup shows for a value read from a file: a value outside its rows (a hand-edited
+  // file) or on its separator shows the first row. The window shows this row and writes it back, and
+  // the command line's --settings reads it, so both run what the window shows.
+  qint64 shownRow(qint64 value) const;
   // The row a word names, or -1.
   qint64 rowOf(std::string_view word) const;
 };
@@ -85,6 +90,10 @@ extern const SettingsPopup folderScopePopup;
 
 // The popup that shows a field, on a tab or outside them, or nullptr for a field that is no popup.
 const SettingsPopup* findPopup(std::string_view field);
+// The popup that shows a member of the settings, or nullptr.
+const SettingsPopup* findPopup(qint64 RenameSettings::*member);
+// Every popup's field of settings as its popup shows it (SettingsPopup::shownRow).
+void readPopupsAsShown(RenameSettings& settings);
 // Whether the tab's button renames anything with these settings. Change Case with both popups at
 // "No change" renames nothing, not even the spaces its boxes trim, though its preview lists every
 // name as the boxes leave it.

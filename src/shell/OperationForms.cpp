@@ -585,10 +585,9 @@ void showSetting(const ControlForm& c, QWidget* control, const RenameSettings& b
         if constexpr (std::is_same_v<T, QString S::*>) {
           qobject_cast<QLineEdit*>(control)->setText(block.*member);
         } else if constexpr (std::is_same_v<T, qint64 S::*>) {
-          // A row that names no row of the popup (a hand-edited file) shows the first row.
-          auto* menu = qobject_cast<QComboBox*>(control);
-          const qint64 row = block.*member;
-          menu->setCurrentIndex(row >= 0 && row < menu->count() ? int(row) : 0);
+          // A row that names no row of the popup (a hand-edited file) shows the first row, as the
+          // command line reads it.
+          qobject_cast<QComboBox*>(control)->setCurrentIndex(int(findPopup(member)->shownRow(block.*member)));
         } else if constexpr (std::is_same_v<T, bool S::*>) {
           qobject_cast<QCheckBox*>(control)->setChecked(block.*member);
         }

@@ -46,9 +46,9 @@ QFrame* separator(QWidget* parent, const QString& name)
 
 // A row number from the record. One outside the popup's rows (from a hand-edited file) shows
 // the first row instead of an empty popup.
-void setRow(QComboBox* menu, qint64 row)
+void setRow(QComboBox* menu, const SettingsPopup& popup, qint64 row)
 {
-  menu->setCurrentIndex(row >= 0 && row < menu->count() ? static_cast<int>(row) : 0);
+  menu->setCurrentIndex(static_cast<int>(popup.shownRow(row)));
 }
 
 } // namespace
@@ -152,11 +152,11 @@ void PreferencesWindow::openingStep()
   // must come after the two number texts so that it ends on the record's row.
   const RenameSettings& s = m_preferences.settings;
   m_useRecentCheckbox->setChecked(s.useMostRecent);
-  setRow(m_folderPopupDefault, s.renameOptionsPref);
+  setRow(m_folderPopupDefault, folderScopePopup, s.renameOptionsPref);
 
   m_pages->show(s);
 
-  setRow(m_defaultTabMenu, s.defaultTab);
+  setRow(m_defaultTabMenu, defaultTabPopup, s.defaultTab);
   const int shownBefore = m_defaultsTabs->currentIndex();
   m_defaultsTabs->setCurrentIndex(m_defaultTabMenu->currentIndex());
   // The panel opens with the focus in its tab's first control, also when that tab was already on show.

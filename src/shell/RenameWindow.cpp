@@ -35,12 +35,6 @@ namespace qf {
 
 namespace {
 
-// A stored row that names no row of the popup selects its first row.
-int validRow(const QComboBox* popup, qint64 row)
-{
-  return row >= 0 && row < popup->count() ? int(row) : 0;
-}
-
 constexpr int contentWidth = 600;
 constexpr int contentHeight = 500;
 constexpr int minimumContentHeight = 430;
@@ -278,10 +272,10 @@ void RenameWindow::applySettings(const RenameSettings& r)
 {
   OperationTabs& t = *m_tabs;
   m_session.settings().useMostRecent = r.useMostRecent;
-  m_folderPopup->setCurrentIndex(validRow(m_folderPopup, r.renameOptionsPref));
+  m_folderPopup->setCurrentIndex(int(folderScopePopup.shownRow(r.renameOptionsPref)));
   t.pages().show(r);
 
-  const int tab = r.defaultTab >= 0 && r.defaultTab < t.count() ? int(r.defaultTab) : 0;
+  const int tab = int(defaultTabPopup.shownRow(r.defaultTab));
   if (tab != t.currentIndex())
     t.setCurrentIndex(tab);
   else

@@ -273,6 +273,28 @@ TEST(Cli, settingsFileWithExtraLines)
             QStringLiteral("a1.txt\n"));
 }
 
+// A hand-edited file's popup rows outside their popups, or on Change Case's separator, run as the
+// window shows them: the first row. Only --set is held to the rows.
+TEST(Cli, settingsFilePopupsReadAsTheWindowShowsThem)
+{
+  TempTree tree({QStringLiteral("a.b.a.txt")});
+  QStringList lines = {"Quillfern Preference version 1.1", "9", "true", "5", "a", "x", "7"};
+  while (lines.size() < 40)
+    lines << QString();
+  lines[24] = QStringLiteral("1"); // nameCasePref: the separator
+  tree.add(QStringLiteral("odd"), lines.join(u'\n').toUtf8() + '\n');
+
+  // defaultTab 9 shows Replace, replaceOptionPref 7 "first occurrence", scope 5 "listed only".
+  Outcome o = runIn(tree, {"--settings", "odd", "a.b.a.txt"});
+  EXPECT_EQ(o.code, 0) << o.err.toStdString();
+  EXPECT_EQ(o.out, QStringLiteral("x.b.a.txt\n"));
+  // nameCasePref 1 shows "No change": Change Case renames nothing, the name stays.
+  o = runIn(tree, {"--settings", "odd", "--tab", "case", "--set", "extensionCasePref=3", "a.b.a.txt"});
+  EXPECT_EQ(o.code, 0) << o.err.toStdString();
+  EXPECT_EQ(o.out, QStringLiteral("a.b.a.TXT\n"));
+  EXPECT_EQ(runIn(tree, {"--settings", "odd", "--set", "replaceOptionPref=7", "a.b.a.txt"}).code, 2);
+}
+
 TEST(Cli, applyNumbersFromTheStartNumberInSortedOrder)
 {
   TempTree tree;
@@ -356,6 +378,14 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"noExtensionOnReplace", {"-f", "a", "--no-extension", "a.txt"}, "--no-extension"},
         UsageCase{"firstAndLast", {"--remove", "a", "--first", "--last", "a.txt"}, "contradict"},
         UsageCase{"stripAndStripAt", {"--strip", "x", "--strip-at", "1:2", "a.txt"}, "contradict"},
+        UsageCase{"stripAtPositionZero", {"--strip-at", "0:2", "a.txt"}, "--strip-at takes POS and LEN"},
+        UsageCase{"stripAtLengthZero", {"--strip-at", "1:0", "a.txt"}, "--strip-at"},
+        UsageCase{"stripAtBeyondTheField", {"--strip-at", "1000:1", "a.txt"}, "--strip-at"},
+        UsageCase{"numberBeyondTheField", {"--number", "100000", "a.txt"}, "--number takes START and STEP"},
+        UsageCase{"numberStepBeyondTheField", {"--number", "1:123456789012345678", "a.txt"}, "--number"},
+        UsageCase{"digitsZero", {"--digits", "0", "a.txt"}, "--digits"},
+        UsageCase{"undoZero", {"--undo", "0"}, "batch's number"},
+        UsageCase{"undoBeyondAnyBatch", {"--undo=99999999999999999999"}, "batch's number"},
         UsageCase{"twoNumberModes", {"--replace-name", "--remove-numbers", "a.txt"}, "contradict"},
         UsageCase{"contentsAndScope", {"--contents", "--scope", "2", "a.txt"}, "--scope"},
         UsageCase{"contentsAndContentsOnly", {"--contents-only", "--contents", "a.txt"}, "contradict"},

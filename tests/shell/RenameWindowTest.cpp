@@ -391,14 +391,29 @@ void RenameWindowTest::storedOutOfRangeRowsSelectFirstRow()
   record.settings.digitsMenuPref = -2;
   record.settings.defaultTab = 9;
   record.settings.nameCasePref = 1;
+  record.settings.extensionCasePref = 5;
+  record.settings.renameOptionsPref = 3;
   record.nextVersionCheckTime = QStringLiteral("0");
   QVERIFY(record.save(record.settings));
-  WindowHarness h;
-  QCOMPARE(h.tabs().replaceOptions->currentIndex(), 0);
-  QCOMPARE(h.tabs().digitsMenu->currentIndex(), 0);
-  QCOMPARE(h.tabs().currentIndex(), 0);
-  QCOMPARE(h.tabs().nameCase->currentIndex(), 0);
-  QVERIFY(h.window()->liveSettings() == h.window()->controlsState());
+  {
+    WindowHarness h;
+    QCOMPARE(h.tabs().replaceOptions->currentIndex(), 0);
+    QCOMPARE(h.tabs().digitsMenu->currentIndex(), 0);
+    QCOMPARE(h.tabs().currentIndex(), 0);
+    QCOMPARE(h.tabs().nameCase->currentIndex(), 0);
+    QCOMPARE(h.tabs().extensionCase->currentIndex(), 0);
+    QCOMPARE(h.control<QComboBox>("folderPopup")->currentIndex(), 0);
+    QVERIFY(h.window()->liveSettings() == h.window()->controlsState());
+    h.window()->close();
+  }
+  // The file then holds the rows the window showed, as the command line reads the first file.
+  preferenceClass reread;
+  QVERIFY(reread.load());
+  RenameSettings shown = record.settings;
+  readPopupsAsShown(shown);
+  QCOMPARE(shown.replaceOptionPref, 0);
+  QCOMPARE(shown.nameCasePref, 0);
+  QVERIFY(reread.settings == shown);
 }
 
 void RenameWindowTest::tabChangeFocusRule()
