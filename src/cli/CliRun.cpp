@@ -81,7 +81,7 @@ struct UsageFailure {
 // The settings the operation runs with: a preferences file or the first-run defaults, then --set.
 RenameSettings startingSettings(const CliOptions& o)
 {
-  preferenceClass record;
+  PreferencesRecord record;
   record.resetToFirstRunDefaults();
   if (!o.settingsFile.isEmpty()) {
     QFile file(o.settingsFile);

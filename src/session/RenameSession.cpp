@@ -38,9 +38,9 @@ RenameSession::RenameSession(QObject* parent)
 
 RenameSession::~RenameSession() = default;
 
-const preferenceClass& RenameSession::loadPreferences()
+const PreferencesRecord& RenameSession::loadPreferences()
 {
-  m_record = preferenceClass{};
+  m_record = PreferencesRecord{};
   m_record.resetToFirstRunDefaults();
   m_record.load();
   return m_record;

@@ -46,11 +46,11 @@ public:
 
   // The settings record, as loaded at the start, and the settings on show, which every control
   // writes the moment it changes and the passes read by reference while they run.
-  preferenceClass& preferences() { return m_record; }
+  PreferencesRecord& preferences() { return m_record; }
   RenameSettings& settings() { return m_settings; }
   const RenameSettings& settings() const { return m_settings; }
   // A new record with its first-run defaults, then the file read into it.
-  const preferenceClass& loadPreferences();
+  const PreferencesRecord& loadPreferences();
   // Writes the settings record with the live settings; the first call only, however the program ends.
   void saveSettings();
   qint64 globalNumber() const { return m_renamer.globalNumber; }
@@ -146,7 +146,7 @@ private:
   void endBatch();
   void finishBatch(texts::BatchKind kind, const batch::BatchReport& report);
 
-  preferenceClass m_record;
+  PreferencesRecord m_record;
   RenameSettings m_settings;
   ItemList m_items;
   quint64 m_generation = 0;

@@ -70,7 +70,7 @@ QString settingsFieldText(const RenameSettings& block, const SettingsField& fiel
         if constexpr (std::is_same_v<T, QString>)
           return value;
         else if constexpr (std::is_same_v<T, bool>)
-          return preferenceClass::writeBoolean(value);
+          return PreferencesRecord::writeBoolean(value);
         else
           return QString::number(value);
       },
@@ -91,27 +91,27 @@ void readSettingsField(RenameSettings& block, const SettingsField& field, const 
         if constexpr (std::is_same_v<T, QString>)
           value = line;
         else if constexpr (std::is_same_v<T, bool>)
-          value = preferenceClass::readBoolean(line);
+          value = PreferencesRecord::readBoolean(line);
         else
           value = text::leadingInteger(line);
       },
       field.member);
 }
 
-QString preferenceClass::defaultFilePath()
+QString PreferencesRecord::defaultFilePath()
 {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
       .filePath(QStringLiteral("Quillfern Preferences"));
 }
 
-void preferenceClass::resetToFirstRunDefaults()
+void PreferencesRecord::resetToFirstRunDefaults()
 {
   settings = RenameSettings{};
   lastCheckedVersion = QString::fromLatin1(build::shortVersion);
   nextVersionCheckTime = shortDateText(QDate::currentDate());
 }
 
-bool preferenceClass::load()
+bool PreferencesRecord::load()
 {
   QFile file(filePath);
   if (!file.open(QIODevice::ReadOnly))
@@ -119,7 +119,7 @@ bool preferenceClass::load()
   return load(file);
 }
 
-bool preferenceClass::load(QIODevice& in)
+bool PreferencesRecord::load(QIODevice& in)
 {
   LineReader reader(in);
   QString first = reader.next();
@@ -147,7 +147,7 @@ bool preferenceClass::load(QIODevice& in)
   return true;
 }
 
-bool preferenceClass::save(const RenameSettings& current) const
+bool PreferencesRecord::save(const RenameSettings& current) const
 {
   QBuffer contents;
   contents.open(QIODevice::WriteOnly);
@@ -166,7 +166,7 @@ bool preferenceClass::save(const RenameSettings& current) const
   return file.commit();
 }
 
-void preferenceClass::write(QIODevice& out, const RenameSettings& current) const
+void PreferencesRecord::write(QIODevice& out, const RenameSettings& current) const
 {
   out.write(fileLine(header11));
   if (settings.useMostRecent)
@@ -178,29 +178,29 @@ void preferenceClass::write(QIODevice& out, const RenameSettings& current) const
   writeExtraLines(out, settings.useMostRecent ? current : settings);
 }
 
-bool preferenceClass::readBoolean(const QString& line)
+bool PreferencesRecord::readBoolean(const QString& line)
 {
   return text::equalIgnoringCase(line, QStringLiteral("true"));
 }
 
-QString preferenceClass::writeBoolean(bool value)
+QString PreferencesRecord::writeBoolean(bool value)
 {
   return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-void preferenceClass::writeSettingsBlock(QIODevice& out, const RenameSettings& block)
+void PreferencesRecord::writeSettingsBlock(QIODevice& out, const RenameSettings& block)
 {
   for (const SettingsField& field : settingsFields)
     out.write(fileLine(settingsFieldText(block, field)));
 }
 
-void preferenceClass::writeExtraLines(QIODevice& out, const RenameSettings& block)
+void PreferencesRecord::writeExtraLines(QIODevice& out, const RenameSettings& block)
 {
   for (const SettingsField& field : extraSettingsFields)
     out.write(fileLine(settingsFieldText(block, field)));
 }
 
-void preferenceClass::writeCurrentSettings(QIODevice& out, const RenameSettings& current) const
+void PreferencesRecord::writeCurrentSettings(QIODevice& out, const RenameSettings& current) const
 {
   // The window's state, except the persistence mode, which only the record knows.
   RenameSettings block = current;

@@ -10,7 +10,7 @@
 
 namespace qf {
 
-class preferenceClass {
+class PreferencesRecord {
 public:
   // The record's own settings block: the user's defaults in defaults mode.
   RenameSettings settings;

@@ -33,14 +33,14 @@ public:
   // The session the main window shows: the item list, the settings, the preview and the batches.
   RenameSession& session() { return m_session; }
   // The settings record, loaded by the main window when it is created.
-  preferenceClass& preferences() { return m_session.preferences(); }
+  PreferencesRecord& preferences() { return m_session.preferences(); }
   // Asks the maker's server whether a newer version exists. Called once, by start() once the window
   // shows, unless the record's nextVersionCheckTime is "0"; the window never waits for the answer.
   void checkForNewVersion();
   // What checkForNewVersion runs: it starts the check and calls done(true) when the user chose to
   // leave for the download (the program then ends), at once or later from the event loop. Empty
   // means no check; tests put a stand-in here.
-  std::function<void(preferenceClass&, std::function<void(bool)> done)> versionCheck;
+  std::function<void(PreferencesRecord&, std::function<void(bool)> done)> versionCheck;
 
   // An item handed over by the system (command line, open request): joins the list at its end
   // without marking the preview.

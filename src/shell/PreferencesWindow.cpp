@@ -53,7 +53,7 @@ void setRow(QComboBox* menu, const SettingsPopup& popup, qint64 row)
 
 } // namespace
 
-PreferencesWindow::PreferencesWindow(preferenceClass& preferences, QWidget* parent)
+PreferencesWindow::PreferencesWindow(PreferencesRecord& preferences, QWidget* parent)
     : QDialog(parent), m_preferences(preferences)
 {
   setObjectName(QStringLiteral("preferencesWindow"));

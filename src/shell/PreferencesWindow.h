@@ -17,13 +17,13 @@ class QTabWidget;
 
 namespace qf {
 
-class preferenceClass;
+class PreferencesRecord;
 
 class PreferencesWindow : public QDialog {
   Q_OBJECT
 
 public:
-  explicit PreferencesWindow(preferenceClass& preferences, QWidget* parent = nullptr);
+  explicit PreferencesWindow(PreferencesRecord& preferences, QWidget* parent = nullptr);
 
   // Whether the user has changed the update check box; only then does OK rewrite the check time.
   bool check4UpdatesChanged() const { return m_check4UpdatesChanged; }
@@ -38,7 +38,7 @@ private:
   void folderScopeDefaultChanged();
   void takeEditsAndAccept();
 
-  preferenceClass& m_preferences;
+  PreferencesRecord& m_preferences;
   bool m_check4UpdatesChanged = false;
 
   QCheckBox* m_useRecentCheckbox = nullptr;

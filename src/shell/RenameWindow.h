@@ -43,7 +43,7 @@ public:
   void placeAtStart();
 
   RenameSession& session() const { return m_session; }
-  preferenceClass& preferences() const { return m_session.preferences(); }
+  PreferencesRecord& preferences() const { return m_session.preferences(); }
 
   // The operation tabs and their controls.
   OperationTabs* tabs() const { return m_tabs; }

@@ -38,7 +38,7 @@ QPushButton* button(const QString& name, const QString& text, QWidget* parent)
 
 } // namespace
 
-UpdateAvailableWindow::UpdateAvailableWindow(preferenceClass& preferences, const QString& productPage,
+UpdateAvailableWindow::UpdateAvailableWindow(PreferencesRecord& preferences, const QString& productPage,
                                              UrlOpener openUrl, QWidget* parent)
     : QDialog(parent), m_preferences(preferences), m_productPage(productPage), m_openUrl(std::move(openUrl))
 {

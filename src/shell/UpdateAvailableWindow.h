@@ -13,13 +13,13 @@ class QPushButton;
 
 namespace qf {
 
-class preferenceClass;
+class PreferencesRecord;
 
 class UpdateAvailableWindow : public QDialog {
   Q_OBJECT
 
 public:
-  UpdateAvailableWindow(preferenceClass& preferences, const QString& productPage, UrlOpener openUrl,
+  UpdateAvailableWindow(PreferencesRecord& preferences, const QString& productPage, UrlOpener openUrl,
                         QWidget* parent = nullptr);
 
   QString newVersion() const { return m_newVersion; }
@@ -41,7 +41,7 @@ private:
   void ignoreThisVersion();
   void remindLater();
 
-  preferenceClass& m_preferences;
+  PreferencesRecord& m_preferences;
   QString m_productPage;
   UrlOpener m_openUrl;
   QString m_newVersion;

@@ -20,7 +20,7 @@ namespace {
 #endif
 bool s_versionCheckBuilt = QUILLFERN_VERSION_CHECK;
 
-bool offerNewVersion(preferenceClass& preferences, const VersionCheckOptions& options,
+bool offerNewVersion(PreferencesRecord& preferences, const VersionCheckOptions& options,
                      const std::optional<QString>& body)
 {
   if (!body || body->isEmpty())
@@ -41,13 +41,13 @@ bool offerNewVersion(preferenceClass& preferences, const VersionCheckOptions& op
 
 } // namespace
 
-bool checkForNewVersion(preferenceClass& preferences, const VersionCheckOptions& options)
+bool checkForNewVersion(PreferencesRecord& preferences, const VersionCheckOptions& options)
 {
   return offerNewVersion(preferences, options,
                          fetchDocument(QUrl(versionDocumentUrl(options.server)), options.timeout));
 }
 
-void startVersionCheck(preferenceClass& preferences, const VersionCheckOptions& options, QObject* context,
+void startVersionCheck(PreferencesRecord& preferences, const VersionCheckOptions& options, QObject* context,
                        std::function<void(bool)> done)
 {
   fetchDocumentLater(QUrl(versionDocumentUrl(options.server)), options.timeout, context,

@@ -16,7 +16,7 @@ class QWidget;
 
 namespace qf {
 
-class preferenceClass;
+class PreferencesRecord;
 class UpdateAvailableWindow;
 
 struct VersionCheckOptions {
@@ -33,12 +33,12 @@ struct VersionCheckOptions {
 
 // Returns true when the user chose "Download Now": the program is then to quit. Any failure of
 // the request, or an empty answer, ends the check quietly with false.
-bool checkForNewVersion(preferenceClass& preferences, const VersionCheckOptions& options = {});
+bool checkForNewVersion(PreferencesRecord& preferences, const VersionCheckOptions& options = {});
 
 // The same check without waiting for the server: returns at once, and done(leave) follows from the
 // event loop once the answer has been dealt with (after the update window, when one is shown). When
 // context is destroyed first, nothing follows. preferences must outlive context.
-void startVersionCheck(preferenceClass& preferences, const VersionCheckOptions& options, QObject* context,
+void startVersionCheck(PreferencesRecord& preferences, const VersionCheckOptions& options, QObject* context,
                        std::function<void(bool)> done);
 
 // Whether this build checks for new versions at all. Builds for distributions leave the check out:

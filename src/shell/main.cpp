@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
   if (qf::versionCheckBuilt()) {
     // The check is the program's only request; the certificates it may need come first.
     qf::trustCertificatesFromEnvironment();
-    app.versionCheck = [&app](qf::preferenceClass& record, std::function<void(bool)> done) {
+    app.versionCheck = [&app](qf::PreferencesRecord& record, std::function<void(bool)> done) {
       qf::VersionCheckOptions options;
       options.parent = app.mainWindow();
       qf::startVersionCheck(record, options, &app, std::move(done));

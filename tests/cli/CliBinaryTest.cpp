@@ -314,7 +314,7 @@ TEST(CliBinary, everyDocumentedExampleRunsAsWritten)
     SCOPED_TRACE(example.toStdString());
     TempTree tree({QStringLiteral("photos/IMG_0001.jpg"), QStringLiteral("photos/IMG_0002.jpg"),
                    QStringLiteral("photos/Beach Day.JPG"), QStringLiteral("photos/2023/IMG_0100.jpg")});
-    preferenceClass saved;
+    PreferencesRecord saved;
     saved.resetToFirstRunDefaults();
     saved.settings.defaultTab = PrefixSuffixTab;
     saved.settings.addBeforePref = QStringLiteral("saved ");

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
-  qf::preferenceClass record;
+  qf::PreferencesRecord record;
   record.resetToFirstRunDefaults();
   record.load(buffer);
   return 0;

@@ -56,9 +56,9 @@ RenameSettings distinctBlock()
   return block;
 }
 
-preferenceClass recordAt(const QString& path)
+PreferencesRecord recordAt(const QString& path)
 {
-  preferenceClass record;
+  PreferencesRecord record;
   record.resetToFirstRunDefaults();
   record.filePath = path;
   return record;
@@ -74,7 +74,7 @@ QStringList fileLines(const QString& header, const RenameSettings& block, bool v
 {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  preferenceClass::writeSettingsBlock(buffer, block);
+  PreferencesRecord::writeSettingsBlock(buffer, block);
   QStringList values = QString::fromUtf8(buffer.data()).split(u'\n');
   values.removeLast();
   if (!version11) {
@@ -100,7 +100,7 @@ protected:
 
 TEST_F(PreferencesFile, firstRunDefaults)
 {
-  preferenceClass record = recordAt(path);
+  PreferencesRecord record = recordAt(path);
   EXPECT_FALSE(record.load());
   EXPECT_EQ(record.settings, RenameSettings{});
   EXPECT_TRUE(record.settings.useMostRecent);
@@ -112,7 +112,7 @@ TEST_F(PreferencesFile, firstRunDefaults)
 
 TEST_F(PreferencesFile, everyFieldSurvivesSaveAndLoad)
 {
-  preferenceClass record = recordAt(path);
+  PreferencesRecord record = recordAt(path);
   record.settings = distinctBlock();
   record.settings.useMostRecent = false; // the record's own block is what gets written
   record.lastCheckedVersion = QStringLiteral(" 2.0.1 ");
@@ -124,7 +124,7 @@ TEST_F(PreferencesFile, everyFieldSurvivesSaveAndLoad)
   EXPECT_FALSE(bytes.contains('\r'));
   EXPECT_TRUE(bytes.startsWith("Quillfern Preference version 1.1\n"));
 
-  preferenceClass loaded = recordAt(path);
+  PreferencesRecord loaded = recordAt(path);
   ASSERT_TRUE(loaded.load());
   EXPECT_EQ(loaded.settings, record.settings);
   EXPECT_EQ(loaded.lastCheckedVersion, record.lastCheckedVersion);
@@ -133,7 +133,7 @@ TEST_F(PreferencesFile, everyFieldSurvivesSaveAndLoad)
 
 TEST_F(PreferencesFile, mostRecentModeWritesTheWindowsStateAndTheRecordsMode)
 {
-  preferenceClass record = recordAt(path);
+  PreferencesRecord record = recordAt(path);
   record.settings.oldTextPref = QStringLiteral("from the record");
   record.lastCheckedVersion = QStringLiteral("9.9");
   RenameSettings window = distinctBlock();
@@ -141,7 +141,7 @@ TEST_F(PreferencesFile, mostRecentModeWritesTheWindowsStateAndTheRecordsMode)
   ASSERT_FALSE(window.useMostRecent);
 
   ASSERT_TRUE(record.save(window));
-  preferenceClass loaded = recordAt(path);
+  PreferencesRecord loaded = recordAt(path);
   ASSERT_TRUE(loaded.load());
   RenameSettings expected = window;
   expected.useMostRecent = true;
@@ -163,7 +163,7 @@ TEST_F(PreferencesFile, version10FileLeavesTheThreeNewerFieldsAlone)
   ASSERT_EQ(content.size(), 37);
   writeBytes(path, lines(content));
 
-  preferenceClass record = recordAt(path);
+  PreferencesRecord record = recordAt(path);
   ASSERT_TRUE(record.load());
   RenameSettings expected = stored;
   expected.stripLengthPref = RenameSettings{}.stripLengthPref;
@@ -185,7 +185,7 @@ TEST_F(PreferencesFile, fileCutAfterLine10ReadsTheRestAsEmpty)
   const RenameSettings stored = distinctBlock();
   writeBytes(path, lines(fileLines(QStringLiteral("Quillfern Preference version 1.1"), stored, true).mid(0, 10)));
 
-  preferenceClass record = recordAt(path);
+  PreferencesRecord record = recordAt(path);
   ASSERT_TRUE(record.load());
   bool pastTheCut = false;
   for (const SettingsField& field : settingsFields) {
@@ -233,7 +233,7 @@ TEST_P(PreferencesHeader, onlyTheTwoVersionsInAnyCaseAreRead)
     content.clear();
   writeBytes(path, content);
 
-  preferenceClass record = recordAt(path);
+  PreferencesRecord record = recordAt(path);
   record.lastCheckedVersion = QStringLiteral("kept");
   EXPECT_EQ(record.load(), GetParam().accepted);
   EXPECT_EQ(record.settings.oldTextPref == QStringLiteral("loaded"), GetParam().accepted);
@@ -276,7 +276,7 @@ TEST_P(FieldReading, lineBecomesValue)
   readSettingsField(block, *field, QString::fromUtf8(GetParam().line));
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  preferenceClass::writeSettingsBlock(buffer, block);
+  PreferencesRecord::writeSettingsBlock(buffer, block);
   const QStringList written = QString::fromUtf8(buffer.data()).split(u'\n');
   EXPECT_EQ(written[field - settingsFields.data()], QString::fromUtf8(GetParam().expected));
 }
@@ -319,9 +319,9 @@ QByteArray writtenBy184()
   return fileBytes(QStringLiteral(QUILLFERN_SETTINGS_FIXTURES "/written-by-1.8.4"));
 }
 
-preferenceClass distinctRecord()
+PreferencesRecord distinctRecord()
 {
-  preferenceClass record;
+  PreferencesRecord record;
   record.resetToFirstRunDefaults();
   record.settings = distinctBlock();
   record.settings.useMostRecent = false;
@@ -332,9 +332,9 @@ preferenceClass distinctRecord()
 
 // How version 1.8.4 reads a file: the header, the 37-line block, the two version lines, and
 // nothing after them.
-preferenceClass readAs184(QByteArray bytes)
+PreferencesRecord readAs184(QByteArray bytes)
 {
-  preferenceClass record;
+  PreferencesRecord record;
   record.resetToFirstRunDefaults();
   QStringList lines = QString::fromUtf8(bytes).split(u'\n');
   while (lines.size() < 40)
@@ -352,7 +352,7 @@ TEST_F(PreferencesFile, first40LinesAsVersion184WritesThem)
 {
   const QByteArray before = writtenBy184();
   ASSERT_EQ(before.count('\n'), 40);
-  const preferenceClass record = distinctRecord();
+  const PreferencesRecord record = distinctRecord();
   ASSERT_TRUE(record.settings.replaceRegexPref && record.settings.removeRegexPref);
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
@@ -366,7 +366,7 @@ TEST_F(PreferencesFile, first40LinesAsVersion184WritesThem)
 TEST_F(PreferencesFile, fileOfVersion184Loads)
 {
   writeBytes(path, writtenBy184());
-  preferenceClass loaded = recordAt(path);
+  PreferencesRecord loaded = recordAt(path);
   ASSERT_TRUE(loaded.load());
   RenameSettings expected = distinctBlock();
   expected.useMostRecent = false;
@@ -384,8 +384,8 @@ TEST_F(PreferencesFile, readerOfVersion184ReadsThisVersionsFile)
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   distinctRecord().write(buffer, RenameSettings{});
-  const preferenceClass fromNew = readAs184(buffer.data());
-  const preferenceClass fromOld = readAs184(writtenBy184());
+  const PreferencesRecord fromNew = readAs184(buffer.data());
+  const PreferencesRecord fromOld = readAs184(writtenBy184());
   EXPECT_EQ(fromNew.settings, fromOld.settings);
   EXPECT_EQ(fromNew.lastCheckedVersion, QStringLiteral("1.8.4"));
   EXPECT_EQ(fromNew.nextVersionCheckTime, QStringLiteral("0"));
@@ -400,7 +400,7 @@ TEST_F(PreferencesFile, readerOfVersion184ReadsThisVersionsFile)
 TEST_F(PreferencesFile, missingExtraLinesKeepTheirFields)
 {
   writeBytes(path, writtenBy184() + "TRUE\n");
-  preferenceClass loaded = recordAt(path);
+  PreferencesRecord loaded = recordAt(path);
   loaded.settings.removeRegexPref = true;
   ASSERT_TRUE(loaded.load());
   EXPECT_TRUE(loaded.settings.replaceRegexPref);
@@ -414,7 +414,7 @@ TEST_F(PreferencesFile, missingExtraLinesKeepTheirFields)
 
 TEST_F(PreferencesFile, readerAcceptsLfCrlfAndCr)
 {
-  preferenceClass record = recordAt(path);
+  PreferencesRecord record = recordAt(path);
   record.settings = distinctBlock();
   record.settings.useMostRecent = false;
   QBuffer buffer;
@@ -427,7 +427,7 @@ TEST_F(PreferencesFile, readerAcceptsLfCrlfAndCr)
     content.replace("\n", ending);
     QBuffer in(&content);
     in.open(QIODevice::ReadOnly);
-    preferenceClass loaded;
+    PreferencesRecord loaded;
     loaded.resetToFirstRunDefaults();
     ASSERT_TRUE(loaded.load(in)) << ending.toHex().constData();
     EXPECT_EQ(loaded.settings, record.settings) << ending.toHex().constData();
@@ -437,14 +437,14 @@ TEST_F(PreferencesFile, readerAcceptsLfCrlfAndCr)
 
 TEST_F(PreferencesFile, lineBreakInATextBecomesASpaceAndKeepsTheLayout)
 {
-  preferenceClass record = recordAt(path);
+  PreferencesRecord record = recordAt(path);
   record.settings.useMostRecent = false;
   record.settings.oldTextPref = QStringLiteral("one\ntwo\r\nthree\rfour");
   record.settings.preceedFieldPref = QStringLiteral("\n");
   ASSERT_TRUE(record.save({}));
   EXPECT_EQ(fileBytes(path).count('\n'), fileLineCount);
 
-  preferenceClass loaded = recordAt(path);
+  PreferencesRecord loaded = recordAt(path);
   ASSERT_TRUE(loaded.load());
   EXPECT_EQ(loaded.settings.oldTextPref, QStringLiteral("one two three four"));
   EXPECT_EQ(loaded.settings.preceedFieldPref, QStringLiteral(" "));
@@ -455,7 +455,7 @@ TEST_F(PreferencesFile, lineBreakInATextBecomesASpaceAndKeepsTheLayout)
 // previous file as it was and no half-written file behind.
 TEST_F(PreferencesFile, failedSaveLeavesTheOldFileIntact)
 {
-  preferenceClass record = recordAt(path);
+  PreferencesRecord record = recordAt(path);
   ASSERT_TRUE(record.save({}));
   const QByteArray before = fileBytes(path);
   ASSERT_GT(before.size(), 100);
@@ -484,7 +484,7 @@ TEST_F(PreferencesFile, failedSaveLeavesTheOldFileIntact)
 TEST_F(PreferencesFile, saveWhereNoFolderCanBeMadeFails)
 {
   writeBytes(dir.filePath(QStringLiteral("plain file")), "x");
-  preferenceClass record = recordAt(dir.filePath(QStringLiteral("plain file/Quillfern Preferences")));
+  PreferencesRecord record = recordAt(dir.filePath(QStringLiteral("plain file/Quillfern Preferences")));
   EXPECT_FALSE(record.save({}));
   EXPECT_EQ(fileBytes(dir.filePath(QStringLiteral("plain file"))), QByteArray("x"));
 }
@@ -494,8 +494,8 @@ TEST_F(PreferencesFile, defaultLocationFollowsXdgConfigHomeAndIsCreatedOnSave)
   const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
   const QString config = dir.filePath(QStringLiteral("config"));
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
-  const QString location = preferenceClass::defaultFilePath();
-  preferenceClass record;
+  const QString location = PreferencesRecord::defaultFilePath();
+  PreferencesRecord record;
   record.resetToFirstRunDefaults();
   const bool saved = record.save({});
   if (previous.isNull())

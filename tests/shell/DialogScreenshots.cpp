@@ -45,7 +45,7 @@ int main(int argc, char** argv)
   const bool everyTab = argc > 2 && QByteArray(argv[2]) == "all";
   bool ok = true;
 
-  qf::preferenceClass record;
+  qf::PreferencesRecord record;
   record.resetToFirstRunDefaults();
   record.settings.useMostRecent = false;
   record.settings.defaultTab = 5;

@@ -194,7 +194,7 @@ private slots:
   // The preferences dialog keeps the same rule: Return on a focused "Cancel" cancels.
   void returnOnFocusedCancelCancelsThePreferences()
   {
-    preferenceClass record;
+    PreferencesRecord record;
     record.resetToFirstRunDefaults();
     record.settings.useMostRecent = false;
     const RenameSettings before = record.settings;

@@ -101,9 +101,9 @@ const std::pair<const char*, std::vector<Item>> layout[] = {
 };
 
 // A preferences file that opens the window on a given tab, in most-recent or defaults mode.
-void writeRecord(const std::function<void(qf::preferenceClass&)>& edit)
+void writeRecord(const std::function<void(qf::PreferencesRecord&)>& edit)
 {
-  qf::preferenceClass record;
+  qf::PreferencesRecord record;
   record.resetToFirstRunDefaults();
   edit(record);
   QVERIFY(record.save(record.settings));
@@ -220,7 +220,7 @@ private slots:
     QFETCH(int, tab);
     QFETCH(QString, focus);
     // Start on another tab, so the shortcut changes it.
-    writeRecord([tab](qf::preferenceClass& record) {
+    writeRecord([tab](qf::PreferencesRecord& record) {
       record.settings.defaultTab = tab == 2 ? 1 : 2;
       record.settings.startNumPref = QStringLiteral("17");
     });
@@ -312,7 +312,7 @@ private slots:
   void insertMenuEnabledOnceATagFieldHadFocus()
   {
     // Opening on Change Case gives the focus to a popup: no tag field has had it yet.
-    writeRecord([](qf::preferenceClass& record) { record.settings.defaultTab = 4; });
+    writeRecord([](qf::PreferencesRecord& record) { record.settings.defaultTab = 4; });
     WindowHarness harness;
     QVERIFY(showActive(harness));
     QMenu* menu = menuBar(harness)->findChild<QMenu*>(QStringLiteral("FileAttributesMenu"));

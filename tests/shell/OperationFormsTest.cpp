@@ -133,7 +133,7 @@ private slots:
   {
     RenameSession session;
     RenameWindow window(session);
-    preferenceClass record;
+    PreferencesRecord record;
     record.resetToFirstRunDefaults();
     PreferencesWindow dialog(record);
     const std::tuple<QWidget*, const char*, const SettingsPopup*> popups[] = {
@@ -164,7 +164,7 @@ private slots:
     const ControlForm& c = controlForm(tab, index);
     RenameSession session;
     RenameWindow window(session);
-    preferenceClass record;
+    PreferencesRecord record;
     record.resetToFirstRunDefaults();
     PreferencesWindow dialog(record);
 

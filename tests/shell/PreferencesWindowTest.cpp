@@ -67,15 +67,15 @@ const Binding bindings[] = {
     {"removeRegexPref", "removeRegexCkDefault"},
 };
 
-qf::preferenceClass defaultRecord()
+qf::PreferencesRecord defaultRecord()
 {
-  qf::preferenceClass record;
+  qf::PreferencesRecord record;
   record.resetToFirstRunDefaults();
   record.nextVersionCheckTime = QStringLiteral("1/2/25");
   return record;
 }
 
-bool sameRecord(const qf::preferenceClass& a, const qf::preferenceClass& b)
+bool sameRecord(const qf::PreferencesRecord& a, const qf::PreferencesRecord& b)
 {
   return a.settings == b.settings && a.lastCheckedVersion == b.lastCheckedVersion &&
          a.nextVersionCheckTime == b.nextVersionCheckTime;
@@ -144,7 +144,7 @@ class PreferencesWindowTest : public QObject {
 private slots:
   void shape()
   {
-    qf::preferenceClass record = defaultRecord();
+    qf::PreferencesRecord record = defaultRecord();
     qf::PreferencesWindow dialog(record);
     QCOMPARE(dialog.objectName(), QStringLiteral("preferencesWindow"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Quillfern Preferences"));
@@ -229,13 +229,13 @@ private slots:
     const qf::SettingsField* field = qf::findSettingsField(binding.field);
     QVERIFY(field);
 
-    qf::preferenceClass record = defaultRecord();
+    qf::PreferencesRecord record = defaultRecord();
     {
-      qf::preferenceClass probe = defaultRecord();
+      qf::PreferencesRecord probe = defaultRecord();
       qf::PreferencesWindow dialog(probe);
       setFieldToOddValue(record.settings, *field, dialog.findChild<QComboBox*>(binding.control));
     }
-    const qf::preferenceClass expected = record;
+    const qf::PreferencesRecord expected = record;
     qf::PreferencesWindow dialog(record);
     QCOMPARE(controlValue(child<QWidget>(dialog, binding.control)), fieldValue(record.settings, *field));
     child<QPushButton>(dialog, "PrefOKButton")->click();
@@ -251,8 +251,8 @@ private slots:
     const Binding& binding = bindings[index];
     const qf::SettingsField* field = qf::findSettingsField(binding.field);
 
-    qf::preferenceClass record = defaultRecord();
-    qf::preferenceClass expected = record;
+    qf::PreferencesRecord record = defaultRecord();
+    qf::PreferencesRecord expected = record;
     qf::PreferencesWindow dialog(record);
     QWidget* control = child<QWidget>(dialog, binding.control);
     setFieldToOddValue(expected.settings, *field, qobject_cast<QComboBox*>(control));
@@ -264,10 +264,10 @@ private slots:
 
   void cancelTouchesNothing()
   {
-    qf::preferenceClass record = defaultRecord();
+    qf::PreferencesRecord record = defaultRecord();
     record.settings.oldTextPref = QStringLiteral("old");
     record.settings.useMostRecent = false;
-    const qf::preferenceClass before = record;
+    const qf::PreferencesRecord before = record;
     qf::PreferencesWindow dialog(record);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -282,8 +282,8 @@ private slots:
 
   void escapeCancels()
   {
-    qf::preferenceClass record = defaultRecord();
-    const qf::preferenceClass before = record;
+    qf::PreferencesRecord record = defaultRecord();
+    const qf::PreferencesRecord before = record;
     qf::PreferencesWindow dialog(record);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -295,7 +295,7 @@ private slots:
 
   void mostRecentModeDisablesTheDefaults()
   {
-    qf::preferenceClass record = defaultRecord();
+    qf::PreferencesRecord record = defaultRecord();
     qf::PreferencesWindow dialog(record);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -327,7 +327,7 @@ private slots:
   {
     QFETCH(int, tab);
     QFETCH(QString, focus);
-    qf::preferenceClass record = defaultRecord();
+    qf::PreferencesRecord record = defaultRecord();
     record.settings.useMostRecent = false;
     record.settings.defaultTab = tab;
     record.settings.startNumPref = QStringLiteral("42");
@@ -343,7 +343,7 @@ private slots:
 
   void changingTabMovesTheFocus()
   {
-    qf::preferenceClass record = defaultRecord();
+    qf::PreferencesRecord record = defaultRecord();
     record.settings.useMostRecent = false;
     record.settings.startNumPref = QStringLiteral("9");
     qf::PreferencesWindow dialog(record);
@@ -393,7 +393,7 @@ private slots:
     QFETCH(QString, typeInto);
     QFETCH(QString, typed);
     QFETCH(int, expectedRow);
-    qf::preferenceClass record = defaultRecord();
+    qf::PreferencesRecord record = defaultRecord();
     record.settings.useMostRecent = false;
     record.settings.defaultTab = 5;
     record.settings.startNumPref = start;
@@ -415,7 +415,7 @@ private slots:
   // A five-digit number from the record asks for a row the popup lacks: it takes the last row.
   void digitsRuleBeyondTheLastRow()
   {
-    qf::preferenceClass record = defaultRecord();
+    qf::PreferencesRecord record = defaultRecord();
     record.settings.useMostRecent = false;
     record.settings.startNumPref = QStringLiteral("12345");
     record.settings.incrementNumPref = QStringLiteral("1");
@@ -438,7 +438,7 @@ private slots:
   void caseSeparatorFallsBackToNoChange()
   {
     QFETCH(QString, popup);
-    qf::preferenceClass record = defaultRecord();
+    qf::PreferencesRecord record = defaultRecord();
     record.settings.nameCasePref = 1;
     record.settings.extensionCasePref = 1;
     qf::PreferencesWindow dialog(record);
@@ -471,7 +471,7 @@ private slots:
     QFETCH(int, key);
     QFETCH(bool, setEmptied);
     QFETCH(bool, positionsEmptied);
-    qf::preferenceClass record = defaultRecord();
+    qf::PreferencesRecord record = defaultRecord();
     record.settings.useMostRecent = false;
     record.settings.defaultTab = 3;
     record.settings.stripFieldPref = QStringLiteral("xyz");
@@ -490,7 +490,7 @@ private slots:
 
   void folderScopeGovernsStartOverOnTheNumberTab()
   {
-    qf::preferenceClass record = defaultRecord();
+    qf::PreferencesRecord record = defaultRecord();
     record.settings.useMostRecent = false;
     qf::PreferencesWindow dialog(record);
     auto* folders = child<QComboBox>(dialog, "folderPopupDefault");
@@ -532,7 +532,7 @@ private slots:
     QFETCH(int, mouseClicks);
     QFETCH(int, spacePresses);
     QFETCH(QString, after);
-    qf::preferenceClass record = defaultRecord();
+    qf::PreferencesRecord record = defaultRecord();
     record.nextVersionCheckTime = before;
     qf::PreferencesWindow dialog(record);
     dialog.show();
@@ -558,7 +558,7 @@ private slots:
 
   void setTheBoxFromCodeIsNoChange()
   {
-    qf::preferenceClass record = defaultRecord();
+    qf::PreferencesRecord record = defaultRecord();
     qf::PreferencesWindow dialog(record);
     child<QCheckBox>(dialog, "check4UpdatesCheckbox")->setChecked(false);
     child<QPushButton>(dialog, "PrefOKButton")->click();
@@ -571,7 +571,7 @@ private slots:
   {
     const bool built = qf::versionCheckBuilt();
     qf::setVersionCheckBuilt(false);
-    qf::preferenceClass record = defaultRecord();
+    qf::PreferencesRecord record = defaultRecord();
     qf::PreferencesWindow dialog(record);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));

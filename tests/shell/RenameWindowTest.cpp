@@ -385,7 +385,7 @@ void RenameWindowTest::everyEndingSavesOnce()
 
 void RenameWindowTest::storedOutOfRangeRowsSelectFirstRow()
 {
-  preferenceClass record;
+  PreferencesRecord record;
   record.resetToFirstRunDefaults();
   record.settings.replaceOptionPref = 7;
   record.settings.digitsMenuPref = -2;
@@ -407,7 +407,7 @@ void RenameWindowTest::storedOutOfRangeRowsSelectFirstRow()
     h.window()->close();
   }
   // The file then holds the rows the window showed, as the command line reads the first file.
-  preferenceClass reread;
+  PreferencesRecord reread;
   QVERIFY(reread.load());
   RenameSettings shown = record.settings;
   readPopupsAsShown(shown);
@@ -603,7 +603,7 @@ void RenameWindowTest::versionCheckAtOpening()
     QVERIFY(firstRun.started);
   }
   {
-    preferenceClass record;
+    PreferencesRecord record;
     record.resetToFirstRunDefaults();
     record.nextVersionCheckTime = QStringLiteral("0");
     record.settings.oldTextPref = QStringLiteral("kept");
@@ -613,7 +613,7 @@ void RenameWindowTest::versionCheckAtOpening()
   }
   {
     // "Download Now": the program ends, and the settings it opened with are kept.
-    preferenceClass record;
+    PreferencesRecord record;
     record.resetToFirstRunDefaults();
     record.settings.oldTextPref = QStringLiteral("kept");
     QVERIFY(record.save(record.settings));
@@ -623,7 +623,7 @@ void RenameWindowTest::versionCheckAtOpening()
     QVERIFY(!leaving.window()->isVisible());
     QVERIFY(leaving.app->quitApplication);
   }
-  preferenceClass reread;
+  PreferencesRecord reread;
   reread.resetToFirstRunDefaults();
   QVERIFY(reread.load());
   QCOMPARE(reread.settings.oldTextPref, QStringLiteral("kept"));

@@ -113,7 +113,7 @@ private slots:
 
   void dialogsCaptionsFit()
   {
-    preferenceClass record;
+    PreferencesRecord record;
     record.resetToFirstRunDefaults();
     PreferencesWindow preferences(record);
     AboutWindow about([](const QUrl&) {});

@@ -36,9 +36,9 @@ struct Shown {
   QString downloadURL;
 };
 
-qf::preferenceClass freshRecord(const QString& lastChecked)
+qf::PreferencesRecord freshRecord(const QString& lastChecked)
 {
-  qf::preferenceClass record;
+  qf::PreferencesRecord record;
   record.resetToFirstRunDefaults();
   record.lastCheckedVersion = lastChecked;
   record.nextVersionCheckTime = QStringLiteral("1/2/25");
@@ -66,7 +66,7 @@ class VersionCheckTest : public QObject {
 
   // The check as the program starts it, waited for: whether the program is to leave, or nothing
   // when the check never ended.
-  static std::optional<bool> runCheck(qf::preferenceClass& record, const qf::VersionCheckOptions& check)
+  static std::optional<bool> runCheck(qf::PreferencesRecord& record, const qf::VersionCheckOptions& check)
   {
     QObject context;
     std::optional<bool> leave;
@@ -154,7 +154,7 @@ private slots:
       events << (app.mainWindow()->isVisible() ? "update window over the window" : "update window alone");
       offer(window);
     };
-    app.versionCheck = [&app, check](qf::preferenceClass& record, std::function<void(bool)> done) {
+    app.versionCheck = [&app, check](qf::PreferencesRecord& record, std::function<void(bool)> done) {
       qf::startVersionCheck(record, check, &app, std::move(done));
     };
     QVERIFY(app.start());
@@ -237,8 +237,8 @@ private slots:
 
     qf::testing::LocalHttpServer server;
     server.respond(QByteArray(QTest::currentDataTag()).startsWith("status/") ? 404 : 200, document);
-    qf::preferenceClass record = freshRecord(lastChecked);
-    const qf::preferenceClass before = record;
+    qf::PreferencesRecord record = freshRecord(lastChecked);
+    const qf::PreferencesRecord before = record;
     Shown window;
     QList<QUrl> opened;
     qf::VersionCheckOptions check = options(server.address(), window, opened);
@@ -289,7 +289,7 @@ private slots:
       server.respond(kind.toInt(), QByteArray());
     }
 
-    qf::preferenceClass record = freshRecord(QStringLiteral("1.8.4"));
+    qf::PreferencesRecord record = freshRecord(QStringLiteral("1.8.4"));
     Shown window;
     QList<QUrl> opened;
     qf::VersionCheckOptions check = options(address, window, opened);
@@ -326,7 +326,7 @@ private slots:
 
     qf::testing::LocalHttpServer server(m_certificates->serverConfiguration(certificate));
     server.respond(200, newerDocument);
-    qf::preferenceClass record = freshRecord(QStringLiteral("1.8.4"));
+    qf::PreferencesRecord record = freshRecord(QStringLiteral("1.8.4"));
     Shown window;
     QList<QUrl> opened;
 
@@ -361,7 +361,7 @@ private slots:
 
     qf::testing::LocalHttpServer server(m_certificates->serverConfiguration(QStringLiteral("trusted")));
     server.respond(200, "Quillfern\n1.8.5\n" + download.toUtf8() + "\nFaster previews.\n");
-    qf::preferenceClass record = freshRecord(QStringLiteral("1.8.4"));
+    qf::PreferencesRecord record = freshRecord(QStringLiteral("1.8.4"));
     Shown window;
     QList<QUrl> urls;
 
@@ -397,7 +397,7 @@ private slots:
                 : std::make_unique<qf::testing::LocalHttpServer>();
     target->respond(200, newerDocument);
     origin.redirectTo(target->address() + QStringLiteral("/moved.txt"));
-    qf::preferenceClass record = freshRecord(QStringLiteral("1.8.4"));
+    qf::PreferencesRecord record = freshRecord(QStringLiteral("1.8.4"));
     Shown window;
     QList<QUrl> opened;
 
@@ -432,7 +432,7 @@ private slots:
 
     qf::testing::LocalHttpServer server;
     server.respond(200, "Quillfern\n1.8.5\nhttps://example.org/download\nFaster previews.\n");
-    qf::preferenceClass record = freshRecord(QStringLiteral("1.8.4"));
+    qf::PreferencesRecord record = freshRecord(QStringLiteral("1.8.4"));
     Shown window;
     QList<QUrl> opened;
 
@@ -475,7 +475,7 @@ private slots:
   {
     QFETCH(QString, address);
     QFETCH(bool, opened);
-    qf::preferenceClass record = freshRecord(QStringLiteral("1.8.4"));
+    qf::PreferencesRecord record = freshRecord(QStringLiteral("1.8.4"));
     QList<QUrl> urls;
     qf::UpdateAvailableWindow window(record, QStringLiteral("https://example.org/quillfern.html"),
                                      [&urls](const QUrl& url) { urls << url; });
@@ -504,7 +504,7 @@ private slots:
 
     qf::testing::LocalHttpServer server;
     server.respond(200, "Quillfern\n1.8.5\nhttps://example.org/download\nFaster previews.\n");
-    qf::preferenceClass record = freshRecord(QStringLiteral("1.8.4"));
+    qf::PreferencesRecord record = freshRecord(QStringLiteral("1.8.4"));
     QList<QUrl> opened;
     qf::VersionCheckOptions check;
     check.server = server.address();
@@ -529,7 +529,7 @@ private slots:
 
   void closeBoxRecordsNothing()
   {
-    qf::preferenceClass record = freshRecord(QStringLiteral("1.8.4"));
+    qf::PreferencesRecord record = freshRecord(QStringLiteral("1.8.4"));
     QList<QUrl> urls;
     qf::UpdateAvailableWindow window(record, QString(), [&urls](const QUrl& url) { urls << url; });
     window.setNewVersion(QStringLiteral("1.8.5"));
@@ -545,7 +545,7 @@ private slots:
 
   void windowShape()
   {
-    qf::preferenceClass record = freshRecord(QStringLiteral("1.8.4"));
+    qf::PreferencesRecord record = freshRecord(QStringLiteral("1.8.4"));
     qf::UpdateAvailableWindow window(record, QString(), [](const QUrl&) {});
     QCOMPARE(window.windowTitle(), QStringLiteral("Update Available"));
     QCOMPARE(window.minimumSize(), QSize(600, 320));
@@ -584,7 +584,7 @@ private slots:
 
   void notesAreNotMarkup()
   {
-    qf::preferenceClass record = freshRecord(QStringLiteral("1.8.4"));
+    qf::PreferencesRecord record = freshRecord(QStringLiteral("1.8.4"));
     qf::UpdateAvailableWindow window(record, QString(), [](const QUrl&) {});
     window.setVersionText(QStringLiteral("<b>1.9</b>"));
     auto* field = window.findChild<QLabel*>(QStringLiteral("versionField"));

@@ -47,7 +47,7 @@ public:
   explicit WindowHarness(bool leaving = false) : leaveForDownload(leaving)
   {
     app = std::make_unique<App>();
-    app->versionCheck = [this](preferenceClass&, const std::function<void(bool)>& done) {
+    app->versionCheck = [this](PreferencesRecord&, const std::function<void(bool)>& done) {
       ++versionChecks;
       done(leaveForDownload);
     };

@@ -47,7 +47,7 @@ int main(int argc, char** argv)
                              "IMG_1107.jpeg"};
 
   qf::App app;
-  app.versionCheck = [](qf::preferenceClass&, const std::function<void(bool)>& done) { done(false); };
+  app.versionCheck = [](qf::PreferencesRecord&, const std::function<void(bool)>& done) { done(false); };
   if (!app.start())
     return 1;
   app.session().setRefreshDelay(std::chrono::hours(24));
