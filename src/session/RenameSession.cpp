@@ -61,9 +61,6 @@ std::unique_ptr<batch::PreviewPlan> RenameSession::walkForPreview(int tab)
   auto plan = std::make_unique<batch::PreviewPlan>();
   plan->reserve(qsizetype(m_items.size()));
   runOperation(m_previewRenamer, m_items, tab, *plan);
-  // The names a regular expression could not be applied to, to say so by its field.
-  m_fillingRefusals.count = int(plan->patternRefusals());
-  m_fillingRefusals.lastReason = plan->lastPatternRefusal();
   return plan;
 }
 
@@ -217,8 +214,6 @@ void RenameSession::refreshPreview()
     // Cleared before the pass, so that a change made while it yields asks again.
     m_previewWanted = false;
     const int tab = int(m_settings.defaultTab);
-    m_fillingRefusals = Refusals{};
-    m_fillingRefusals.tab = tab;
     const quint64 batches = m_batches;
     const quint64 requests = m_requests;
     m_requestsAtStart = requests;
@@ -239,7 +234,8 @@ void RenameSession::refreshPreview()
     if (batches != m_batches)
       continue;
     std::shared_ptr<const batch::PreviewPlan> shown = std::exchange(m_preview, std::move(plan));
-    m_refusals = m_fillingRefusals;
+    // The names a regular expression could not be applied to, to say so by its field.
+    m_refusals = {int(m_preview->patternRefusals()), m_preview->lastPatternRefusal(), tab};
     emit previewPublished();
     // The rows shown before are freed apart from the reset, with events handled in between.
     handleEvents();

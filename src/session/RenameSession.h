@@ -95,7 +95,7 @@ public:
   };
   const Refusals& previewRefusals() const { return m_refusals; }
   // The count line's figures: refused rows and, under folder scopes 1 and 2, the count inside
-  // listed folders (empty while it is being counted).
+  // listed folders, from the published preview's own walk (empty when it does not matter).
   qsizetype refusedRows() const { return m_refusedRows; }
   bool insideMatters() const { return m_insideMatters; }
   const std::optional<batch::InsideCount>& insideCount() const { return m_inside; }
@@ -166,7 +166,6 @@ private:
   std::shared_ptr<const batch::PreviewPlan> m_preview;
   bool m_duplicates = false;
   Refusals m_refusals;
-  Refusals m_fillingRefusals; // of the preview being computed; shown once it is
 
   qsizetype m_refusedRows = 0;
   bool m_insideMatters = false;
