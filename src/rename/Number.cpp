@@ -47,10 +47,17 @@ void Renamer::runNumber(ItemList& items, bool startOver, qint64 mode, NameSink& 
                    {}, place);
       continue;
     }
+    // An item an earlier rule of a chain gave no name takes no number.
+    const EarlierName* earlier = earlierName(*item);
+    if (earlier && !earlier->name) {
+      sink.skipped(item, earlier->why, earlier->refusal, place);
+      continue;
+    }
     const NumberLayout layout{mode, s.placementPref, s.numberUseExtensionsPref, s.numberLeadingSpacesPref,
                               s.numberTrailingSpacesPref};
     const QString joiner = tags ? expandMetaTags(s.preceedFieldPref, *item) : s.preceedFieldPref;
-    const QString newName = numberedName(item->name(), numberDigits(number, width), joiner, layout);
+    const QString newName =
+        numberedName(earlier ? *earlier->name : item->name(), numberDigits(number, width), joiner, layout);
     sink.named(item, newName, place);
     // Wraps instead of overflowing: only a settings file can bring a count near the limit.
     number = qint64(quint64(number) + quint64(step));
@@ -65,7 +72,7 @@ void Renamer::runNumber(ItemList& items, bool startOver, qint64 mode, NameSink& 
     if (!item || !entersFolder(*item))
       continue;
     // Gathered whole before any is named, so renaming siblings cannot disturb the listing.
-    ItemList contents = item->children();
+    ItemList contents = childrenOf(*item);
     runNumber(contents, startOver, mode, sink, ItemPlace::Inside);
   }
 }

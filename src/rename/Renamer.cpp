@@ -39,6 +39,16 @@ void Renamer::yieldIfDue(qsizetype index)
     m_hooks.yield();
 }
 
+ItemList Renamer::childrenOf(const FolderItem& folder) const
+{
+  return m_hooks.children ? m_hooks.children(folder) : folder.children();
+}
+
+const EarlierName* Renamer::earlierName(const FolderItem& item) const
+{
+  return m_hooks.earlier ? m_hooks.earlier(item) : nullptr;
+}
+
 bool Renamer::entersFolder(const FolderItem& item) const
 {
   if (!entersFolders(folderScope()))
@@ -55,8 +65,10 @@ void Renamer::runPass(ItemList& items, NameSink& sink, ItemPlace place,
   if (items.empty())
     return;
   const Operation op = operation();
-  if (!op.guardPassed)
+  if (!op.guardPassed) {
+    m_held = true;
     return;
+  }
 
   ItemList contents;
   // The list may grow, shrink or be emptied while the pass yields: its size is read before every
@@ -68,26 +80,31 @@ void Renamer::runPass(ItemList& items, NameSink& sink, ItemPlace place,
     const ItemRef item = items[size_t(i)];
     if (!item || !item->isVisible()) {
       if (item && op.entersFolders && entersFolder(*item)) {
-        contents = item->children();
+        contents = childrenOf(*item);
         runPass(contents, sink, ItemPlace::Inside, operation);
       }
       sink.skipped(item, item ? RenameError::NotListed : RenameError::Vanished, {}, place);
       continue;
     }
-    const QString name = item->name();
     // Only scopes 1 and 2 treat folders apart: scope 0 spares the walk a look at the disk per item.
     const bool isFolder = folderScope() != ScopeListedOnly && item->isDirectory();
     if (isFolder && op.entersFolders && entersFolders(folderScope())) {
       // Every child is gathered, and named, before the folder itself: renaming the folder first
       // would move the paths of its contents, and renaming siblings cannot disturb the listing.
-      contents = item->children();
+      contents = childrenOf(*item);
       runPass(contents, sink, ItemPlace::Inside, operation);
     }
     if (isFolder && folderScope() == ScopeContentsOnly) {
       sink.skipped(item, RenameError::ContentsOnly, {}, place);
       continue;
     }
-    const std::optional<QString> newName = op.newName(*item, name, op.tagsInUse);
+    const EarlierName* earlier = earlierName(*item);
+    if (earlier && !earlier->name) {
+      sink.skipped(item, earlier->why, earlier->refusal, place);
+      continue;
+    }
+    const std::optional<QString> newName =
+        op.newName(*item, earlier ? *earlier->name : item->name(), op.tagsInUse);
     if (!newName) {
       if (op.refusal && !op.refusal->isEmpty()) {
         sink.skipped(item, RenameError::Other, *op.refusal, place);
@@ -106,10 +123,14 @@ static QString replaceOccurrences(const QString& name, const QString& find, cons
                                   qint64 row)
 {
   switch (row) {
-  case FirstOccurrence: return replaceFirst(name, find, replacement);
-  case LastOccurrence: return replaceLast(name, find, replacement);
-  case AllOccurrences: return replaceAll(name, find, replacement);
-  default: return name;
+  case FirstOccurrence:
+    return replaceFirst(name, find, replacement);
+  case LastOccurrence:
+    return replaceLast(name, find, replacement);
+  case AllOccurrences:
+    return replaceAll(name, find, replacement);
+  default:
+    return name;
   }
 }
 

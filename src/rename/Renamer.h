@@ -15,9 +15,22 @@
 
 namespace qf {
 
+// What an earlier rule of a chain made of an item: the name the next rule works on, or why the
+// item has none (and so takes no part in the rules that follow).
+struct EarlierName {
+  std::optional<QString> name;
+  RenameError why = RenameError::EmptyName;
+  QString refusal;
+};
+
 struct PassHooks {
   // Lets pending events run: called before the first item and before every tenth one.
   std::function<void()> yield;
+  // A folder's entries as the walk enters it; unset, the walk lists the folder. A chain of rules
+  // hands every rule the same listing, so that each rule meets the very items the one before named.
+  std::function<ItemList(const FolderItem& folder)> children;
+  // The name the pass starts from; unset, or returning null, the item's own name.
+  std::function<const EarlierName*(const FolderItem& item)> earlier;
 };
 
 class Renamer {
@@ -41,6 +54,9 @@ public:
   void resetGlobalNumber();
 
   const RenameSettings& settings() const { return m_settings; }
+  // Whether a pass's guard held it (no text to find, a pattern that does not compile): it then named
+  // and skipped nothing.
+  bool held() const { return m_held; }
 
   // One operation's part of the common walk.
   struct Operation {
@@ -61,6 +77,9 @@ private:
   void runPass(ItemList& items, NameSink& sink, ItemPlace place, const std::function<Operation()>& operation);
   void runNumber(ItemList& items, bool startOver, qint64 mode, NameSink& sink, ItemPlace place);
   void yieldIfDue(qsizetype index);
+  ItemList childrenOf(const FolderItem& folder) const;
+  // The name the pass works on, or null when an earlier rule gave the item none.
+  const EarlierName* earlierName(const FolderItem& item) const;
   qint64 folderScope() const { return m_settings.renameOptionsPref; }
   // Whether a pass enters a listed folder: folder scopes 1 and 2 enter a visible one, and one
   // listed as "." or "..", which names its folder by place and so never has its own name changed.
@@ -68,6 +87,7 @@ private:
 
   const RenameSettings& m_settings;
   PassHooks m_hooks;
+  bool m_held = false;
 };
 
 // Shared steps of the operations.

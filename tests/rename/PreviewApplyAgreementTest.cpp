@@ -6,6 +6,7 @@
 #include "batch/PreviewPlan.h"
 #include "itemlist/Operations.h"
 #include "rename/ChangeCase.h"
+#include "rules/ChainRun.h"
 
 using namespace qf;
 using namespace qf::testing;
@@ -63,6 +64,21 @@ TEST_P(PreviewApplyAgreement, thePreviewsPlanIsTheBatch)
   batch::judge(plan);
   EXPECT_EQ(describe(preview.plan()), describe(plan));
   EXPECT_FALSE(plan.renames.empty());
+
+  // A chain of this one rule is the tab: the same rows, the same plan.
+  const ChainStep step{OperationTab(c.tab), s};
+  batch::PreviewPlan chained;
+  runChain({&step, 1}, items, chained);
+  chained.judge();
+  ASSERT_EQ(chained.rowCount(), preview.rowCount());
+  for (qsizetype row = 0; row < preview.rowCount(); ++row) {
+    EXPECT_EQ(chained.text(row), preview.text(row));
+    EXPECT_EQ(chained.skipped(row), preview.skipped(row));
+  }
+  EXPECT_EQ(describe(chained.plan()), describe(plan));
+  batch::Plan chainPlan = collectChainPlan({&step, 1}, items);
+  batch::judge(chainPlan);
+  EXPECT_EQ(describe(chainPlan), describe(plan));
   if (scope != 0) {
     EXPECT_GT(batch::countInside(plan).renamed, 0) << "the walk went into the folders";
   }
