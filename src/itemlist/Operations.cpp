@@ -21,6 +21,12 @@ void runStrip(Renamer& renamer, ItemList& items, NameSink& sink)
     renamer.doStrip(items, sink);
 }
 
+Renamer::Operation stripOperation(const Renamer& renamer)
+{
+  return renamer.settings().stripFieldPref.isEmpty() ? renamer.stripCharsOperation()
+                                                     : renamer.stripOperation();
+}
+
 void runNumber(Renamer& renamer, ItemList& items, NameSink& sink)
 {
   // Every top-level run counts from the start field, however often the preview is refreshed.
@@ -99,6 +105,7 @@ constexpr std::array<OperationInfo, operationCount> operations = {{
      .caption = QT_TRANSLATE_NOOP("qf::Operations", "Replace"),
      .cliName = tabWords[ReplaceTab],
      .run = [](Renamer& r, ItemList& items, NameSink& sink) { r.doReplace(items, sink); },
+     .operation = [](const Renamer& r) { return r.replaceOperation(); },
      .fields = replaceFields,
      .popups = replacePopups,
      .spaces = {"replaceLeadingPref", "replaceTrailingPref"},
@@ -109,6 +116,7 @@ constexpr std::array<OperationInfo, operationCount> operations = {{
      .caption = QT_TRANSLATE_NOOP("qf::Operations", "Prefix/Suffix"),
      .cliName = tabWords[PrefixSuffixTab],
      .run = [](Renamer& r, ItemList& items, NameSink& sink) { r.doPrefixSuffix(items, sink); },
+     .operation = [](const Renamer& r) { return r.prefixSuffixOperation(); },
      .fields = prefixSuffixFields,
      .spaces = {"prefixLeadingPref", "prefixTrailingPref"},
      .keepExtensionField = "suffixUseExtensionPref"},
@@ -116,6 +124,7 @@ constexpr std::array<OperationInfo, operationCount> operations = {{
      .caption = QT_TRANSLATE_NOOP("qf::Operations", "Remove"),
      .cliName = tabWords[RemoveTab],
      .run = [](Renamer& r, ItemList& items, NameSink& sink) { r.doRemove(items, sink); },
+     .operation = [](const Renamer& r) { return r.removeOperation(); },
      .fields = removeFields,
      .popups = removePopups,
      .spaces = {"removeLeadingPref", "removeTrailingPref"},
@@ -126,6 +135,7 @@ constexpr std::array<OperationInfo, operationCount> operations = {{
      .caption = QT_TRANSLATE_NOOP("qf::Operations", "Strip Characters"),
      .cliName = tabWords[StripTab],
      .run = runStrip,
+     .operation = stripOperation,
      .fields = stripFields,
      .spaces = {"stripLeadingSpacesPref", "stripTrailingSpacesPref"},
      .keepExtensionField = "stripKeepExtensionsPref"},
@@ -133,6 +143,7 @@ constexpr std::array<OperationInfo, operationCount> operations = {{
      .caption = QT_TRANSLATE_NOOP("qf::Operations", "Change Case"),
      .cliName = tabWords[ChangeCaseTab],
      .run = [](Renamer& r, ItemList& items, NameSink& sink) { r.doChangeCase(items, sink); },
+     .operation = [](const Renamer& r) { return r.changeCaseOperation(); },
      .fields = changeCaseFields,
      .popups = changeCasePopups,
      .spaces = {"caseLeadingSpacesPref", "caseTrailingSpacesPref"}},

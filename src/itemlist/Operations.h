@@ -62,6 +62,9 @@ struct OperationInfo {
   std::string_view cliName; // as --tab takes it
   // The pass: every item's new name, or why it gets none, goes to sink.
   void (*run)(Renamer& renamer, ItemList& items, NameSink& sink);
+  // The pass's part of the common walk, for a walk that runs several operations' names at once;
+  // nullptr for Number, which numbers in its own walk.
+  Renamer::Operation (*operation)(const Renamer& renamer) = nullptr;
   std::span<const std::string_view> fields{}; // its settings, as --set names them, in the form's order
   std::span<const SettingsPopup> popups{};
   SpaceFields spaces{};

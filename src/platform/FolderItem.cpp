@@ -86,7 +86,9 @@ bool FolderItem::isDirectory() const
 
 bool FolderItem::isVisible() const
 {
-  return !nativeName().startsWith('.');
+  // Asked of every item by every pass: read in place rather than copying the name out.
+  const qsizetype slash = native::lastSeparator(m_path);
+  return slash + 1 >= m_path.size() || m_path.at(slash + 1) != '.';
 }
 
 ItemList FolderItem::children() const

@@ -91,23 +91,26 @@ bool isNoCaseChange(qint64 nameRow, qint64 extensionRow)
   return !nameChanges && !extensionChanges;
 }
 
-void Renamer::doChangeCase(ItemList& items, NameSink& sink)
+Renamer::Operation Renamer::changeCaseOperation() const
 {
   const RenameSettings& s = m_settings;
   // With both popups on "No change" the names are still listed, trimmed as the boxes say, but the
   // button renames nothing (buttonRenames), so no folder is entered.
-  runPass(items, sink, ItemPlace::Listed, [&s] {
-    Operation op;
-    op.entersFolders = !isNoCaseChange(s.nameCasePref, s.extensionCasePref);
-    op.newName = [&s](const FolderItem&, const QString& name, bool) -> std::optional<QString> {
-      const QString result = trimSpaces(changeCase(name, s.nameCasePref, s.extensionCasePref),
-                                        s.caseLeadingSpacesPref, s.caseTrailingSpacesPref);
-      if (result.isEmpty())
-        return std::nullopt;
-      return result;
-    };
-    return op;
-  });
+  Operation op;
+  op.entersFolders = !isNoCaseChange(s.nameCasePref, s.extensionCasePref);
+  op.newName = [&s](const FolderItem&, const QString& name, bool) -> std::optional<QString> {
+    const QString result = trimSpaces(changeCase(name, s.nameCasePref, s.extensionCasePref),
+                                      s.caseLeadingSpacesPref, s.caseTrailingSpacesPref);
+    if (result.isEmpty())
+      return std::nullopt;
+    return result;
+  };
+  return op;
+}
+
+void Renamer::doChangeCase(ItemList& items, NameSink& sink)
+{
+  runPass(items, sink, ItemPlace::Listed, [this] { return changeCaseOperation(); });
 }
 
 } // namespace qf

@@ -5,6 +5,7 @@
 #include "text/Text.h"
 
 #include <QCoreApplication>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -61,16 +62,16 @@ QString numberedName(const QString& name, const QString& digits, const QString& 
     w = splitExtension(w, layout.keepExtension).extension;
 
   if (layout.placement == NumberBeforeName) {
-    const QString r = digits + joiner + w;
+    const QString r = digits % joiner % w;
     return layout.trailing ? trimmedEnd(r) : r;
   }
   if (!layout.keepExtension) {
-    const QString r = w + joiner + digits;
+    const QString r = w % joiner % digits;
     return layout.leading ? trimmedStart(r) : r;
   }
   const NameParts parts = splitExtension(w, true);
   const QString base = layout.trailing ? trimmedEnd(parts.base) : parts.base;
-  const QString r = base + joiner + digits + parts.extension;
+  const QString r = base % joiner % digits % parts.extension;
   return layout.leading ? trimmedStart(r) : r;
 }
 

@@ -5,31 +5,35 @@
 
 #include "rename/Tags.h"
 
+#include <QStringBuilder>
+
 namespace qf {
+
+Renamer::Operation Renamer::prefixSuffixOperation() const
+{
+  const RenameSettings& s = m_settings;
+  Operation op;
+  op.tagsInUse = ckForAttributes(s.addBeforePref) || ckForAttributes(s.addAfterPref);
+  op.newName = [&s](const FolderItem& item, const QString& name, bool tags) -> std::optional<QString> {
+    const NameParts parts = splitExtension(name, s.suffixUseExtensionPref);
+    QString prefix = s.addBeforePref;
+    QString suffix = s.addAfterPref;
+    if (tags) {
+      TagValues values(item); // one read of the item for both fields
+      prefix = expandMetaTags(prefix, values);
+      suffix = expandMetaTags(suffix, values);
+    }
+    const QString base = trimSpaces(prefix % parts.base % suffix, s.prefixLeadingPref, s.prefixTrailingPref);
+    if (base.isEmpty())
+      return std::nullopt;
+    return base % parts.extension;
+  };
+  return op;
+}
 
 void Renamer::doPrefixSuffix(ItemList& items, NameSink& sink)
 {
-  const RenameSettings& s = m_settings;
-  runPass(items, sink, ItemPlace::Listed, [&s] {
-    Operation op;
-    op.tagsInUse = ckForAttributes(s.addBeforePref) || ckForAttributes(s.addAfterPref);
-    op.newName = [&s](const FolderItem& item, const QString& name, bool tags) -> std::optional<QString> {
-      const NameParts parts = splitExtension(name, s.suffixUseExtensionPref);
-      QString prefix = s.addBeforePref;
-      QString suffix = s.addAfterPref;
-      if (tags) {
-        TagValues values(item); // one read of the item for both fields
-        prefix = expandMetaTags(prefix, values);
-        suffix = expandMetaTags(suffix, values);
-      }
-      const QString base =
-          trimSpaces(prefix + parts.base + suffix, s.prefixLeadingPref, s.prefixTrailingPref);
-      if (base.isEmpty())
-        return std::nullopt;
-      return base + parts.extension;
-    };
-    return op;
-  });
+  runPass(items, sink, ItemPlace::Listed, [this] { return prefixSuffixOperation(); });
 }
 
 } // namespace qf

@@ -16,10 +16,12 @@ NameParts splitExtension(const QString& name, bool keepExtension)
 {
   if (!keepExtension)
     return {name, {}};
-  const qsizetype p = lastPositionOf(name, QStringLiteral("."));
-  if (p == 0)
+  // A full stop has no other case and is never half of a surrogate pair, so the last one is found
+  // and cut at as it stands.
+  const qsizetype p = name.lastIndexOf(u'.');
+  if (p < 0)
     return {name, {}};
-  return {firstChars(name, p - 1), charsFrom(name, p)};
+  return {name.first(p), name.sliced(p)};
 }
 
 QString trimSpaces(const QString& text, bool leading, bool trailing)
@@ -176,22 +178,28 @@ static Renamer::Operation occurrenceOperation(const QString& find, const QString
   return op;
 }
 
-void Renamer::doReplace(ItemList& items, NameSink& sink)
+Renamer::Operation Renamer::replaceOperation() const
 {
   const RenameSettings& s = m_settings;
-  runPass(items, sink, ItemPlace::Listed, [&s] {
-    return occurrenceOperation(s.oldTextPref, &s.newTextPref, s.replaceOptionPref, s.replaceLeadingPref,
-                               s.replaceTrailingPref, s.replaceRegexPref, true);
-  });
+  return occurrenceOperation(s.oldTextPref, &s.newTextPref, s.replaceOptionPref, s.replaceLeadingPref,
+                             s.replaceTrailingPref, s.replaceRegexPref, true);
+}
+
+Renamer::Operation Renamer::removeOperation() const
+{
+  const RenameSettings& s = m_settings;
+  return occurrenceOperation(s.removeFieldPref, nullptr, s.removeOptionPref, s.removeLeadingPref,
+                             s.removeTrailingPref, s.removeRegexPref, false);
+}
+
+void Renamer::doReplace(ItemList& items, NameSink& sink)
+{
+  runPass(items, sink, ItemPlace::Listed, [this] { return replaceOperation(); });
 }
 
 void Renamer::doRemove(ItemList& items, NameSink& sink)
 {
-  const RenameSettings& s = m_settings;
-  runPass(items, sink, ItemPlace::Listed, [&s] {
-    return occurrenceOperation(s.removeFieldPref, nullptr, s.removeOptionPref, s.removeLeadingPref,
-                               s.removeTrailingPref, s.removeRegexPref, false);
-  });
+  runPass(items, sink, ItemPlace::Listed, [this] { return removeOperation(); });
 }
 
 } // namespace qf

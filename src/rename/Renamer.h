@@ -59,6 +59,18 @@ public:
   bool held() const { return m_held; }
 
   // One operation's part of the common walk.
+  struct Operation;
+
+  // The operations of the passes that use the common walk, as their walks build them (reading the
+  // live settings): for a caller that runs several operations' names in one walk. Number walks its
+  // own way and has none.
+  Operation replaceOperation() const;
+  Operation prefixSuffixOperation() const;
+  Operation removeOperation() const;
+  Operation stripOperation() const;
+  Operation stripCharsOperation() const;
+  Operation changeCaseOperation() const;
+
   struct Operation {
     bool guardPassed = true;
     bool tagsInUse = false;

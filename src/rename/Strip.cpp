@@ -50,37 +50,43 @@ static std::optional<QString> joinStripped(const QString& base, const QString& e
   return name;
 }
 
-void Renamer::doStrip(ItemList& items, NameSink& sink)
+Renamer::Operation Renamer::stripOperation() const
 {
   const RenameSettings& s = m_settings;
-  runPass(items, sink, ItemPlace::Listed, [&s] {
-    Operation op;
-    op.guardPassed = !s.stripFieldPref.isEmpty();
-    op.tagsInUse = ckForAttributes(s.stripFieldPref);
-    op.newName = [&s](const FolderItem& item, const QString& name, bool tags) -> std::optional<QString> {
-      const NameParts parts = splitExtension(name, s.stripKeepExtensionsPref);
-      const QString set = tags ? expandMetaTags(s.stripFieldPref, item) : s.stripFieldPref;
-      return joinStripped(stripCharacterSet(parts.base, set), parts.extension, s);
-    };
-    return op;
-  });
+  Operation op;
+  op.guardPassed = !s.stripFieldPref.isEmpty();
+  op.tagsInUse = ckForAttributes(s.stripFieldPref);
+  op.newName = [&s](const FolderItem& item, const QString& name, bool tags) -> std::optional<QString> {
+    const NameParts parts = splitExtension(name, s.stripKeepExtensionsPref);
+    const QString set = tags ? expandMetaTags(s.stripFieldPref, item) : s.stripFieldPref;
+    return joinStripped(stripCharacterSet(parts.base, set), parts.extension, s);
+  };
+  return op;
+}
+
+void Renamer::doStrip(ItemList& items, NameSink& sink)
+{
+  runPass(items, sink, ItemPlace::Listed, [this] { return stripOperation(); });
+}
+
+Renamer::Operation Renamer::stripCharsOperation() const
+{
+  const RenameSettings& s = m_settings;
+  // The count and the start position are read once per call; the boxes for every item.
+  const qint64 count = leadingInteger(s.stripLengthPref);
+  const qint64 start = leadingInteger(s.stripStartPref);
+  Operation op;
+  op.guardPassed = start >= 1 && count >= 1;
+  op.newName = [&s, count, start](const FolderItem&, const QString& name, bool) -> std::optional<QString> {
+    const NameParts parts = splitExtension(name, s.stripKeepExtensionsPref);
+    return joinStripped(stripPositions(parts.base, count, start), parts.extension, s);
+  };
+  return op;
 }
 
 void Renamer::doStripChars(ItemList& items, NameSink& sink)
 {
-  const RenameSettings& s = m_settings;
-  runPass(items, sink, ItemPlace::Listed, [&s] {
-    // The count and the start position are read once per call; the boxes for every item.
-    const qint64 count = leadingInteger(s.stripLengthPref);
-    const qint64 start = leadingInteger(s.stripStartPref);
-    Operation op;
-    op.guardPassed = start >= 1 && count >= 1;
-    op.newName = [&s, count, start](const FolderItem&, const QString& name, bool) -> std::optional<QString> {
-      const NameParts parts = splitExtension(name, s.stripKeepExtensionsPref);
-      return joinStripped(stripPositions(parts.base, count, start), parts.extension, s);
-    };
-    return op;
-  });
+  runPass(items, sink, ItemPlace::Listed, [this] { return stripCharsOperation(); });
 }
 
 } // namespace qf

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/ChainRun.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace qf {
 
@@ -87,12 +89,67 @@ private:
 
 } // namespace
 
+namespace {
+
+// Whether every rule but the last has its part of the common walk (Number numbers in a walk of its own).
+bool composable(std::span<const ChainStep> steps)
+{
+  return std::all_of(steps.begin(), steps.end() - 1,
+                     [](const ChainStep& step) { return findOperation(step.tab)->operation != nullptr; });
+}
+
+// One walk, the last rule's: for each item it meets, the rules before it give their names in turn,
+// so there is neither a table of intermediate names nor a walk per rule.
+ChainOutcome runComposed(std::span<const ChainStep> steps, ItemList& items, NameSink& sink,
+                         const PassHooks& hooks)
+{
+  ChainOutcome outcome;
+  std::vector<std::unique_ptr<Renamer>> renamers;
+  std::vector<Renamer::Operation> operations;
+  for (qsizetype i = 0; i + 1 < qsizetype(steps.size()); ++i) {
+    const ChainStep& step = steps[size_t(i)];
+    renamers.push_back(std::make_unique<Renamer>(step.settings));
+    operations.push_back(findOperation(step.tab)->operation(*renamers.back()));
+    if (!operations.back().guardPassed) {
+      outcome.heldBy = i;
+      return outcome;
+    }
+  }
+  EarlierName earlier;
+  PassHooks lastHooks = hooks;
+  lastHooks.earlier = [&operations, &earlier](const FolderItem& item) -> const EarlierName* {
+    QString name = item.name();
+    for (const Renamer::Operation& op : operations) {
+      std::optional<QString> next = op.newName(item, name, op.tagsInUse);
+      if (!next) {
+        earlier.name.reset();
+        const bool refused = op.refusal && !op.refusal->isEmpty();
+        earlier.why = refused ? RenameError::Other : RenameError::EmptyName;
+        earlier.refusal = refused ? std::exchange(*op.refusal, QString()) : QString();
+        return &earlier;
+      }
+      name = std::move(*next);
+    }
+    earlier.name = std::move(name);
+    return &earlier;
+  };
+  Renamer renamer(steps.back().settings, lastHooks);
+  runOperation(renamer, items, steps.back().tab, sink);
+  if (renamer.held())
+    outcome.heldBy = qsizetype(steps.size()) - 1;
+  return outcome;
+}
+
+} // namespace
+
 ChainOutcome runChain(std::span<const ChainStep> steps, ItemList& items, NameSink& sink,
                       const PassHooks& hooks, std::vector<ItemSteps>* trace)
 {
   ChainOutcome outcome;
   if (steps.empty())
     return outcome;
+  if (steps.size() > 1 && !trace && composable(steps))
+    return runComposed(steps, items, sink, hooks);
 
   // A chain of rules lists each folder once, so every rule meets the same items: what one rule
   // made of an item is found by the item's address.

@@ -162,6 +162,20 @@ TEST_P(ChainRun, previewShowsTheLastNameAndOneBatchRenamesToIt)
     rows << preview.text(row);
   EXPECT_EQ(rows, c.rows);
 
+  // Gathering every item's names takes a walk per rule; it must end where the single walk does.
+  batch::PreviewPlan traced;
+  std::vector<ItemSteps> trace;
+  runChain(steps, items, traced, {}, &trace);
+  traced.judge();
+  ASSERT_EQ(traced.rowCount(), preview.rowCount());
+  for (qsizetype row = 0; row < preview.rowCount(); ++row)
+    EXPECT_EQ(traced.text(row), preview.text(row));
+  for (const ItemSteps& item : trace) {
+    if (item.why == RenameError::None && item.place == ItemPlace::Listed) {
+      EXPECT_TRUE(c.rows.contains(item.names.last()));
+    }
+  }
+
   batch::Plan plan = collectChainPlan(steps, items);
   batch::judge(plan);
   QTemporaryDir journals;
