@@ -42,13 +42,12 @@ bool takesValue(const QString& name)
 
 bool isFlag(const QString& name)
 {
-  static const QStringList flags = {QStringLiteral("--descending"), QStringLiteral("--apply"),
-                                    QStringLiteral("--help"),       QStringLiteral("--version"),
-                                    QStringLiteral("--undo"),       QStringLiteral("--redo"),
-                                    QStringLiteral("--finish"),     QStringLiteral("--history"),
-                                    QStringLiteral("--verbose"),    QStringLiteral("--null"),
-                                    QStringLiteral("--then"),       QStringLiteral("--list-presets"),
-                                    QStringLiteral("--print-rules"), QStringLiteral("--steps")};
+  static const QStringList flags = {
+      QStringLiteral("--descending"),  QStringLiteral("--apply"),   QStringLiteral("--help"),
+      QStringLiteral("--version"),     QStringLiteral("--undo"),    QStringLiteral("--redo"),
+      QStringLiteral("--finish"),      QStringLiteral("--history"), QStringLiteral("--verbose"),
+      QStringLiteral("--null"),        QStringLiteral("--then"),    QStringLiteral("--list-presets"),
+      QStringLiteral("--print-rules"), QStringLiteral("--steps")};
   return flags.contains(name);
 }
 
@@ -240,7 +239,7 @@ CliOptions CliOptions::parse(const QList<QByteArray>& givenArgs)
         return fail(QCoreApplication::translate("qf::cli", "option %1 needs a value").arg(name));
       if (rule.saved())
         return fail(QCoreApplication::translate(
-                        "qf::cli", "one rule takes one --rules or --preset; put --then between two of them"));
+            "qf::cli", "one rule takes one --rules or --preset; put --then between two of them"));
       (name == u"--rules" ? rule.rulesFile : rule.preset) = *value;
       o.chained = true;
     } else if (name == u"--settings") {
@@ -306,7 +305,8 @@ CliOptions CliOptions::parse(const QList<QByteArray>& givenArgs)
       return fail(error);
   }
   for (size_t i = 0; i < o.rules.size(); ++i)
-    if (const QString error = shorthands[i].finish(o.rules[i].sets, o.rules[i].tab, o.scope, o.rules.size() > 1);
+    if (const QString error =
+            shorthands[i].finish(o.rules[i].sets, o.rules[i].tab, o.scope, o.rules.size() > 1);
         !error.isEmpty())
       return fail(error);
   o.sets = o.rules.front().sets;

@@ -58,9 +58,9 @@ public:
   enum class JournalCommand { None, Undo, Redo, Finish, History };
   JournalCommand journalCommand = JournalCommand::None;
   std::optional<qint64> undoNumber;                    // --undo N: that batch, not the newest
-  bool listPresets = false; // --list-presets
-  bool printRules = false;  // --print-rules
-  bool steps = false;       // --steps: every item's names through the rules
+  bool listPresets = false;                            // --list-presets
+  bool printRules = false;                             // --print-rules
+  bool steps = false;                                  // --steps: every item's names through the rules
   QList<QByteArray> paths;                             // native bytes
   std::vector<std::pair<QString, QString>> recordSets; // --set of the record's own fields (version check)
 };

@@ -123,8 +123,8 @@ GivenRules givenRules(const CliOptions& o, const RenameSettings& base)
   GivenRules given;
   for (const RuleOptions& options : o.rules) {
     if (options.saved()) {
-      const RulesRead read = options.preset.isEmpty() ? readRulesFile(options.rulesFile)
-                                                      : PresetStore().load(options.preset);
+      const RulesRead read =
+          options.preset.isEmpty() ? readRulesFile(options.rulesFile) : PresetStore().load(options.preset);
       if (!read.ok())
         throw UsageFailure{read.error};
       const int offset = int(given.chain.size());
