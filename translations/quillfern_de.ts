@@ -1510,7 +1510,7 @@ durch SIGINT, SIGTERM oder SIGHUP angehalten.
     </message>
     <message>
         <source>%1 gives rules of its own: put --then between it and the options of another rule</source>
-        <translation>%1 gibt eigene Regeln: setzen Sie --then zwischen sie und die Optionen einer anderen Regel</translation>
+        <translation>%1 gibt eigene Regeln: setzen Sie --then zwischen diese Option und die Optionen einer anderen Regel</translation>
     </message>
     <message>
         <source>one rule takes one --rules or --preset; put --then between two of them</source>
