@@ -1557,7 +1557,8 @@ Règles, l’une après l’autre en un seul lot :
                       tout l’appel, où qu’ils se trouvent. Seuls les derniers
                       noms sont vérifiés et appliqués : un seul lot, qu’un
                       --undo annule
-  --rules FILE        les règles d’un fichier de règles (.qfrules), à leur place
+  --rules FILE        les règles d’un fichier de règles (.qfrules), à leur
+                      place
   --preset NAME       les règles du préréglage NAME, à leur place : le fichier
                       NAME.qfrules de $XDG_CONFIG_HOME/quillfern/rules, sinon
                       de quillfern/rules dans $XDG_CONFIG_DIRS
