@@ -314,6 +314,8 @@ CliOptions CliOptions::parse(const QList<QByteArray>& givenArgs)
   if (o.descending && !o.sort)
     return fail(QCoreApplication::translate("qf::cli", "--descending needs --sort"));
   if (o.journalCommand != JournalCommand::None) {
+    if (o.chained || o.listPresets || o.printRules || o.steps)
+      return fail(QCoreApplication::translate("qf::cli", "--undo, --redo, --finish and --history go alone"));
     if (!o.paths.isEmpty() || o.apply)
       return fail(QCoreApplication::translate(
           "qf::cli", "--undo, --redo, --finish and --history take no PATH and no --apply"));

@@ -283,5 +283,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--suffix", "x", "--then", "--set", "replaceRegexPref=true", "--find", "(", "b.JPG"},
                   "does not compile"},
         UsageCase{"printRulesWithAPath", {"--print-rules", "--suffix", "x", "b.JPG"}, "--print-rules"},
+        UsageCase{"journalCommandAlone", {"--undo", "--preset", "Broken"}, "go alone"},
         UsageCase{"stepsOnlyPreview", {"--steps", "--apply", "--suffix", "x", "b.JPG"}, "--steps"}),
     [](const ::testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
