@@ -530,7 +530,7 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
     for (size_t i = 0; i < given.notes.size(); ++i) {
       if (o.apply && !given.noteStopsApply[i])
         continue;
-      refuse = refuse || (o.apply && given.noteStopsApply[i]);
+      refuse = o.apply;
       err << programName << ": " << given.notes[i].message << '\n';
     }
     if (refuse)
