@@ -22,6 +22,16 @@ _comp_quillfern_cli()
     local help
     help=$("${words[0]}" --help 2>/dev/null)
 
+    # The presets' names, one a line; a name may hold spaces, so each is offered quoted.
+    if [[ $prev == --preset ]]; then
+        local name
+        COMPREPLY=()
+        while IFS= read -r name; do
+            [[ $name == "$cur"* ]] && COMPREPLY+=("$(printf '%q' "$name")")
+        done < <("${words[0]}" --words --preset 2>/dev/null)
+        return
+    fi
+
     # The words of an option that takes one of a fixed list (--tab, --sort, --case-name …), from
     # the program's own table.
     local fixed
@@ -40,7 +50,7 @@ _comp_quillfern_cli()
             COMPREPLY=($(compgen -W "$fields" -S = -- "$cur"))
             return
             ;;
-        --settings)
+        --settings | --rules)
             _filedir
             return
             ;;

@@ -1504,6 +1504,91 @@ durch SIGINT, SIGTERM oder SIGHUP angehalten.
         <source>cancelled: %1</source>
         <translation>abgebrochen: %1</translation>
     </message>
+    <message>
+        <source>rule %1 is empty: --then stands between the options of two rules, never at the start, at the end or twice in a row</source>
+        <translation>Regel %1 ist leer: --then steht zwischen den Optionen zweier Regeln, nie am Anfang, am Ende oder zweimal hintereinander</translation>
+    </message>
+    <message>
+        <source>%1 gives rules of its own: put --then between it and the options of another rule</source>
+        <translation>%1 gibt eigene Regeln: setzen Sie --then zwischen diese Option und die Optionen einer anderen Regel</translation>
+    </message>
+    <message>
+        <source>one rule takes one --rules or --preset; put --then between two of them</source>
+        <translation>eine Regel nimmt ein --rules oder --preset; setzen Sie --then zwischen zwei davon</translation>
+    </message>
+    <message>
+        <source>--list-presets and --print-rules take no PATH, no --apply and no --steps</source>
+        <translation>--list-presets und --print-rules nehmen keinen PATH, kein --apply und kein --steps</translation>
+    </message>
+    <message>
+        <source>--steps only previews; it takes no --apply</source>
+        <translation>--steps zeigt nur die Vorschau; es nimmt kein --apply</translation>
+    </message>
+    <message>
+        <source>
+Rules, one after another in one batch:
+  --then              end one rule and start the next, which works on the names
+                      the one before gave. The shorthands, --tab and --set
+                      belong to the rule they stand in, and each rule starts
+                      from the settings of --settings (else the defaults);
+                      --scope, --contents, --contents-only, --set
+                      renameOptionsPref, --sort, --descending, --apply, -v, -0
+                      and --settings are the whole run&apos;s, wherever they stand.
+                      Only the last names are checked and renamed: one batch,
+                      which one --undo takes back
+  --rules FILE        the rules of a rules file (.qfrules), in their place
+  --preset NAME       the rules of the preset NAME, in their place: the file
+                      NAME.qfrules in $XDG_CONFIG_HOME/quillfern/rules, else
+                      in quillfern/rules of $XDG_CONFIG_DIRS
+  --list-presets      print the presets&apos; names (with their files under -v)
+  --print-rules       write the rules given as a rules file to standard output
+                      and rename nothing
+  --steps             preview each item&apos;s names through the rules, joined by
+                      &quot; -&gt; &quot;, one line per item
+A rule that a file gives and this version does not understand is left out of a
+preview with a warning naming FILE:LINE, and --apply refuses it.
+</source>
+        <translation>
+Regeln, eine nach der anderen in einem Stapel:
+  --then              eine Regel beenden und die nächste beginnen, die mit den
+                      Namen arbeitet, die die vorige ergab. Die Kurzoptionen,
+                      --tab und --set gehören zu der Regel, in der sie stehen,
+                      und jede Regel geht von den Einstellungen aus --settings
+                      aus (sonst von den Vorgaben); --scope, --contents,
+                      --contents-only, --set renameOptionsPref, --sort,
+                      --descending, --apply, -v, -0 und --settings gelten für
+                      den ganzen Aufruf, wo immer sie stehen. Nur die letzten
+                      Namen werden geprüft und umbenannt: ein Stapel, den ein
+                      --undo zurücknimmt
+  --rules FILE        die Regeln einer Regeldatei (.qfrules), an ihrer Stelle
+  --preset NAME       die Regeln der Vorlage NAME, an ihrer Stelle: die Datei
+                      NAME.qfrules in $XDG_CONFIG_HOME/quillfern/rules, sonst
+                      in quillfern/rules von $XDG_CONFIG_DIRS
+  --list-presets      die Namen der Vorlagen ausgeben (unter -v mit Dateien)
+  --print-rules       die angegebenen Regeln als Regeldatei auf die
+                      Standardausgabe schreiben und nichts umbenennen
+  --steps             in der Vorschau die Namen jedes Eintrags durch die Regeln
+                      zeigen, verbunden mit &quot; -&gt; &quot;, eine Zeile je Eintrag
+Eine Regel aus einer Datei, die diese Version nicht versteht, lässt die
+Vorschau mit einer Warnung samt FILE:LINE weg, und --apply lehnt sie ab.
+</translation>
+    </message>
+    <message>
+        <source>--apply runs only rules this version understands, with rows their popups have; nothing renamed</source>
+        <translation>--apply führt nur Regeln aus, die diese Version versteht, mit Zeilen, die ihre Auswahlmenüs haben; nichts umbenannt</translation>
+    </message>
+    <message>
+        <source>no rule given is enabled: nothing to do</source>
+        <translation>keine angegebene Regel ist eingeschaltet: nichts zu tun</translation>
+    </message>
+    <message>
+        <source>rule %1 (%2) has nothing to do yet (no text to find): the rules rename nothing</source>
+        <translation>Regel %1 (%2) hat noch nichts zu tun (kein Suchtext): die Regeln benennen nichts um</translation>
+    </message>
+    <message>
+        <source>%1 (%2) and %3 (%4) belong to different tabs; one rule runs one operation (--then starts the next rule)</source>
+        <translation>%1 (%2) und %3 (%4) gehören zu verschiedenen Reitern; eine Regel führt eine Operation aus (--then beginnt die nächste Regel)</translation>
+    </message>
 </context>
 <context>
     <name>qf::rules</name>

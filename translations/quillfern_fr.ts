@@ -1501,6 +1501,94 @@ a été arrêté par SIGINT, SIGTERM ou SIGHUP.
         <source>cancelled: %1</source>
         <translation>annulé : %1</translation>
     </message>
+    <message>
+        <source>rule %1 is empty: --then stands between the options of two rules, never at the start, at the end or twice in a row</source>
+        <translation>la règle %1 est vide : --then se place entre les options de deux règles, jamais au début, à la fin ni deux fois de suite</translation>
+    </message>
+    <message>
+        <source>%1 gives rules of its own: put --then between it and the options of another rule</source>
+        <translation>%1 donne ses propres règles : placez --then entre lui et les options d’une autre règle</translation>
+    </message>
+    <message>
+        <source>one rule takes one --rules or --preset; put --then between two of them</source>
+        <translation>une règle prend un seul --rules ou --preset ; placez --then entre deux d’entre eux</translation>
+    </message>
+    <message>
+        <source>--list-presets and --print-rules take no PATH, no --apply and no --steps</source>
+        <translation>--list-presets et --print-rules ne prennent ni PATH, ni --apply, ni --steps</translation>
+    </message>
+    <message>
+        <source>--steps only previews; it takes no --apply</source>
+        <translation>--steps ne fait que prévisualiser ; il ne prend pas --apply</translation>
+    </message>
+    <message>
+        <source>
+Rules, one after another in one batch:
+  --then              end one rule and start the next, which works on the names
+                      the one before gave. The shorthands, --tab and --set
+                      belong to the rule they stand in, and each rule starts
+                      from the settings of --settings (else the defaults);
+                      --scope, --contents, --contents-only, --set
+                      renameOptionsPref, --sort, --descending, --apply, -v, -0
+                      and --settings are the whole run&apos;s, wherever they stand.
+                      Only the last names are checked and renamed: one batch,
+                      which one --undo takes back
+  --rules FILE        the rules of a rules file (.qfrules), in their place
+  --preset NAME       the rules of the preset NAME, in their place: the file
+                      NAME.qfrules in $XDG_CONFIG_HOME/quillfern/rules, else
+                      in quillfern/rules of $XDG_CONFIG_DIRS
+  --list-presets      print the presets&apos; names (with their files under -v)
+  --print-rules       write the rules given as a rules file to standard output
+                      and rename nothing
+  --steps             preview each item&apos;s names through the rules, joined by
+                      &quot; -&gt; &quot;, one line per item
+A rule that a file gives and this version does not understand is left out of a
+preview with a warning naming FILE:LINE, and --apply refuses it.
+</source>
+        <translation>
+Règles, l’une après l’autre en un seul lot :
+  --then              terminer une règle et commencer la suivante, qui part des
+                      noms que la précédente a donnés. Les raccourcis, --tab et
+                      --set appartiennent à la règle où ils se trouvent, et
+                      chaque règle part des réglages de --settings (sinon des
+                      valeurs par défaut) ; --scope, --contents,
+                      --contents-only, --set renameOptionsPref, --sort,
+                      --descending, --apply, -v, -0 et --settings valent pour
+                      tout l’appel, où qu’ils se trouvent. Seuls les derniers
+                      noms sont vérifiés et appliqués : un seul lot, qu’un
+                      --undo annule
+  --rules FILE        les règles d’un fichier de règles (.qfrules), à leur
+                      place
+  --preset NAME       les règles du préréglage NAME, à leur place : le fichier
+                      NAME.qfrules de $XDG_CONFIG_HOME/quillfern/rules, sinon
+                      de quillfern/rules dans $XDG_CONFIG_DIRS
+  --list-presets      écrire les noms des préréglages (avec leurs fichiers
+                      sous -v)
+  --print-rules       écrire les règles données comme fichier de règles sur la
+                      sortie standard, sans rien renommer
+  --steps             montrer dans l’aperçu les noms de chaque élément à
+                      travers les règles, joints par &quot; -&gt; &quot;, une ligne par
+                      élément
+Une règle d’un fichier que cette version ne comprend pas est laissée hors de
+l’aperçu avec un avertissement donnant FILE:LINE, et --apply la refuse.
+</translation>
+    </message>
+    <message>
+        <source>--apply runs only rules this version understands, with rows their popups have; nothing renamed</source>
+        <translation>--apply n’exécute que les règles que cette version comprend, avec des lignes que leurs menus ont ; rien n’est renommé</translation>
+    </message>
+    <message>
+        <source>no rule given is enabled: nothing to do</source>
+        <translation>aucune règle donnée n’est activée : rien à faire</translation>
+    </message>
+    <message>
+        <source>rule %1 (%2) has nothing to do yet (no text to find): the rules rename nothing</source>
+        <translation>la règle %1 (%2) n’a encore rien à faire (aucun texte à chercher) : les règles ne renomment rien</translation>
+    </message>
+    <message>
+        <source>%1 (%2) and %3 (%4) belong to different tabs; one rule runs one operation (--then starts the next rule)</source>
+        <translation>%1 (%2) et %3 (%4) appartiennent à des onglets différents ; une règle exécute une seule opération (--then commence la règle suivante)</translation>
+    </message>
 </context>
 <context>
     <name>qf::rules</name>

@@ -35,18 +35,43 @@ bool takesValue(const QString& name)
 {
   static const QStringList withValue = {QStringLiteral("--settings"), QStringLiteral("--set"),
                                         QStringLiteral("--tab"),      QStringLiteral("--scope"),
-                                        QStringLiteral("--sort"),     QStringLiteral("--words")};
+                                        QStringLiteral("--sort"),     QStringLiteral("--words"),
+                                        QStringLiteral("--rules"),    QStringLiteral("--preset")};
   return withValue.contains(name);
 }
 
 bool isFlag(const QString& name)
 {
-  static const QStringList flags = {QStringLiteral("--descending"), QStringLiteral("--apply"),
-                                    QStringLiteral("--help"),       QStringLiteral("--version"),
-                                    QStringLiteral("--undo"),       QStringLiteral("--redo"),
-                                    QStringLiteral("--finish"),     QStringLiteral("--history"),
-                                    QStringLiteral("--verbose"),    QStringLiteral("--null")};
+  static const QStringList flags = {
+      QStringLiteral("--descending"),  QStringLiteral("--apply"),   QStringLiteral("--help"),
+      QStringLiteral("--version"),     QStringLiteral("--undo"),    QStringLiteral("--redo"),
+      QStringLiteral("--finish"),      QStringLiteral("--history"), QStringLiteral("--verbose"),
+      QStringLiteral("--null"),        QStringLiteral("--then"),    QStringLiteral("--list-presets"),
+      QStringLiteral("--print-rules"), QStringLiteral("--steps")};
   return flags.contains(name);
+}
+
+// Whether the options of a rule name anything of it; run options alone give no rule.
+bool givesRule(const RuleOptions& rule, const ShortOptions& shorthands)
+{
+  return rule.saved() || rule.tab || !rule.sets.empty() || shorthands.namesRule();
+}
+
+QString emptyRule(size_t number)
+{
+  return QCoreApplication::translate("qf::cli", "rule %1 is empty: --then stands between the options of "
+                                                "two rules, never at the start, at the end or twice in a row")
+      .arg(number);
+}
+
+// A rules file or preset stands for rules of its own: options of a rule beside it would be lost.
+QString mixedRule(const RuleOptions& rule, const ShortOptions& shorthands)
+{
+  if (!rule.saved() || (!rule.tab && rule.sets.empty() && !shorthands.namesRule()))
+    return {};
+  return QCoreApplication::translate("qf::cli", "%1 gives rules of its own: put --then between it and the "
+                                                "options of another rule")
+      .arg(rule.preset.isEmpty() ? QStringLiteral("--rules") : QStringLiteral("--preset"));
 }
 
 } // namespace
@@ -75,7 +100,9 @@ CliOptions CliOptions::parse(const QList<QByteArray>& givenArgs)
     return o;
   };
 
-  ShortOptions shorthands;
+  // One rule and its shorthands per --then.
+  o.rules.resize(1);
+  std::vector<ShortOptions> shorthands(1);
   bool optionsEnded = false;
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString& arg = args[i];
@@ -154,6 +181,20 @@ CliOptions CliOptions::parse(const QList<QByteArray>& givenArgs)
         o.nullRows = true;
       } else if (name == u"--apply") {
         o.apply = true;
+      } else if (name == u"--list-presets") {
+        o.listPresets = true;
+      } else if (name == u"--print-rules") {
+        o.printRules = true;
+      } else if (name == u"--steps") {
+        o.steps = true;
+      } else if (name == u"--then") {
+        if (!givesRule(o.rules.back(), shorthands.back()))
+          return fail(emptyRule(o.rules.size()));
+        if (const QString error = mixedRule(o.rules.back(), shorthands.back()); !error.isEmpty())
+          return fail(error);
+        o.chained = true;
+        o.rules.emplace_back();
+        shorthands.emplace_back();
       } else {
         for (const auto& [text, command] : commands) {
           if (name != QLatin1String(text))
@@ -174,7 +215,8 @@ CliOptions CliOptions::parse(const QList<QByteArray>& givenArgs)
           return fail(QCoreApplication::translate("qf::cli", "option %1 needs a value").arg(name));
         value = args[++i];
       }
-      if (const QString error = shorthands.read(name, value.value_or(QString()), o.sets.size());
+      if (const QString error =
+              shorthands.back().read(name, value.value_or(QString()), o.rules.back().sets.size());
           !error.isEmpty())
         return fail(error);
       continue;
@@ -191,7 +233,16 @@ CliOptions CliOptions::parse(const QList<QByteArray>& givenArgs)
       o.wordsOf = *value;
       return o;
     }
-    if (name == u"--settings") {
+    RuleOptions& rule = o.rules.back();
+    if (name == u"--rules" || name == u"--preset") {
+      if (value->isEmpty())
+        return fail(QCoreApplication::translate("qf::cli", "option %1 needs a value").arg(name));
+      if (rule.saved())
+        return fail(QCoreApplication::translate(
+            "qf::cli", "one rule takes one --rules or --preset; put --then between two of them"));
+      (name == u"--rules" ? rule.rulesFile : rule.preset) = *value;
+      o.chained = true;
+    } else if (name == u"--settings") {
       if (value->isEmpty())
         return fail(QCoreApplication::translate("qf::cli", "option --settings needs a file name"));
       o.settingsFile = *value;
@@ -212,19 +263,23 @@ CliOptions CliOptions::parse(const QList<QByteArray>& givenArgs)
                         .arg(field));
       if (const QString outside = popupRangeError(*f, value->mid(split + 1)); !outside.isEmpty())
         return fail(outside);
-      o.sets.emplace_back(f, value->mid(split + 1));
+      // The folder scope is the run's, whichever rule it stands in.
+      if (field == u"renameOptionsPref")
+        o.scopeSets.push_back(value->mid(split + 1));
+      else
+        rule.sets.emplace_back(f, value->mid(split + 1));
     } else if (name == u"--tab") {
-      o.tab = smallNumber(*value, lastOperationTab);
-      if (!o.tab && !value->isEmpty() && !value->front().isDigit()) {
-        o.tab = tabFromName(*value);
-        if (!o.tab)
+      rule.tab = smallNumber(*value, lastOperationTab);
+      if (!rule.tab && !value->isEmpty() && !value->front().isDigit()) {
+        rule.tab = tabFromName(*value);
+        if (!rule.tab)
           return fail(
               QCoreApplication::translate(
                   "qf::cli", "--tab must be a number from 0 to %1 or an operation's name (%2), got \"%3\"")
                   .arg(lastOperationTab)
                   .arg(operationNames(), *value));
       }
-      if (!o.tab)
+      if (!rule.tab)
         return fail(QCoreApplication::translate("qf::cli", "--tab must be a number from 0 to %1, got \"%2\"")
                         .arg(lastOperationTab)
                         .arg(*value));
@@ -243,16 +298,38 @@ CliOptions CliOptions::parse(const QList<QByteArray>& givenArgs)
     }
   }
 
-  if (const QString error = shorthands.finish(o.sets, o.tab, o.scope); !error.isEmpty())
-    return fail(error);
+  if (o.chained) {
+    if (!givesRule(o.rules.back(), shorthands.back()))
+      return fail(emptyRule(o.rules.size()));
+    if (const QString error = mixedRule(o.rules.back(), shorthands.back()); !error.isEmpty())
+      return fail(error);
+  }
+  for (size_t i = 0; i < o.rules.size(); ++i)
+    if (const QString error =
+            shorthands[i].finish(o.rules[i].sets, o.rules[i].tab, o.scope, o.rules.size() > 1);
+        !error.isEmpty())
+      return fail(error);
+  o.sets = o.rules.front().sets;
+  o.tab = o.rules.front().tab;
   if (o.descending && !o.sort)
     return fail(QCoreApplication::translate("qf::cli", "--descending needs --sort"));
   if (o.journalCommand != JournalCommand::None) {
+    if (o.chained || o.listPresets || o.printRules || o.steps)
+      return fail(QCoreApplication::translate("qf::cli", "--undo, --redo, --finish and --history go alone"));
     if (!o.paths.isEmpty() || o.apply)
       return fail(QCoreApplication::translate(
           "qf::cli", "--undo, --redo, --finish and --history take no PATH and no --apply"));
     return o;
   }
+  if (o.listPresets || o.printRules) {
+    if (!o.paths.isEmpty() || o.apply || o.steps)
+      return fail(QCoreApplication::translate("qf::cli",
+                                              "--list-presets and --print-rules take no PATH, no --apply "
+                                              "and no --steps"));
+    return o;
+  }
+  if (o.steps && o.apply)
+    return fail(QCoreApplication::translate("qf::cli", "--steps only previews; it takes no --apply"));
   if (o.paths.isEmpty())
     return fail(QCoreApplication::translate("qf::cli", "no files or folders given"));
   return o;

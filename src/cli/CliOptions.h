@@ -8,11 +8,23 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace qf::cli {
+
+// One rule of the command line: the options between two --then, or the rules a rules file or a
+// preset gives in their place.
+struct RuleOptions {
+  std::vector<std::pair<const SettingsField*, QString>> sets; // in the order given, shorthands merged
+  std::optional<qint64> tab;
+  QString rulesFile; // --rules FILE
+  QString preset;    // --preset NAME
+  bool saved() const { return !rulesFile.isEmpty() || !preset.isEmpty(); }
+};
 
 class CliOptions {
 public:
@@ -27,9 +39,15 @@ public:
   // --words OPTION: the words OPTION takes, for the shell's completion; not in --help.
   std::optional<QString> wordsOf;
 
-  QString settingsFile;                                       // empty: the defaults of a first run
-  std::vector<std::pair<const SettingsField*, QString>> sets; // in the order given
+  QString settingsFile; // empty: the defaults of a first run
+  // The rules in the order they run; one unless --then, --rules or --preset was given.
+  std::vector<RuleOptions> rules;
+  bool chained = false; // --then, --rules or --preset was given
+  // The first rule's fields and tab, which are the whole run's without --then.
+  std::vector<std::pair<const SettingsField*, QString>> sets;
   std::optional<qint64> tab;
+  // --set renameOptionsPref=…: the run's, wherever it stands.
+  std::vector<QString> scopeSets;
   std::optional<qint64> scope;
   std::optional<SortField> sort;
   bool descending = false;
@@ -40,6 +58,9 @@ public:
   enum class JournalCommand { None, Undo, Redo, Finish, History };
   JournalCommand journalCommand = JournalCommand::None;
   std::optional<qint64> undoNumber;                    // --undo N: that batch, not the newest
+  bool listPresets = false;                            // --list-presets
+  bool printRules = false;                             // --print-rules
+  bool steps = false;                                  // --steps: every item's names through the rules
   QList<QByteArray> paths;                             // native bytes
   std::vector<std::pair<QString, QString>> recordSets; // --set of the record's own fields (version check)
 };

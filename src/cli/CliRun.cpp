@@ -14,6 +14,9 @@
 #include "platform/NativeName.h"
 #include "rename/PatternReplacer.h"
 #include "rename/Renamer.h"
+#include "rules/ChainRun.h"
+#include "rules/PresetStore.h"
+#include "rules/RulesFile.h"
 #include "settings/Preferences.h"
 
 #include <QCoreApplication>
@@ -78,8 +81,9 @@ struct UsageFailure {
   QString message;
 };
 
-// The settings the operation runs with: a preferences file or the first-run defaults, then --set.
-RenameSettings startingSettings(const CliOptions& o)
+// The run's base settings: a preferences file or the first-run defaults. Each rule then sets its own
+// fields on them.
+RenameSettings baseSettings(const CliOptions& o)
 {
   PreferencesRecord record;
   record.resetToFirstRunDefaults();
@@ -97,12 +101,70 @@ RenameSettings startingSettings(const CliOptions& o)
   RenameSettings settings = record.settings;
   // The file's popups as the window shows them; only --set is held to their rows.
   readPopupsAsShown(settings);
-  for (const auto& [field, value] : o.sets)
-    readSettingsField(settings, *field, value);
+  const SettingsField& scopeField = *findSettingsField("renameOptionsPref");
+  for (const QString& value : o.scopeSets)
+    readSettingsField(settings, scopeField, value);
   // The version check's own fields are the record's: a run of the command line never writes them.
   for (const auto& [field, value] : o.recordSets)
     (field == u"lastCheckedVersion" ? record.lastCheckedVersion : record.nextVersionCheckTime) = value;
   return settings;
+}
+
+// The rules the command line gives, in their order, and what their files say this version reads
+// only in part.
+struct GivenRules {
+  Chain chain;
+  std::vector<RulesNote> notes;
+  std::vector<bool> noteStopsApply; // beside notes: on an enabled rule, so --apply refuses
+};
+
+GivenRules givenRules(const CliOptions& o, const RenameSettings& base)
+{
+  GivenRules given;
+  for (const RuleOptions& options : o.rules) {
+    if (options.saved()) {
+      const RulesRead read =
+          options.preset.isEmpty() ? readRulesFile(options.rulesFile) : PresetStore().load(options.preset);
+      if (!read.ok())
+        throw UsageFailure{read.error};
+      const int offset = int(given.chain.size());
+      for (RulesNote note : read.notes) {
+        given.noteStopsApply.push_back(note.stopsApply() &&
+                                       (note.rule < 0 || read.chain[size_t(note.rule)].enabled));
+        if (note.rule >= 0)
+          note.rule += offset;
+        given.notes.push_back(std::move(note));
+      }
+      given.chain.insert(given.chain.end(), read.chain.begin(), read.chain.end());
+      continue;
+    }
+    // The rule's tab may come from the settings: the file's defaultTab, or one given with --set.
+    RenameSettings settings = base;
+    for (const auto& [field, value] : options.sets)
+      readSettingsField(settings, *field, value);
+    const qint64 tab = options.tab.value_or(settings.defaultTab);
+    if (!findOperation(tab))
+      throw UsageFailure{
+          QCoreApplication::translate("qf::cli", "the settings' defaultTab is %1; give --tab 0 to %2")
+              .arg(tab)
+              .arg(lastOperationTab)};
+    Rule rule;
+    rule.operation = OperationTab(tab);
+    for (const auto& [field, value] : options.sets)
+      if (!isRunField(field->name))
+        rule.set(field->name, value);
+    given.chain.push_back(std::move(rule));
+  }
+  return given;
+}
+
+// The names one item had through the rules, for --steps: the first is its name, or under -v its path.
+QString stepsRow(const ItemSteps& steps, bool verbose)
+{
+  QStringList names = steps.names;
+  if (verbose && !names.isEmpty())
+    names.front() = shownPath(steps.item->nativePath());
+  return names.join(QStringLiteral(" -> "));
 }
 
 // Whether a PATH names the root folder: "/", "//", "/./", "/tmp/.." and the like. Only a spelling
@@ -288,6 +350,29 @@ QString usageText()
          shortOptionsHelp() +
          QCoreApplication::translate(
              "qf::cli", "\n"
+                        "Rules, one after another in one batch:\n"
+                        "  --then              end one rule and start the next, which works on the names\n"
+                        "                      the one before gave. The shorthands, --tab and --set\n"
+                        "                      belong to the rule they stand in, and each rule starts\n"
+                        "                      from the settings of --settings (else the defaults);\n"
+                        "                      --scope, --contents, --contents-only, --set\n"
+                        "                      renameOptionsPref, --sort, --descending, --apply, -v, -0\n"
+                        "                      and --settings are the whole run's, wherever they stand.\n"
+                        "                      Only the last names are checked and renamed: one batch,\n"
+                        "                      which one --undo takes back\n"
+                        "  --rules FILE        the rules of a rules file (.qfrules), in their place\n"
+                        "  --preset NAME       the rules of the preset NAME, in their place: the file\n"
+                        "                      NAME.qfrules in $XDG_CONFIG_HOME/quillfern/rules, else\n"
+                        "                      in quillfern/rules of $XDG_CONFIG_DIRS\n"
+                        "  --list-presets      print the presets' names (with their files under -v)\n"
+                        "  --print-rules       write the rules given as a rules file to standard output\n"
+                        "                      and rename nothing\n"
+                        "  --steps             preview each item's names through the rules, joined by\n"
+                        "                      \" -> \", one line per item\n"
+                        "A rule that a file gives and this version does not understand is left out of a\n"
+                        "preview with a warning naming FILE:LINE, and --apply refuses it.\n") +
+         QCoreApplication::translate(
+             "qf::cli", "\n"
                         "Options in the settings' own terms:\n"
                         "  --settings FILE     start from the settings in FILE (a Quillfern preferences\n"
                         "                      file, version 1.0 or 1.1); without it, from the defaults\n"
@@ -408,10 +493,26 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
     return Success;
   }
   if (o.wordsOf) {
-    for (const QString& word : optionWords(*o.wordsOf))
+    QStringList words = optionWords(*o.wordsOf);
+    if (*o.wordsOf == u"--preset")
+      for (const PresetStore::Preset& preset : PresetStore().list())
+        words << preset.name;
+    for (const QString& word : words)
       out << word << '\n';
     out.flush();
     return Success;
+  }
+  const QChar rowEnd = o.nullRows ? QChar(u'\0') : QChar(u'\n');
+  if (o.listPresets) {
+    for (const PresetStore::Preset& preset : PresetStore().list()) {
+      out << preset.name;
+      if (o.verbose)
+        out << '\t' << preset.path;
+      out << rowEnd;
+    }
+    const int code = outputWritten(out, err, Success);
+    err.flush();
+    return code;
   }
 
   if (o.journalCommand != CliOptions::JournalCommand::None)
@@ -419,28 +520,47 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
 
   RenameSettings settings;
   ItemList items;
-  qint64 tab = 0;
+  std::vector<ChainStep> steps;
   try {
-    settings = startingSettings(o);
-    tab = o.tab.value_or(settings.defaultTab);
-    if (!findOperation(tab))
-      throw UsageFailure{
-          QCoreApplication::translate("qf::cli", "the settings' defaultTab is %1; give --tab 0 to %2")
-              .arg(tab)
-              .arg(lastOperationTab)};
+    settings = baseSettings(o);
+    const GivenRules given = givenRules(o, settings);
+    // What a file holds that this version does not understand: a preview says so and goes on
+    // without it, a rename never guesses.
+    bool refuse = false;
+    for (size_t i = 0; i < given.notes.size(); ++i) {
+      if (o.apply && !given.noteStopsApply[i])
+        continue;
+      refuse = o.apply;
+      err << programName << ": " << given.notes[i].message << '\n';
+    }
+    if (refuse)
+      throw UsageFailure{QCoreApplication::translate(
+          "qf::cli", "--apply runs only rules this version understands, with rows their popups have; "
+                     "nothing renamed")};
+    if (o.printRules) {
+      out << QString::fromUtf8(rulesText(given.chain));
+      const int code = outputWritten(out, err, Success);
+      err.flush();
+      return code;
+    }
     if (o.scope)
       settings.renameOptionsPref = *o.scope;
     if (settings.renameOptionsPref < 0 || settings.renameOptionsPref > lastFolderScope)
       throw UsageFailure{QCoreApplication::translate(
                              "qf::cli", "the settings' renameOptionsPref is %1; give --scope 0, 1 or 2")
                              .arg(settings.renameOptionsPref)};
+    steps = chainSteps(given.chain, settings);
+    if (steps.empty())
+      throw UsageFailure{QCoreApplication::translate("qf::cli", "no rule given is enabled: nothing to do")};
     // A pattern that does not compile would rename nothing: say why instead.
-    const OperationInfo& operation = *findOperation(tab);
-    if (operation.patternCheck) {
-      if (const PatternCheck pattern = operation.patternCheck(settings); !pattern.ok)
-        throw UsageFailure{
-            QCoreApplication::translate("qf::cli", "the regular expression %1 does not compile: %2")
-                .arg(quoted(settings.*operation.patternField), pattern.message())};
+    for (const ChainStep& step : steps) {
+      const OperationInfo& operation = *findOperation(step.tab);
+      if (operation.patternCheck) {
+        if (const PatternCheck pattern = operation.patternCheck(step.settings); !pattern.ok)
+          throw UsageFailure{
+              QCoreApplication::translate("qf::cli", "the regular expression %1 does not compile: %2")
+                  .arg(quoted(step.settings.*operation.patternField), pattern.message())};
+      }
     }
     items = itemsFromPaths(o.paths);
   } catch (const UsageFailure& failure) {
@@ -452,17 +572,26 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
   if (o.sort)
     sortItems(items, *o.sort, o.descending);
 
-  const QChar rowEnd = o.nullRows ? QChar(u'\0') : QChar(u'\n');
   // One walk gives the listed items' new names and, under scopes 1 and 2, the renames inside the
   // listed folders: the plan an apply carries out. The preview lists the names even where the
   // button renames nothing (buttonRenames).
-  Renamer renamer(settings);
+  // A chain of rules is one walk too: only its last names reach the plan.
   batch::Plan plan;
-  if (o.apply) {
-    plan = batch::collectPlan(renamer, items, tab);
-  } else {
+  std::vector<ItemSteps> trace;
+  ChainOutcome outcome;
+  if (!o.apply || chainRenames(steps)) {
     batch::PlanBuilder builder(plan);
-    runOperation(renamer, items, tab, builder);
+    outcome = runChain(steps, items, builder, {}, o.steps ? &trace : nullptr);
+  }
+  // One rule's guard holds its tab quietly, as ever; in a chain the rule that holds it is named.
+  if (outcome.held() && steps.size() > 1) {
+    const ChainStep& step = steps[size_t(outcome.heldBy)];
+    err << programName << ": "
+        << QCoreApplication::translate("qf::cli", "rule %1 (%2) has nothing to do yet (no text to find): the "
+                                                  "rules rename nothing")
+               .arg(step.rule + 1)
+               .arg(findOperation(step.tab)->captionText())
+        << '\n';
   }
   // Names a regular expression could not be applied to: named on standard error, left as they are.
   // The preview names those of the listed items, whose rows they would have been.
@@ -484,12 +613,20 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
         entersFolders(settings.renameOptionsPref) &&
         std::any_of(items.begin(), items.end(), [](const ItemRef& item) { return item->isDirectory(); });
     QStringList rows;
+    for (const ItemSteps& item : trace) {
+      if (item.why == RenameError::Vanished || item.why == RenameError::NotListed ||
+          item.why == RenameError::ContentsOnly)
+        continue;
+      if (item.place == ItemPlace::Listed || o.verbose)
+        out << stepsRow(item, o.verbose) << rowEnd;
+    }
     for (qsizetype i = 0; i < qsizetype(plan.renames.size()); ++i) {
       const batch::PlannedRename& r = plan.renames[size_t(i)];
       if (!r.inside) {
         rows << r.newName;
-        out << (o.verbose ? verboseRow(r.item->nativePath(), r.newName) : r.newName) << rowEnd;
-      } else if (o.verbose && r.verdict == batch::Verdict::Rename) {
+        if (!o.steps)
+          out << (o.verbose ? verboseRow(r.item->nativePath(), r.newName) : r.newName) << rowEnd;
+      } else if (o.verbose && !o.steps && r.verdict == batch::Verdict::Rename) {
         // The renames inside the folders go between the listed items' rows where the batch makes
         // them, so the lines are those --apply -v prints when the disk refuses nothing.
         out << verboseRow(plan.oldPath(i), r.newName) << rowEnd;
@@ -502,7 +639,7 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
                  "These settings will result in duplicate file names. Some files will not be renamed.")
           << '\n';
     for (const batch::PlannedRename& r : plan.renames)
-      if (r.verdict == batch::Verdict::Refused && buttonRenames(tab, settings))
+      if (r.verdict == batch::Verdict::Refused && chainRenames(steps))
         err << programName << QCoreApplication::translate("qf::cli", ": would not rename ")
             << quoted(QString::fromUtf8(plan.oldPath(&r - plan.renames.data())))
             << QCoreApplication::translate("qf::cli", " to ") << quoted(r.newName) << ": "

@@ -313,7 +313,14 @@ QString ShortOptions::read(const QString& name, const QString& value, size_t set
   return {};
 }
 
-QString ShortOptions::finish(FieldSets& sets, std::optional<qint64>& tab, std::optional<qint64>& scope) const
+bool ShortOptions::namesRule() const
+{
+  return std::any_of(m_given.begin(), m_given.end(),
+                     [](const Given& g) { return findShorthand(g.name)->belongs != Belongs::ToNoTab; });
+}
+
+QString ShortOptions::finish(FieldSets& sets, std::optional<qint64>& tab, std::optional<qint64>& scope,
+                             bool severalRules) const
 {
   if (m_given.empty())
     return {};
@@ -331,6 +338,11 @@ QString ShortOptions::finish(FieldSets& sets, std::optional<qint64>& tab, std::o
             .arg(g.name, caption(s.tab), caption(*tab));
       tab = s.tab;
     } else if (s.tab != *tab) {
+      if (severalRules)
+        return QCoreApplication::translate(
+                   "qf::cli", "%1 (%2) and %3 (%4) belong to different tabs; one rule runs one operation "
+                              "(--then starts the next rule)")
+            .arg(tabSetter->name, caption(*tab), g.name, caption(s.tab));
       return QCoreApplication::translate(
                  "qf::cli", "%1 (%2) and %3 (%4) belong to different tabs; one call runs one operation")
           .arg(tabSetter->name, caption(*tab), g.name, caption(s.tab));

@@ -31,7 +31,11 @@ public:
   // After the last argument: checks the tab and folder scope the shorthands imply against each
   // other and against --tab and --scope, fills them in, and merges the shorthands' fields into
   // sets in the order given. Returns a usage error, or an empty text.
-  QString finish(FieldSets& sets, std::optional<qint64>& tab, std::optional<qint64>& scope) const;
+  // severalRules: the call has more than one rule (--then), which the message on two tabs says.
+  QString finish(FieldSets& sets, std::optional<qint64>& tab, std::optional<qint64>& scope,
+                 bool severalRules = false) const;
+  // Whether a shorthand of a rule was given (one that sets fields, not the folder scope).
+  bool namesRule() const;
 
 private:
   struct Given {

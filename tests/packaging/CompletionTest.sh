@@ -76,6 +76,15 @@ expect "paths after a value" 'photos' -- quillfern-cli --prefix x pho
 expect "settings file" 'Quillfern Preferences' -- quillfern-cli --settings Qu
 expect "after -- only paths" '--sfile' -- quillfern-cli -- --s
 
+# Presets by name, quoted where the name holds a space; a rules file by its path.
+mkdir -p config/quillfern/rules
+touch "config/quillfern/rules/Camera import.qfrules" config/quillfern/rules/Daily.qfrules camera.qfrules
+export XDG_CONFIG_HOME=$work/config
+expect "preset names" 'Camera\ import' -- quillfern-cli --preset Ca
+expect "every preset" $'Camera\\ import\nDaily' -- quillfern-cli --then --preset ''
+expect "rules files" 'camera.qfrules' -- quillfern-cli --rules cam
+expect "rules after --then" $'--then\n--rules\n--preset' -- quillfern-cli --suffix x --then --
+
 # The journal's commands take no value: paths follow them.
 expect "journal commands" $'--undo\n--redo\n--finish\n--history' -- quillfern-cli --
 expect "a journal command takes no value" 'photos' -- quillfern-cli --undo pho
