@@ -41,6 +41,10 @@ RulesPanel::RulesPanel(RenameSession& session, QWidget* parent) : QWidget(parent
   m_list->setDragDropMode(QAbstractItemView::InternalMove);
   m_list->setDefaultDropAction(Qt::MoveAction);
   m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+  // A rule's line wraps rather than hiding its end off to the right.
+  m_list->setWordWrap(true);
+  m_list->setResizeMode(QListView::Adjust);
+  m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_list->installEventFilter(this);
   m_label = new QLabel(tr("&Rules:"), this);
   m_label->setObjectName(QLatin1String(controlName::rulesLabel));
