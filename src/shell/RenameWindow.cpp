@@ -376,6 +376,10 @@ void RenameWindow::stripMacCharacters()
 void RenameWindow::updatePatternChecks()
 {
   const OperationTabs& t = *m_tabs;
+  // While there are rules, the chain's "Rename" is the one button that renames.
+  if (!isApplying())
+    for (int tab = 0; tab < t.count(); ++tab)
+      t.actionButton(tab)->setEnabled(!m_session.hasRules());
   const qsizetype selected = m_session.selectedRule();
   for (const OperationInfo& operation : operations) {
     if (!operation.patternCheck)
@@ -388,10 +392,6 @@ void RenameWindow::updatePatternChecks()
     showPatternCheck(operation.tab, t.patternField(operation.tab), t.patternError(operation.tab),
                      operation.patternCheck(checked));
   }
-  // While there are rules, the chain's "Rename" is the one button that renames.
-  if (m_session.hasRules())
-    for (int tab = 0; tab < t.count(); ++tab)
-      t.actionButton(tab)->setEnabled(false);
   if (m_rulesPanel)
     m_rulesPanel->updateButtons();
 }
@@ -414,7 +414,7 @@ void RenameWindow::showPatternCheck(int tab, QLineEdit* field, QLabel* message, 
   message->setText(shown);
   message->setVisible(!shown.isEmpty());
   if (!isApplying())
-    m_tabs->actionButton(tab)->setEnabled(check.ok);
+    m_tabs->actionButton(tab)->setEnabled(check.ok && !m_session.hasRules());
 }
 
 void RenameWindow::rebuildItemView()

@@ -187,8 +187,8 @@ private slots:
     QCOMPARE(harness.window()->menuBar(), bar);
     const QList<QAction*> menus = bar->actions();
     QCOMPARE(menus.size(), qsizetype(std::size(layout)));
-    const char* const menuNames[] = {"FileMenu",    "EditMenu",    "ViewMenu",
-                                     "TaskMenu",    "PresetsMenu", "FileAttributesMenu"};
+    const char* const menuNames[] = {"FileMenu", "EditMenu",    "ViewMenu",
+                                     "TaskMenu", "PresetsMenu", "FileAttributesMenu"};
     for (qsizetype m = 0; m < menus.size(); ++m) {
       QCOMPARE(menus[m]->text(), QString::fromUtf8(layout[m].first));
       QMenu* menu = menus[m]->menu();

@@ -225,6 +225,18 @@ private slots:
     list->setCurrentRow(1);
     QTest::keyClick(panelButton(h, controlName::removeRuleButton), Qt::Key_Space);
     QCOMPARE(list->count(), 1);
+
+    // The panel stays while there are rules; without them View > Show Rules puts today's window back.
+    QAction* show = menuItem(h, "ViewShowRules");
+    QVERIFY(show->isChecked() && !show->isEnabled());
+    h.window()->session().removeRule(0);
+    QVERIFY(show->isEnabled());
+    show->trigger();
+    QVERIFY(!h.window()->rulesShown());
+    QCOMPARE(h.window()->centralWidget()->size(), QSize(600, 500));
+    QCOMPARE(t.geometry(), QRect(20, 14, 560, 199));
+    QCOMPARE(h.previewList()->geometry().bottom(), 500 - 20 - 1);
+    QVERIFY(t.addButton->isEnabled());
   }
 
   // Ctrl+Z in the rules list undoes rule edits, one field's typing at a time, and never a rename.
