@@ -103,8 +103,9 @@ public:
   const std::optional<batch::InsideCount>& insideCount() const { return m_inside; }
   QString countLine() const { return texts::countLine(m_refusedRows, m_insideMatters, m_inside); }
 
-  // Batches: the tab's button, undo (number: the batch a report offers to undo; 0 for whichever the
-  // history's rules pick), redo, and finishing an interrupted batch. One at a time.
+  // Batches: the tab's button (the whole chain as one batch while there are rules), undo (number:
+  // the batch a report offers to undo; 0 for whichever the history's rules pick), redo, and
+  // finishing an interrupted batch. One at a time.
   void apply(int tab);
   void undo(qint64 number = 0);
   void redo();

@@ -178,6 +178,7 @@ void MenuBar::buildPresetsMenu()
   m_presetsMenu->setObjectName(QStringLiteral("PresetsMenu"));
   QMenu* menu = m_presetsMenu;
   QAction* save = addItem(menu, QStringLiteral("PresetsSaveAs"), tr("Save Preset As…"));
+  m_savePreset = save;
   save->setStatusTip(tr("Saves the rules by name; the sort and the folder scope are not part of a preset"));
   connect(save, &QAction::triggered, this, [this] { m_window.savePresetAs(); });
   m_presetsListStart = addSeparator(menu, QStringLiteral("PresetsSeparator0"));
@@ -235,6 +236,8 @@ void MenuBar::updateRulesItems()
   m_showRules->setChecked(m_window.rulesShown());
   // The panel stays while there are rules: hiding it would hide what the preview runs.
   m_showRules->setEnabled(!m_window.rulesShown() || !m_window.session().hasRules());
+  // A preset of no rules would load as nothing.
+  m_savePreset->setEnabled(m_window.session().hasRules());
 }
 
 void MenuBar::buildFileAttributesMenu()

@@ -67,6 +67,7 @@ private:
   QAction* m_undoRename = nullptr;
   QAction* m_redoRename = nullptr;
   QAction* m_showRules = nullptr;
+  QAction* m_savePreset = nullptr;
   QMenu* m_presetsMenu = nullptr;
   QMenu* m_appendPresetMenu = nullptr;
   QAction* m_presetsListStart = nullptr;

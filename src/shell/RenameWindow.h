@@ -65,7 +65,8 @@ public:
 
   // The settings on show; the passes read them while they run.
   const RenameSettings& liveSettings() const { return m_session.settings(); }
-  // The settings as the controls show them, read afresh (the live block always equals it).
+  // The settings as the controls show them, read afresh (the live block always equals it, but for
+  // the tab that shows a selected rule's fields).
   RenameSettings controlsState() const;
   qint64 globalNumber() const { return m_session.globalNumber(); }
 

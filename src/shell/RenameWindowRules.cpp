@@ -227,6 +227,8 @@ void RenameWindow::showRuleSteps()
 
 void RenameWindow::savePresetAs()
 {
+  if (!m_session.hasRules())
+    return;
   const PresetStore store;
   QInputDialog dialog(this);
   dialog.setObjectName(QStringLiteral("savePresetDialog"));
