@@ -13,6 +13,7 @@
 #include "shell/RulesPanel.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
@@ -312,6 +313,44 @@ private slots:
     menuItem(h, "PresetsAppendItem")->trigger();
     QCOMPARE(h.window()->session().chain().size(), size_t(4));
     QCOMPARE(ruleRows(h).last(), QStringLiteral("[x] 4. Change Case: Change file name to: ALL UPPER CASE"));
+  }
+
+  // A rule this version cannot run keeps "Rename" waiting until it is switched off; so does a rule
+  // with nothing to find, as its tab's button would.
+  void rulesThatHoldTheChain()
+  {
+    TempTree tree({QStringLiteral("a.txt")});
+    WindowHarness h;
+    WindowHarness::dropFiles(h.fileList(), absolute(tree, {"a.txt"}));
+    QVERIFY(QDir().mkpath(PresetStore().userFolder()));
+    QFile newer(PresetStore().userFolder() + QStringLiteral("/Newer.qfrules"));
+    QVERIFY(newer.open(QIODevice::WriteOnly));
+    newer.write("Quillfern rules 1.3\nrule prefix-suffix\naddBeforePref=\"x_\"\nrule frobnicate\nlevel=3\n");
+    newer.close();
+    QString note;
+    whenModal<QMessageBox>(h.window(), [&note](QMessageBox* box) {
+      note = box->text();
+      box->accept();
+    });
+    h.window()->loadPreset(QStringLiteral("Newer"), false);
+    QVERIFY2(note.contains(QLatin1String("Newer.qfrules:4")), qPrintable(note));
+    QCOMPARE(ruleRows(h).last(), QStringLiteral("[x] 2. rule frobnicate (needs a newer Quillfern)"));
+    h.tick();
+    QPushButton* rename = panelButton(h, controlName::renameChainButton);
+    QVERIFY(!rename->isEnabled());
+    rulesList(h)->item(1)->setCheckState(Qt::Unchecked);
+    h.tick();
+    QCOMPARE(h.previewRows(), QStringList({"x_a.txt"}));
+    QVERIFY(rename->isEnabled());
+
+    h.window()->showTab(ReplaceTab);
+    h.tabs().oldText->clear();
+    addToRules(h);
+    h.tick();
+    QVERIFY(!rename->isEnabled());
+    QCOMPARE(ruleRows(h).last(), QStringLiteral("[x] 3. Replace (waits for its fields)"));
+    QTest::keyClick(rulesList(h), Qt::Key_Return);
+    QCOMPARE(tree.listing(), QStringList({"a.txt"}));
   }
 
   // The working chain comes back with the next window, from beside the journals: the preferences
