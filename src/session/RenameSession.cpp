@@ -327,6 +327,10 @@ void RenameSession::apply(int tab)
 {
   if (m_items.empty() || isApplying())
     return;
+  // A rename never guesses: a chain with a rule this version cannot run, or one that waits for
+  // its fields, renames nothing.
+  if (hasRules() && !chainRunnable())
+    return;
   beginBatch();
   batch::BatchReport report;
   {

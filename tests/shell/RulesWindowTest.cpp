@@ -338,6 +338,9 @@ private slots:
     h.tick();
     QPushButton* rename = panelButton(h, controlName::renameChainButton);
     QVERIFY(!rename->isEnabled());
+    // Nor does the session itself run the rules it understands and skip the other.
+    h.window()->session().apply(ReplaceTab);
+    QCOMPARE(tree.listing(), QStringList({"a.txt"}));
     rulesList(h)->item(1)->setCheckState(Qt::Unchecked);
     h.tick();
     QCOMPARE(h.previewRows(), QStringList({"x_a.txt"}));
