@@ -194,6 +194,7 @@ private slots:
     QCOMPARE(h.previewRows(), QStringList({"X_A.txt"}));
 
     QListWidget* list = rulesList(h);
+    QAbstractItemModelTester tester(list->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     list->setFocus();
     list->setCurrentRow(0);
     QCOMPARE(t.currentIndex(), int(PrefixSuffixTab));
