@@ -171,6 +171,66 @@
         <source>&amp;Insert File Attribute</source>
         <translation>Datei&amp;attribut einfügen</translation>
     </message>
+    <message>
+        <source>Add to Rules</source>
+        <translation>Zu den Regeln hinzufügen</translation>
+    </message>
+    <message>
+        <source>The tab on show becomes a new rule after the selected one</source>
+        <translation>Der angezeigte Reiter wird eine neue Regel nach der ausgewählten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>An&amp;sicht</translation>
+    </message>
+    <message>
+        <source>Show Rules</source>
+        <translation>Regeln zeigen</translation>
+    </message>
+    <message>
+        <source>The rules beside the tabs; they stay while there are rules</source>
+        <translation>Die Regeln neben den Reitern; sie bleiben, solange es Regeln gibt</translation>
+    </message>
+    <message>
+        <source>&amp;Presets</source>
+        <translation>&amp;Vorlagen</translation>
+    </message>
+    <message>
+        <source>Save Preset As…</source>
+        <translation>Vorlage sichern unter …</translation>
+    </message>
+    <message>
+        <source>Saves the rules by name; the sort and the folder scope are not part of a preset</source>
+        <translation>Sichert die Regeln unter einem Namen; Sortierung und Ordnerumfang gehören nicht zur Vorlage</translation>
+    </message>
+    <message>
+        <source>Append Preset</source>
+        <translation>Vorlage anhängen</translation>
+    </message>
+    <message>
+        <source>Rename Preset…</source>
+        <translation>Vorlage umbenennen …</translation>
+    </message>
+    <message>
+        <source>Delete Preset…</source>
+        <translation>Vorlage löschen …</translation>
+    </message>
+    <message>
+        <source>Show Presets Folder</source>
+        <translation>Vorlagenordner zeigen</translation>
+    </message>
+    <message>
+        <source>Puts the preset&apos;s rules in place of the rules</source>
+        <translation>Setzt die Regeln der Vorlage an die Stelle der Regeln</translation>
+    </message>
+    <message>
+        <source>Adds the preset&apos;s rules after the rules</source>
+        <translation>Fügt die Regeln der Vorlage nach den Regeln an</translation>
+    </message>
+    <message>
+        <source>No Presets</source>
+        <translation>Keine Vorlagen</translation>
+    </message>
 </context>
 <context>
     <name>qf::NumberRules</name>
@@ -705,6 +765,125 @@
     <message>
         <source>What the last rename, undo or redo did</source>
         <translation>Was die letzte Umbenennung, Rückgängig oder Wiederholen bewirkt hat</translation>
+    </message>
+    <message>
+        <source>Steps of the selected item</source>
+        <translation>Schritte des ausgewählten Objekts</translation>
+    </message>
+    <message>
+        <source>The selected item&apos;s name after each rule, the last being its new name</source>
+        <translation>Der Name des ausgewählten Objekts nach jeder Regel; der letzte ist sein neuer Name</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Vorlage sichern</translation>
+    </message>
+    <message>
+        <source>Preset name (the rules only: the sort and the folder scope are not part of a preset):</source>
+        <translation>Name der Vorlage (nur die Regeln: Sortierung und Ordnerumfang gehören nicht zur Vorlage):</translation>
+    </message>
+    <message>
+        <source>A preset named “%1” exists. Replace it?</source>
+        <translation>Eine Vorlage namens „%1“ gibt es schon. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Load Preset</source>
+        <translation>Vorlage laden</translation>
+    </message>
+    <message>
+        <source>There are no presets of your own.</source>
+        <translation>Es gibt keine eigenen Vorlagen.</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Vorlage:</translation>
+    </message>
+    <message>
+        <source>Rename Preset</source>
+        <translation>Vorlage umbenennen</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Neuer Name:</translation>
+    </message>
+    <message>
+        <source>Delete Preset</source>
+        <translation>Vorlage löschen</translation>
+    </message>
+    <message>
+        <source>Delete the preset “%1”?</source>
+        <translation>Die Vorlage „%1“ löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>qf::RulesPanel</name>
+    <message>
+        <source>Rules:</source>
+        <translation>Regeln:</translation>
+    </message>
+    <message>
+        <source>Run in order on every item, each on the name the one before gave. Space switches a rule off and on; Ctrl+Z undoes the last change of the rules.</source>
+        <translation>Laufen der Reihe nach über jedes Objekt, jede auf dem Namen der vorigen. Die Leertaste schaltet eine Regel aus und ein; Strg+Z widerruft die letzte Änderung der Regeln.</translation>
+    </message>
+    <message>
+        <source>&amp;Rules:</source>
+        <translation>&amp;Regeln:</translation>
+    </message>
+    <message>
+        <source>Add to Rules</source>
+        <translation>Zu den Regeln hinzufügen</translation>
+    </message>
+    <message>
+        <source>The tab on show becomes a new rule after the selected one</source>
+        <translation>Der angezeigte Reiter wird eine neue Regel nach der ausgewählten</translation>
+    </message>
+    <message>
+        <source>Remove Rule</source>
+        <translation>Regel entfernen</translation>
+    </message>
+    <message>
+        <source>Removes the selected rule</source>
+        <translation>Entfernt die ausgewählte Regel</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>The selected rule runs earlier</source>
+        <translation>Die ausgewählte Regel läuft früher</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>The selected rule runs later</source>
+        <translation>Die ausgewählte Regel läuft später</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Renames the items through all the rules, as one batch that one undo puts back</source>
+        <translation>Benennt die Objekte durch alle Regeln um, in einem Durchgang, den ein Widerrufen zurücknimmt</translation>
+    </message>
+    <message>
+        <source>%1 (needs a newer Quillfern)</source>
+        <translation>%1 (braucht ein neueres Quillfern)</translation>
+    </message>
+    <message>
+        <source>%1 (a popup row out of range)</source>
+        <translation>%1 (eine Menüzeile außerhalb des Bereichs)</translation>
+    </message>
+    <message>
+        <source>%1 (waits for its fields)</source>
+        <translation>%1 (wartet auf ihre Felder)</translation>
     </message>
 </context>
 <context>

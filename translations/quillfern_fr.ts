@@ -171,6 +171,66 @@
         <source>&amp;Insert File Attribute</source>
         <translation>&amp;Insérer un attribut de fichier</translation>
     </message>
+    <message>
+        <source>Add to Rules</source>
+        <translation>Ajouter aux règles</translation>
+    </message>
+    <message>
+        <source>The tab on show becomes a new rule after the selected one</source>
+        <translation>L’onglet affiché devient une nouvelle règle après celle sélectionnée</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Show Rules</source>
+        <translation>Afficher les règles</translation>
+    </message>
+    <message>
+        <source>The rules beside the tabs; they stay while there are rules</source>
+        <translation>Les règles à côté des onglets ; elles restent tant qu’il y a des règles</translation>
+    </message>
+    <message>
+        <source>&amp;Presets</source>
+        <translation>&amp;Préréglages</translation>
+    </message>
+    <message>
+        <source>Save Preset As…</source>
+        <translation>Enregistrer le préréglage sous…</translation>
+    </message>
+    <message>
+        <source>Saves the rules by name; the sort and the folder scope are not part of a preset</source>
+        <translation>Enregistre les règles sous un nom ; le tri et la portée des dossiers ne font pas partie d’un préréglage</translation>
+    </message>
+    <message>
+        <source>Append Preset</source>
+        <translation>Ajouter un préréglage à la suite</translation>
+    </message>
+    <message>
+        <source>Rename Preset…</source>
+        <translation>Renommer le préréglage…</translation>
+    </message>
+    <message>
+        <source>Delete Preset…</source>
+        <translation>Supprimer le préréglage…</translation>
+    </message>
+    <message>
+        <source>Show Presets Folder</source>
+        <translation>Afficher le dossier des préréglages</translation>
+    </message>
+    <message>
+        <source>Puts the preset&apos;s rules in place of the rules</source>
+        <translation>Remplace les règles par celles du préréglage</translation>
+    </message>
+    <message>
+        <source>Adds the preset&apos;s rules after the rules</source>
+        <translation>Ajoute les règles du préréglage après les règles</translation>
+    </message>
+    <message>
+        <source>No Presets</source>
+        <translation>Aucun préréglage</translation>
+    </message>
 </context>
 <context>
     <name>qf::NumberRules</name>
@@ -705,6 +765,125 @@
     <message>
         <source>What the last rename, undo or redo did</source>
         <translation>Ce qu’ont fait le dernier renommage, la dernière annulation ou le dernier rétablissement</translation>
+    </message>
+    <message>
+        <source>Steps of the selected item</source>
+        <translation>Étapes de l’élément sélectionné</translation>
+    </message>
+    <message>
+        <source>The selected item&apos;s name after each rule, the last being its new name</source>
+        <translation>Le nom de l’élément sélectionné après chaque règle ; le dernier est son nouveau nom</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Enregistrer le préréglage</translation>
+    </message>
+    <message>
+        <source>Preset name (the rules only: the sort and the folder scope are not part of a preset):</source>
+        <translation>Nom du préréglage (les règles seules : le tri et la portée des dossiers n’en font pas partie) :</translation>
+    </message>
+    <message>
+        <source>A preset named “%1” exists. Replace it?</source>
+        <translation>Un préréglage nommé « %1 » existe. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Load Preset</source>
+        <translation>Charger le préréglage</translation>
+    </message>
+    <message>
+        <source>There are no presets of your own.</source>
+        <translation>Vous n’avez aucun préréglage à vous.</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Préréglage :</translation>
+    </message>
+    <message>
+        <source>Rename Preset</source>
+        <translation>Renommer le préréglage</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nouveau nom :</translation>
+    </message>
+    <message>
+        <source>Delete Preset</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <source>Delete the preset “%1”?</source>
+        <translation>Supprimer le préréglage « %1 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>qf::RulesPanel</name>
+    <message>
+        <source>Rules:</source>
+        <translation>Règles :</translation>
+    </message>
+    <message>
+        <source>Run in order on every item, each on the name the one before gave. Space switches a rule off and on; Ctrl+Z undoes the last change of the rules.</source>
+        <translation>S’appliquent dans l’ordre à chaque élément, chacune au nom donné par la précédente. Espace désactive et réactive une règle ; Ctrl+Z annule la dernière modification des règles.</translation>
+    </message>
+    <message>
+        <source>&amp;Rules:</source>
+        <translation>&amp;Règles :</translation>
+    </message>
+    <message>
+        <source>Add to Rules</source>
+        <translation>Ajouter aux règles</translation>
+    </message>
+    <message>
+        <source>The tab on show becomes a new rule after the selected one</source>
+        <translation>L’onglet affiché devient une nouvelle règle après celle sélectionnée</translation>
+    </message>
+    <message>
+        <source>Remove Rule</source>
+        <translation>Retirer la règle</translation>
+    </message>
+    <message>
+        <source>Removes the selected rule</source>
+        <translation>Retire la règle sélectionnée</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>The selected rule runs earlier</source>
+        <translation>La règle sélectionnée s’applique plus tôt</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>The selected rule runs later</source>
+        <translation>La règle sélectionnée s’applique plus tard</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Renames the items through all the rules, as one batch that one undo puts back</source>
+        <translation>Renomme les éléments par toutes les règles, en un seul lot qu’une seule annulation défait</translation>
+    </message>
+    <message>
+        <source>%1 (needs a newer Quillfern)</source>
+        <translation>%1 (demande un Quillfern plus récent)</translation>
+    </message>
+    <message>
+        <source>%1 (a popup row out of range)</source>
+        <translation>%1 (une ligne de menu hors limites)</translation>
+    </message>
+    <message>
+        <source>%1 (waits for its fields)</source>
+        <translation>%1 (attend ses champs)</translation>
     </message>
 </context>
 <context>

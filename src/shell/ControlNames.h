@@ -45,3 +45,22 @@ QF_NAMED_CONTROLS(QF_CONTROL_NAME)
 #undef QF_CONTROL_NAME
 
 } // namespace qf::controlName
+
+// The rules panel beside the tabs.
+#define QF_RULES_CONTROLS(X)                                                                                 \
+  X(QLabel, rulesLabel)                                                                                      \
+  X(QListWidget, rulesList)                                                                                  \
+  X(QPushButton, addRuleButton)                                                                              \
+  X(QPushButton, removeRuleButton)                                                                           \
+  X(QPushButton, moveRuleUpButton)                                                                           \
+  X(QPushButton, moveRuleDownButton)                                                                         \
+  X(QPushButton, renameChainButton)                                                                          \
+  X(QLabel, ruleSteps)
+
+namespace qf::controlName {
+
+#define QF_CONTROL_NAME(Type, name) inline constexpr char name[] = #name;
+QF_RULES_CONTROLS(QF_CONTROL_NAME)
+#undef QF_CONTROL_NAME
+
+} // namespace qf::controlName

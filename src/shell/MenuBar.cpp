@@ -2,6 +2,7 @@
 #include "shell/MenuBar.h"
 
 #include "rename/Tags.h"
+#include "rules/PresetStore.h"
 #include "session/BatchTexts.h"
 #include "session/RenameHistory.h"
 #include "shell/AboutWindow.h"
@@ -38,7 +39,9 @@ MenuBar::MenuBar(RenameWindow& window, UrlOpener openUrl, ItemChooser chooseItem
   setObjectName(QStringLiteral("MenuBar1"));
   buildFileMenu();
   buildEditMenu();
+  buildViewMenu();
   buildTaskMenu();
+  buildPresetsMenu();
   buildFileAttributesMenu();
 
   connect(m_editMenu, &QMenu::aboutToShow, this, &MenuBar::updateEditItems);
@@ -48,8 +51,10 @@ MenuBar::MenuBar(RenameWindow& window, UrlOpener openUrl, ItemChooser chooseItem
   connect(&m_window, &RenameWindow::batchRunningChanged, this, &MenuBar::updateRenameItems);
   // The journal is shared with quillfern-cli: it is asked again before the menu opens.
   connect(m_editMenu, &QMenu::aboutToShow, &m_window.renameHistory(), &RenameHistory::refresh);
+  connect(&m_window, &RenameWindow::rulesChanged, this, &MenuBar::updateRulesItems);
   followFocusedField();
   updateFileAttributesMenu();
+  updateRulesItems();
   m_window.renameHistory().refresh();
   updateRenameItems();
 }
@@ -148,6 +153,91 @@ void MenuBar::buildTaskMenu()
   addSeparator(menu, QStringLiteral("UntitledSeparator0"));
   connect(addItem(menu, QStringLiteral("TaskStripMacCharacters"), tr("Strip Macintosh-Only Characters")),
           &QAction::triggered, this, [this] { m_window.stripMacCharacters(); });
+  addSeparator(menu, QStringLiteral("TaskRulesSeparator"));
+  QAction* add = addItem(menu, QStringLiteral("TaskAddToRules"), tr("Add to Rules"));
+  add->setStatusTip(tr("The tab on show becomes a new rule after the selected one"));
+  connect(add, &QAction::triggered, this, [this] { m_window.addToRules(); });
+}
+
+void MenuBar::buildViewMenu()
+{
+  QMenu* menu = addMenu(tr("&View"));
+  menu->setObjectName(QStringLiteral("ViewMenu"));
+  m_showRules = addItem(menu, QStringLiteral("ViewShowRules"), tr("Show Rules"));
+  m_showRules->setCheckable(true);
+  m_showRules->setStatusTip(tr("The rules beside the tabs; they stay while there are rules"));
+  connect(m_showRules, &QAction::toggled, this, [this](bool shown) {
+    m_window.setRulesShown(shown);
+    updateRulesItems();
+  });
+}
+
+void MenuBar::buildPresetsMenu()
+{
+  m_presetsMenu = addMenu(tr("&Presets"));
+  m_presetsMenu->setObjectName(QStringLiteral("PresetsMenu"));
+  QMenu* menu = m_presetsMenu;
+  QAction* save = addItem(menu, QStringLiteral("PresetsSaveAs"), tr("Save Preset As…"));
+  m_savePreset = save;
+  save->setStatusTip(tr("Saves the rules by name; the sort and the folder scope are not part of a preset"));
+  connect(save, &QAction::triggered, this, [this] { m_window.savePresetAs(); });
+  m_presetsListStart = addSeparator(menu, QStringLiteral("PresetsSeparator0"));
+  m_presetsListEnd = addSeparator(menu, QStringLiteral("PresetsSeparator1"));
+  m_appendPresetMenu = new QMenu(tr("Append Preset"), menu);
+  m_appendPresetMenu->setObjectName(QStringLiteral("PresetsAppendMenu"));
+  QAction* append = menu->addMenu(m_appendPresetMenu);
+  append->setObjectName(QStringLiteral("PresetsAppend"));
+  addSeparator(menu, QStringLiteral("PresetsSeparator2"));
+  connect(addItem(menu, QStringLiteral("PresetsRename"), tr("Rename Preset…")), &QAction::triggered, this,
+          [this] { m_window.renamePreset(); });
+  connect(addItem(menu, QStringLiteral("PresetsDelete"), tr("Delete Preset…")), &QAction::triggered, this,
+          [this] { m_window.deletePreset(); });
+  addSeparator(menu, QStringLiteral("PresetsSeparator3"));
+  connect(addItem(menu, QStringLiteral("PresetsShowFolder"), tr("Show Presets Folder")), &QAction::triggered,
+          this, [this] { m_openUrl(QUrl::fromLocalFile(m_window.presetsFolder())); });
+  connect(menu, &QMenu::aboutToShow, this, &MenuBar::fillPresetsMenu);
+  fillPresetsMenu();
+}
+
+void MenuBar::fillPresetsMenu()
+{
+  const QList<QAction*> actions = m_presetsMenu->actions();
+  const qsizetype start = actions.indexOf(m_presetsListStart);
+  const qsizetype end = actions.indexOf(m_presetsListEnd);
+  for (qsizetype i = start + 1; i < end; ++i)
+    delete actions[i];
+  m_appendPresetMenu->clear();
+  const std::vector<PresetStore::Preset> presets = PresetStore().list();
+  for (const PresetStore::Preset& preset : presets) {
+    QAction* load = new QAction(preset.name, m_presetsMenu);
+    load->setObjectName(QStringLiteral("PresetsLoad"));
+    load->setStatusTip(tr("Puts the preset's rules in place of the rules"));
+    m_presetsMenu->insertAction(m_presetsListEnd, load);
+    connect(load, &QAction::triggered, this,
+            [this, name = preset.name] { m_window.loadPreset(name, false); });
+    QAction* append = m_appendPresetMenu->addAction(preset.name);
+    append->setObjectName(QStringLiteral("PresetsAppendItem"));
+    append->setStatusTip(tr("Adds the preset's rules after the rules"));
+    connect(append, &QAction::triggered, this,
+            [this, name = preset.name] { m_window.loadPreset(name, true); });
+  }
+  if (presets.empty()) {
+    QAction* none = new QAction(tr("No Presets"), m_presetsMenu);
+    none->setObjectName(QStringLiteral("PresetsNone"));
+    none->setEnabled(false);
+    m_presetsMenu->insertAction(m_presetsListEnd, none);
+  }
+  m_appendPresetMenu->menuAction()->setEnabled(!presets.empty());
+}
+
+void MenuBar::updateRulesItems()
+{
+  const QSignalBlocker blocker(m_showRules);
+  m_showRules->setChecked(m_window.rulesShown());
+  // The panel stays while there are rules: hiding it would hide what the preview runs.
+  m_showRules->setEnabled(!m_window.rulesShown() || !m_window.session().hasRules());
+  // A preset of no rules would load as nothing.
+  m_savePreset->setEnabled(m_window.session().hasRules());
 }
 
 void MenuBar::buildFileAttributesMenu()

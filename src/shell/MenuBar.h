@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application's menu bar, MenuBar1: File, Edit, Task and Insert File Attribute. Its commands
-// act on the main window; every item's objectName is its name (FileQuit, EditUndo, TaskNumber …).
-// Every menu has an access key (Alt+F, Alt+E, Alt+T, Alt+I).
+// The application's menu bar, MenuBar1: File, Edit, View, Task, Presets and Insert File Attribute.
+// Its commands act on the main window; every item's objectName is its name (FileQuit, EditUndo,
+// TaskNumber …). Every menu has an access key (Alt+F, Alt+E, Alt+V, Alt+T, Alt+P, Alt+I).
 //
 // Ctrl+Z is shared: in a text field it undoes typing (the field takes the key before any menu item
 // sees it, and "Undo" is enabled only there); anywhere else it is "Undo Rename". Ctrl+Shift+Z, the
@@ -42,7 +42,12 @@ private:
   QAction* addSeparator(QMenu* menu, const QString& name);
   void buildFileMenu();
   void buildEditMenu();
+  void buildViewMenu();
   void buildTaskMenu();
+  void buildPresetsMenu();
+  // The presets' items follow the presets folder each time the menu opens.
+  void fillPresetsMenu();
+  void updateRulesItems();
   void buildFileAttributesMenu();
   // Edit items are enabled when the focused text field can carry them out; they follow the
   // field's text and selection while it has the focus.
@@ -61,6 +66,12 @@ private:
   QMenu* m_fileAttributesMenu = nullptr;
   QAction* m_undoRename = nullptr;
   QAction* m_redoRename = nullptr;
+  QAction* m_showRules = nullptr;
+  QAction* m_savePreset = nullptr;
+  QMenu* m_presetsMenu = nullptr;
+  QMenu* m_appendPresetMenu = nullptr;
+  QAction* m_presetsListStart = nullptr;
+  QAction* m_presetsListEnd = nullptr;
   std::vector<QMetaObject::Connection> m_fieldConnections;
 };
 

@@ -13,6 +13,7 @@
 #include "shell/PictureButton.h"
 #include "shell/Pictures.h"
 #include "shell/PreviewModel.h"
+#include "shell/RulesPanel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -53,6 +54,7 @@ RenameWindow::RenameWindow(RenameSession& session, QWidget* parent) : QMainWindo
 
   m_tabs = new OperationTabs(pane);
   buildLowerHalf(pane);
+  buildRulesPanel(pane);
   // Every free-text field of the tabs may hold tags.
   for (const OperationPage& page : m_tabs->pages().pages())
     for (std::size_t i = 0; i < page.controls().size(); ++i)
@@ -171,8 +173,10 @@ void RenameWindow::buildLowerHalf(QWidget* pane)
 }
 
 // The lower half keeps the frames it has at 600 x 500; the two lists share the width between them.
-void RenameWindow::layoutPane(int width, int height)
+// The rules panel, when shown, stands to their right at its own width.
+void RenameWindow::layoutPane(int paneWidth, int height)
 {
+  const int width = paneWidth - rulesWidth();
   m_tabs->setGeometry(20, 14, width - 40, 199);
   m_clearItemsButton->setGeometry(20, 235, 60, 20);
   m_sortLabel->setGeometry(145, 220, 55, 16);
@@ -187,20 +191,25 @@ void RenameWindow::layoutPane(int width, int height)
   m_previewBusy->setGeometry(564, 262, 16, 16);
 
   const int h = width / 2;
-  const int listHeight = qMax(0, height - 20 - 283);
+  // The steps of the selected item take a line under the lists while there are rules.
+  const int stepsHeight = m_session.hasRules() ? 22 : 0;
+  const int listHeight = qMax(0, height - 20 - 283 - stepsHeight);
   m_fileList->setGeometry(20, 283, h - 30, listHeight);
   m_previewLabel->setGeometry(h + 10, 260, 143, 20);
   m_previewList->setGeometry(h + 10, 283, h - 30, listHeight);
   m_duplicatesWarning->setGeometry(20, height - 21, width - 40, 20);
   m_duplicatesWarning->raise();
+  m_ruleSteps->setGeometry(20, 283 + listHeight + 2, width - 40, 18);
+  if (rulesShown())
+    m_rulesPanel->setGeometry(width, 14, paneWidth - width - 20, height - 34);
 }
 
 void RenameWindow::placeAtStart()
 {
   const int barsHeight =
       (menuWidget() ? menuWidget()->sizeHint().height() : 0) + statusBar()->sizeHint().height();
-  setMinimumSize(contentWidth, minimumContentHeight + barsHeight);
-  resize(contentWidth, contentHeight + barsHeight);
+  setMinimumSize(contentWidth + rulesWidth(), minimumContentHeight + barsHeight);
+  resize(contentWidth + rulesWidth(), contentHeight + barsHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame(QPoint(), size());
     frame.moveCenter(screen->availableGeometry().center());
@@ -224,6 +233,8 @@ void RenameWindow::connectControls()
   OperationTabs& t = *m_tabs;
   // Every control writes its setting the moment it changes, and marks the preview.
   t.pages().onChange(this, [this](const ControlForm& form, QWidget* control) {
+    if (editRuleFromControl(form, control))
+      return;
     takeSetting(form, control, m_session.settings());
     previewUpdateRequired();
   });
@@ -266,6 +277,9 @@ void RenameWindow::connectControls()
 void RenameWindow::open()
 {
   applySettings(m_session.loadPreferences().settings);
+  // The rules as they were left, in the mode that opens as the window was left.
+  if (m_session.settings().useMostRecent)
+    m_session.restoreWorkingChain();
 }
 
 void RenameWindow::applySettings(const RenameSettings& r)
@@ -302,8 +316,13 @@ void RenameWindow::focusTab(int index)
 
 void RenameWindow::tabChanged(int index)
 {
+  // Another operation's tab shows its own fields, for "Add to Rules".
+  if (const qsizetype selected = m_session.selectedRule();
+      selected >= 0 && int(m_session.chain()[size_t(selected)].operation) != index)
+    m_session.selectRule(-1);
   m_session.settings().defaultTab = index;
-  focusTab(index);
+  if (!m_showingRule)
+    focusTab(index);
   if (index == NumberTab)
     updateTextLabel();
   previewUpdateRequired();
@@ -357,10 +376,24 @@ void RenameWindow::stripMacCharacters()
 void RenameWindow::updatePatternChecks()
 {
   const OperationTabs& t = *m_tabs;
-  for (const OperationInfo& operation : operations)
-    if (operation.patternCheck)
-      showPatternCheck(operation.tab, t.patternField(operation.tab), t.patternError(operation.tab),
-                       operation.patternCheck(m_session.settings()));
+  // While there are rules, the chain's "Rename" is the one button that renames.
+  if (!isApplying())
+    for (int tab = 0; tab < t.count(); ++tab)
+      t.actionButton(tab)->setEnabled(!m_session.hasRules());
+  const qsizetype selected = m_session.selectedRule();
+  for (const OperationInfo& operation : operations) {
+    if (!operation.patternCheck)
+      continue;
+    // The tab that shows a rule checks the rule's pattern.
+    const RenameSettings checked =
+        operation.tab == m_ruleShownOn && selected >= 0
+            ? settingsFor(m_session.settings(), m_session.chain()[size_t(selected)])
+            : m_session.settings();
+    showPatternCheck(operation.tab, t.patternField(operation.tab), t.patternError(operation.tab),
+                     operation.patternCheck(checked));
+  }
+  if (m_rulesPanel)
+    m_rulesPanel->updateButtons();
 }
 
 // A pattern that does not compile: its error beside the field, as the field's tooltip and for
@@ -381,7 +414,7 @@ void RenameWindow::showPatternCheck(int tab, QLineEdit* field, QLabel* message, 
   message->setText(shown);
   message->setVisible(!shown.isEmpty());
   if (!isApplying())
-    m_tabs->actionButton(tab)->setEnabled(check.ok);
+    m_tabs->actionButton(tab)->setEnabled(check.ok && !m_session.hasRules());
 }
 
 void RenameWindow::rebuildItemView()
@@ -483,7 +516,7 @@ void RenameWindow::keyPressEvent(QKeyEvent* event)
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     button = qobject_cast<QPushButton*>(QApplication::focusWidget());
     if (!button || !isAncestorOf(button))
-      button = m_tabs->actionButton(tab);
+      button = m_session.hasRules() ? renameChainButton() : m_tabs->actionButton(tab);
   }
   if (event->key() == Qt::Key_Escape)
     button = m_tabs->quitButton(tab);

@@ -29,6 +29,9 @@ class OperationTabs;
 class PictureButton;
 class PreviewModel;
 class RenameHistory;
+class RulesPanel;
+struct ControlForm;
+struct Rule;
 
 class RenameWindow : public QMainWindow {
   Q_OBJECT
@@ -62,7 +65,8 @@ public:
 
   // The settings on show; the passes read them while they run.
   const RenameSettings& liveSettings() const { return m_session.settings(); }
-  // The settings as the controls show them, read afresh (the live block always equals it).
+  // The settings as the controls show them, read afresh (the live block always equals it, but for
+  // the tab that shows a selected rule's fields).
   RenameSettings controlsState() const;
   qint64 globalNumber() const { return m_session.globalNumber(); }
 
@@ -101,6 +105,26 @@ public:
   // How long a batch runs before its progress sheet shows, in milliseconds.
   int progressDelay = 500;
 
+  // The rules panel beside the tabs: shown from the first rule on, or by View > Show Rules; it
+  // stays while the chain has rules. The window grows by its width.
+  RulesPanel* rulesPanel() const { return m_rulesPanel; }
+  bool rulesShown() const;
+  void setRulesShown(bool shown);
+  // The tab shown, with the fields it shows, as a new rule after the selected one.
+  void addToRules();
+  // Runs the whole chain as one batch.
+  void renameThroughRules();
+  QPushButton* renameChainButton() const;
+  QString describeRule(const Rule& rule) const;
+
+  // Presets (the Presets menu): each asks what it needs and says what went wrong.
+  void savePresetAs();
+  void loadPreset(const QString& name, bool append);
+  void renamePreset();
+  void deletePreset();
+  // The user's presets folder, made when it is not there yet.
+  QString presetsFolder() const;
+
   qsizetype dragOriginalPosn = 0;
   qsizetype dragFinalPosn = 0;
 
@@ -110,6 +134,8 @@ signals:
   void batchRunningChanged();
   // A "Quit" button or Escape: the program is asked to end.
   void quitRequested();
+  // The rules, their panel or the presets changed: the menus follow.
+  void rulesChanged();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -118,6 +144,15 @@ protected:
 
 private:
   void buildLowerHalf(QWidget* pane);
+  void buildRulesPanel(QWidget* pane);
+  void relayout();
+  int rulesWidth() const;
+  int tabOfControl(const QWidget* control) const;
+  bool editRuleFromControl(const ControlForm& form, QWidget* control);
+  void fillPage(int tab, const RenameSettings& block);
+  void showSelectedRule();
+  void showRuleSteps();
+  QString choosePreset(const QString& title);
   void layoutPane(int width, int height);
   void connectControls();
   void applySettings(const RenameSettings& record);
@@ -168,6 +203,12 @@ private:
   QLabel* m_batchNote = nullptr;
   ItemListModel* m_itemModel = nullptr;
   PreviewModel* m_previewModel = nullptr;
+  RulesPanel* m_rulesPanel = nullptr;
+  QLabel* m_ruleSteps = nullptr;
+  // The tab that shows the selected rule's fields rather than its own; -1 for none.
+  int m_ruleShownOn = -1;
+  bool m_fillingControls = false;
+  bool m_showingRule = false;
 
   QPointer<QLineEdit> m_activeField;
   std::vector<QLineEdit*> m_tagFields;

@@ -89,6 +89,7 @@ void RenameWindow::previewFinished()
   m_duplicatesWarning->setVisible(m_session.previewHasDuplicates());
   m_previewBusy->hide();
   showPreviewRowReason();
+  showRuleSteps();
 }
 
 void RenameWindow::updateCountLine()

@@ -7,6 +7,7 @@
 
 #include "TempTree.h"
 #include "itemlist/Operations.h"
+#include "rules/PresetStore.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -224,6 +225,82 @@ private slots:
     QCOMPARE(finished.size(), size_t(2));
     QVERIFY(finished.back().first == texts::BatchKind::Undo);
     QVERIFY(session.history().pending().redo);
+  }
+
+  // With rules, the preview and the button run the chain: a name on the way that is taken (a.txt)
+  // is never judged, both items are renamed in one batch, and one undo puts both back.
+  void chainRenamesThroughATakenNameInOneBatch()
+  {
+    TempTree tree({QStringLiteral("a (draft).txt"), QStringLiteral("a.txt")});
+    Session session;
+    session.addUrls(urls(tree, {"a (draft).txt", "a.txt"}));
+    session.settings().removeFieldPref = QStringLiteral(" (draft)");
+    session.addRule(session.ruleFromSettings(RemoveTab));
+    session.settings().startNumPref = QStringLiteral("1");
+    session.settings().incrementNumPref = QStringLiteral("1");
+    session.settings().preceedFieldPref = QStringLiteral("_");
+    session.addRule(session.ruleFromSettings(NumberTab));
+    // The live settings are the tabs' own again: the rules keep what they took.
+    session.settings().removeFieldPref.clear();
+    session.settings().defaultTab = ReplaceTab;
+    session.refresh();
+    QCOMPARE(previewRows(session), QStringList({"a_1.txt", "a_2.txt"}));
+    QCOMPARE(session.itemSteps(session.items().front().get()),
+             QStringList({"a (draft).txt", "a.txt", "a_1.txt"}));
+    QVERIFY(session.chainRunnable());
+    session.apply(ReplaceTab);
+    QCOMPARE(tree.listing(), QStringList({"a_1.txt", "a_2.txt"}));
+    QCOMPARE(session.history().pending().undo->planned, 2);
+    session.undo();
+    QCOMPARE(tree.listing(), QStringList({"a (draft).txt", "a.txt"}));
+    QVERIFY(!session.history().pending().undo);
+  }
+
+  // Every change of the rules can be undone, a field's typing at once; the selection follows its
+  // rule; the working chain is written beside the journals and read back by the next session.
+  void ruleEditsUndoneAndKept()
+  {
+    Session session;
+    session.addRule(session.ruleFromSettings(ReplaceTab));
+    session.addRule(session.ruleFromSettings(NumberTab));
+    session.selectRule(0);
+    session.addRule(session.ruleFromSettings(ChangeCaseTab)); // after the selected one
+    const auto operationsOf = [&session] {
+      QList<int> result;
+      for (const Rule& rule : session.chain())
+        result << int(rule.operation);
+      return result;
+    };
+    QCOMPARE(operationsOf(), QList<int>({ReplaceTab, ChangeCaseTab, NumberTab}));
+    QCOMPARE(session.selectedRule(), 1);
+    session.moveRule(1, 2);
+    QCOMPARE(session.selectedRule(), 2);
+    session.setRuleEnabled(0, false);
+    Rule edited = session.chain()[2];
+    for (const char* row : {"2", "3"}) {
+      edited.set("nameCasePref", QString::fromLatin1(row));
+      session.editRule(2, edited, QStringLiteral("nameCase"));
+    }
+    const Chain before = session.chain();
+    QVERIFY(QFile::exists(workingChainPath()));
+    {
+      Session next;
+      next.restoreWorkingChain();
+      QCOMPARE(next.chain(), before);
+    }
+    // Back through: the two edits of one field, the switch, the move, the three additions.
+    QVERIFY(session.undoRuleEdit());
+    QCOMPARE(session.chain()[2].value("nameCasePref"),
+             session.ruleFromSettings(ChangeCaseTab).value("nameCasePref"));
+    QVERIFY(session.undoRuleEdit());
+    QVERIFY(session.chain()[0].enabled);
+    QVERIFY(session.undoRuleEdit());
+    QCOMPARE(operationsOf(), QList<int>({ReplaceTab, ChangeCaseTab, NumberTab}));
+    QCOMPARE(session.selectedRule(), 1);
+    for (int i = 0; i < 3; ++i)
+      QVERIFY(session.undoRuleEdit());
+    QVERIFY(!session.hasRules());
+    QVERIFY(!session.undoRuleEdit());
   }
 };
 

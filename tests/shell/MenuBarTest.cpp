@@ -57,6 +57,7 @@ const std::pair<const char*, std::vector<Item>> layout[] = {
       {"UntitledSeparator", "-", {}},
       {"EditPreferences", "Preferences...", cmd(Qt::Key_Comma)},
       {"AppleAboutQuillfern", "About Quillfern...", {}}}},
+    {"&View", {{"ViewShowRules", "Show Rules", {}}}},
     {"&Task",
      {{"TaskReplace", "Replace", cmd(Qt::Key_1)},
       {"TaskPrefixSuffix", "Prefix/Suffix", cmd(Qt::Key_2)},
@@ -65,7 +66,21 @@ const std::pair<const char*, std::vector<Item>> layout[] = {
       {"TaskChangeCase", "Change Case", cmd(Qt::Key_5)},
       {"TaskNumber", "Number", cmd(Qt::Key_6)},
       {"UntitledSeparator0", "-", {}},
-      {"TaskStripMacCharacters", "Strip Macintosh-Only Characters", {}}}},
+      {"TaskStripMacCharacters", "Strip Macintosh-Only Characters", {}},
+      {"TaskRulesSeparator", "-", {}},
+      {"TaskAddToRules", "Add to Rules", {}}}},
+    // With no presets saved yet.
+    {"&Presets",
+     {{"PresetsSaveAs", "Save Preset As…", {}},
+      {"PresetsSeparator0", "-", {}},
+      {"PresetsNone", "No Presets", {}},
+      {"PresetsSeparator1", "-", {}},
+      {"PresetsAppend", "Append Preset", {}},
+      {"PresetsSeparator2", "-", {}},
+      {"PresetsRename", "Rename Preset…", {}},
+      {"PresetsDelete", "Delete Preset…", {}},
+      {"PresetsSeparator3", "-", {}},
+      {"PresetsShowFolder", "Show Presets Folder", {}}}},
     {"&Insert File Attribute",
      {{"FileAttributesFileSizebytes", "File Size (bytes)", {}},
       {"FileAttributesFileSizekilobytes", "File Size (kilobytes)", {}},
@@ -172,7 +187,8 @@ private slots:
     QCOMPARE(harness.window()->menuBar(), bar);
     const QList<QAction*> menus = bar->actions();
     QCOMPARE(menus.size(), qsizetype(std::size(layout)));
-    const char* const menuNames[] = {"FileMenu", "EditMenu", "TaskMenu", "FileAttributesMenu"};
+    const char* const menuNames[] = {"FileMenu", "EditMenu",    "ViewMenu",
+                                     "TaskMenu", "PresetsMenu", "FileAttributesMenu"};
     for (qsizetype m = 0; m < menus.size(); ++m) {
       QCOMPARE(menus[m]->text(), QString::fromUtf8(layout[m].first));
       QMenu* menu = menus[m]->menu();

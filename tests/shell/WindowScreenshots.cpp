@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the main window's Replace tab with a regular expression, and with a pattern that does not
-// compile, off the screen into PNG files for the documentation: window-screenshots <folder>.
-// The pictures in docs/screenshots come from
-//   xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$(mktemp -d)
-//       window-screenshots docs/screenshots
+// compile, then the window with three rules, off the screen into PNG files for the documentation:
+// window-screenshots <folder>. The pictures in docs/screenshots come from
+//   xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$(mktemp -d)
+//       XDG_STATE_HOME=$(mktemp -d) window-screenshots docs/screenshots
 // main-window-de.png is replace-regex.png drawn with LANGUAGE=de LC_ALL= LANG= before that line.
+#include "itemlist/Operations.h"
 #include "platform/Translations.h"
 #include "shell/App.h"
+#include "shell/ItemListView.h"
 #include "shell/OperationTabs.h"
 #include "shell/RenameWindow.h"
 
@@ -73,5 +75,36 @@ int main(int argc, char** argv)
 
   t.oldText->setText(QStringLiteral("^(IMG|DSC_?0*(\\d+)"));
   ok = shoot(window, folder.filePath(QStringLiteral("replace-regex-invalid.png"))) && ok;
+  t.replaceRegexCk->setChecked(false);
+  t.oldText->clear();
+  t.newText->clear();
+
+  // Three rules: " (draft)" removed, the extension in lower case, a number after the name; the
+  // steps of the first item under the lists.
+  app.session().clearItems();
+  app.session().refresh();
+  for (const char* name : {"Beach (draft).JPG", "Harbour.JPG", "Lighthouse (draft).JPG", "Sunset.jpeg"}) {
+    QFile file(photos.filePath(QString::fromUtf8(name)));
+    if (!file.open(QIODevice::WriteOnly))
+      return 1;
+    app.openDocument(qf::FolderItem::fromPath(file.fileName()));
+  }
+  window.showTab(qf::RemoveTab);
+  t.removeField->setText(QStringLiteral(" (draft)"));
+  window.addToRules();
+  window.showTab(qf::ChangeCaseTab);
+  t.extensionCase->setCurrentIndex(2);
+  window.addToRules();
+  window.showTab(qf::NumberTab);
+  t.startNumField->setText(QStringLiteral("1"));
+  t.incrementNumField->setText(QStringLiteral("1"));
+  t.preceedField->setText(QStringLiteral("_"));
+  t.digitsMenu->setCurrentIndex(2);
+  window.addToRules();
+  app.session().refresh();
+  auto* items = window.findChild<qf::ItemListView*>(QStringLiteral("fileList"));
+  items->setCurrentIndex(items->model()->index(0, 0));
+  items->setFocus();
+  ok = shoot(window, folder.filePath(QStringLiteral("rules-chain.png"))) && ok;
   return ok ? 0 : 1;
 }

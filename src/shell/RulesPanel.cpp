@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/RulesPanel.h"
+
+#include "session/RenameSession.h"
+#include "shell/ControlNames.h"
+
+#include <QAbstractItemModel>
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qf {
+
+namespace {
+
+QPushButton* panelButton(QWidget* parent, const char* name, const QString& text, const QString& description)
+{
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QLatin1String(name));
+  button->setAutoDefault(false);
+  button->setAccessibleDescription(description);
+  button->setToolTip(description);
+  return button;
+}
+
+} // namespace
+
+RulesPanel::RulesPanel(RenameSession& session, QWidget* parent) : QWidget(parent), m_session(session)
+{
+  setObjectName(QStringLiteral("rulesPanel"));
+  m_list = new QListWidget(this);
+  m_list->setObjectName(QLatin1String(controlName::rulesList));
+  m_list->setAccessibleName(tr("Rules:"));
+  m_list->setAccessibleDescription(
+      tr("Run in order on every item, each on the name the one before gave. Space switches a rule off "
+         "and on; Ctrl+Z undoes the last change of the rules."));
+  m_list->setDragDropMode(QAbstractItemView::InternalMove);
+  m_list->setDefaultDropAction(Qt::MoveAction);
+  m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+  // A rule's line wraps rather than hiding its end off to the right.
+  m_list->setWordWrap(true);
+  m_list->setResizeMode(QListView::Adjust);
+  m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_list->installEventFilter(this);
+  m_label = new QLabel(tr("&Rules:"), this);
+  m_label->setObjectName(QLatin1String(controlName::rulesLabel));
+  m_label->setBuddy(m_list);
+
+  m_add = panelButton(this, controlName::addRuleButton, tr("Add to Rules"),
+                      tr("The tab on show becomes a new rule after the selected one"));
+  m_remove =
+      panelButton(this, controlName::removeRuleButton, tr("Remove Rule"), tr("Removes the selected rule"));
+  m_up =
+      panelButton(this, controlName::moveRuleUpButton, tr("Move Up"), tr("The selected rule runs earlier"));
+  m_down =
+      panelButton(this, controlName::moveRuleDownButton, tr("Move Down"), tr("The selected rule runs later"));
+  m_rename = panelButton(this, controlName::renameChainButton, tr("Rename"),
+                         tr("Renames the items through all the rules, as one batch that one undo puts back"));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);
+  layout->addWidget(m_label);
+  layout->addWidget(m_list, 1);
+  auto* buttons = new QGridLayout;
+  buttons->setSpacing(4);
+  buttons->addWidget(m_add, 0, 0);
+  buttons->addWidget(m_remove, 0, 1);
+  buttons->addWidget(m_up, 1, 0);
+  buttons->addWidget(m_down, 1, 1);
+  layout->addLayout(buttons);
+  layout->addWidget(m_rename);
+  setTabOrder(m_list, m_add);
+  setTabOrder(m_add, m_remove);
+  setTabOrder(m_remove, m_up);
+  setTabOrder(m_up, m_down);
+  setTabOrder(m_down, m_rename);
+
+  connect(m_add, &QPushButton::clicked, this, &RulesPanel::addRequested);
+  connect(m_rename, &QPushButton::clicked, this, &RulesPanel::renameRequested);
+  connect(m_remove, &QPushButton::clicked, this, [this] { m_session.removeRule(m_session.selectedRule()); });
+  connect(m_up, &QPushButton::clicked, this, [this] { moveSelected(-1); });
+  connect(m_down, &QPushButton::clicked, this, [this] { moveSelected(1); });
+  connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!m_rebuilding)
+      m_session.selectRule(row);
+  });
+  connect(m_list, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    if (!m_rebuilding)
+      m_session.setRuleEnabled(m_list->row(item), item->checkState() == Qt::Checked);
+  });
+  // A drag within the list moves the row in the view first; the chain follows and the list is
+  // shown afresh from it.
+  connect(m_list->model(), &QAbstractItemModel::rowsMoved, this,
+          [this](const QModelIndex&, int start, int, const QModelIndex&, int row) {
+            if (m_rebuilding)
+              return;
+            m_session.moveRule(start, row > start ? row - 1 : row);
+            rebuild();
+          });
+  connect(&m_session, &RenameSession::chainChanged, this, &RulesPanel::rebuild);
+  connect(&m_session, &RenameSession::selectedRuleChanged, this, &RulesPanel::showSelection);
+  connect(&m_session, &RenameSession::previewFinished, this, &RulesPanel::rebuild);
+  connect(&m_session, &RenameSession::batchRunningChanged, this, &RulesPanel::updateButtons);
+  rebuild();
+}
+
+void RulesPanel::rebuild()
+{
+  m_rebuilding = true;
+  const Chain& chain = m_session.chain();
+  while (m_list->count() > int(chain.size()))
+    delete m_list->takeItem(m_list->count() - 1);
+  for (int row = 0; row < int(chain.size()); ++row) {
+    const Rule& rule = chain[size_t(row)];
+    QListWidgetItem* item = m_list->item(row);
+    if (!item) {
+      item = new QListWidgetItem(m_list);
+      item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable |
+                     Qt::ItemIsDragEnabled);
+    }
+    QString text = describe ? describe(rule) : QString();
+    if (!rule.understood())
+      text = tr("%1 (needs a newer Quillfern)").arg(text);
+    else if (!rule.rowsInRange())
+      text = tr("%1 (a popup row out of range)").arg(text);
+    else if (row == m_session.heldRule())
+      text = tr("%1 (waits for its fields)").arg(text);
+    item->setText(QStringLiteral("%1. %2").arg(row + 1).arg(text));
+    item->setToolTip(item->text());
+    item->setCheckState(rule.enabled ? Qt::Checked : Qt::Unchecked);
+  }
+  m_list->setCurrentRow(int(m_session.selectedRule()));
+  if (m_session.selectedRule() < 0)
+    m_list->clearSelection();
+  m_rebuilding = false;
+  updateButtons();
+}
+
+void RulesPanel::showSelection()
+{
+  m_rebuilding = true;
+  m_list->setCurrentRow(int(m_session.selectedRule()));
+  if (m_session.selectedRule() < 0)
+    m_list->clearSelection();
+  m_rebuilding = false;
+  updateButtons();
+}
+
+void RulesPanel::updateButtons()
+{
+  const qsizetype selected = m_session.selectedRule();
+  const qsizetype count = qsizetype(m_session.chain().size());
+  const bool idle = !m_session.isApplying();
+  m_remove->setEnabled(selected >= 0);
+  m_up->setEnabled(selected > 0);
+  m_down->setEnabled(selected >= 0 && selected + 1 < count);
+  m_rename->setEnabled(idle && m_session.chainRunnable() && m_session.heldRule() < 0);
+}
+
+void RulesPanel::moveSelected(int by)
+{
+  const qsizetype selected = m_session.selectedRule();
+  if (selected >= 0)
+    m_session.moveRule(selected, selected + by);
+}
+
+// Ctrl+Z in the list is the rules' own: the menu's "Undo Rename" never sees it there.
+bool RulesPanel::eventFilter(QObject* watched, QEvent* event)
+{
+  if (watched == m_list && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Undo)) {
+      event->accept();
+      if (event->type() == QEvent::KeyPress)
+        m_session.undoRuleEdit();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+} // namespace qf

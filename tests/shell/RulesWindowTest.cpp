@@ -1,0 +1,386 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rules in the real window, on real files: rules added from the tabs, reordered, switched off
+// and edited through the panel; a chain renamed as one batch that one undo puts back; Ctrl+Z in
+// the rules undoing rule edits only; presets saved, refused and loaded; the working chain kept
+// beside the journals while the preferences file stays as it was.
+#include "WindowHarness.h"
+
+#include "itemlist/Operations.h"
+#include "rules/PresetStore.h"
+#include "session/RenameHistory.h"
+#include "shell/ControlNames.h"
+#include "shell/MenuBar.h"
+#include "shell/RulesPanel.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+
+using namespace qf;
+using qf::testing::TempTree;
+using qf::testing::WindowHarness;
+
+namespace {
+
+QStringList absolute(const TempTree& tree, const QStringList& relative)
+{
+  QStringList result;
+  for (const QString& path : relative)
+    result << tree.abs(path);
+  return result;
+}
+
+QAction* menuItem(const WindowHarness& h, const char* name)
+{
+  auto* bar = h.window()->findChild<MenuBar*>(QStringLiteral("MenuBar1"));
+  QAction* action = bar ? bar->item(QString::fromLatin1(name)) : nullptr;
+  if (!action)
+    qFatal("no menu item %s", name);
+  return action;
+}
+
+QListWidget* rulesList(const WindowHarness& h)
+{
+  return h.control<QListWidget>(controlName::rulesList);
+}
+
+QPushButton* panelButton(const WindowHarness& h, const char* name)
+{
+  return h.control<QPushButton>(name);
+}
+
+QStringList ruleRows(const WindowHarness& h)
+{
+  QStringList rows;
+  for (int row = 0; row < rulesList(h)->count(); ++row) {
+    const QListWidgetItem* item = rulesList(h)->item(row);
+    rows << (item->checkState() == Qt::Checked ? QStringLiteral("[x] ") : QStringLiteral("[ ] ")) +
+                item->text();
+  }
+  return rows;
+}
+
+// The shown tab's fields as a new rule: from the Task menu while the panel is hidden, else its button.
+void addToRules(const WindowHarness& h)
+{
+  if (h.window()->rulesShown())
+    QTest::mouseClick(panelButton(h, controlName::addRuleButton), Qt::LeftButton);
+  else
+    menuItem(h, "TaskAddToRules")->trigger();
+}
+
+// Remove " (draft)", lower-case extensions, then "_" and a three-digit number after the name.
+void addPhotoRules(const WindowHarness& h)
+{
+  OperationTabs& t = h.tabs();
+  h.window()->showTab(RemoveTab);
+  t.removeField->setText(QStringLiteral(" (draft)"));
+  addToRules(h);
+  h.window()->showTab(ChangeCaseTab);
+  t.extensionCase->setCurrentIndex(2);
+  addToRules(h);
+  h.window()->showTab(NumberTab);
+  t.startNumField->setText(QStringLiteral("1"));
+  t.incrementNumField->setText(QStringLiteral("1"));
+  t.preceedField->setText(QStringLiteral("_"));
+  t.digitsMenu->setCurrentIndex(2);
+  addToRules(h);
+}
+
+// Runs `answer` on the dialog of type T once it is up and modal.
+template <typename T> void whenModal(QObject* context, std::function<void(T*)> answer)
+{
+  auto* poll = new QTimer(context);
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, context, [poll, answer] {
+    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      poll->stop();
+      poll->deleteLater();
+      answer(dialog);
+    }
+  });
+  poll->start();
+}
+
+void answerPresetName(QObject* context, const QString& name, QString* label = nullptr)
+{
+  whenModal<QInputDialog>(context, [name, label](QInputDialog* dialog) {
+    if (label)
+      *label = dialog->labelText();
+    dialog->setTextValue(name);
+    dialog->accept();
+  });
+}
+
+QByteArray fileBytes(const QString& path)
+{
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class RulesWindowTest : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase() { QVERIFY(qf::testing::usesPrivateConfigFolder()); }
+  void init() { qf::testing::resetConfigFolder(); }
+
+  // The three rules preview the final names, each item's way shows under the lists, Return renames
+  // all three in one batch, and one undo puts every name back.
+  void chainRenamesAsOneBatchWithOneUndo()
+  {
+    TempTree tree({QStringLiteral("a (draft).JPG"), QStringLiteral("b.JPG"), QStringLiteral("c.JPG")});
+    WindowHarness h;
+    RenameWindow* w = h.window();
+    QVERIFY(!w->rulesShown());
+    QCOMPARE(w->centralWidget()->width(), 600);
+    WindowHarness::dropFiles(h.fileList(), absolute(tree, {"a (draft).JPG", "b.JPG", "c.JPG"}));
+    addPhotoRules(h);
+    QVERIFY(w->rulesShown());
+    QCOMPARE(w->centralWidget()->width(), 840);
+    QVERIFY(w->rulesPanel()->geometry().left() >= h.tabs().geometry().right());
+    QCOMPARE(ruleRows(h),
+             QStringList({QStringLiteral("[x] 1. Remove: “ (draft)”"),
+                          QStringLiteral("[x] 2. Change Case: Change file extension to: all lower case"),
+                          QStringLiteral("[x] 3. Number: “_”, Number of digits 3")}));
+    h.tick();
+    // b is numbered though the first rule left it as it was.
+    QCOMPARE(h.previewRows(), QStringList({"a_001.jpg", "b_002.jpg", "c_003.jpg"}));
+    h.fileList()->setCurrentIndex(h.fileList()->model()->index(0, 0));
+    QCOMPARE(h.control<QLabel>(controlName::ruleSteps)->text(),
+             QStringLiteral("a (draft).JPG → a.JPG → a.jpg → a_001.jpg"));
+    // The tabs' own buttons wait while there are rules; the chain's "Rename" is the one.
+    QVERIFY(!h.tabs().numberButton->isEnabled());
+    QVERIFY(panelButton(h, controlName::renameChainButton)->isEnabled());
+
+    // Return with the focus in the rules list presses "Rename".
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    rulesList(h)->setFocus();
+    QTest::keyClick(rulesList(h), Qt::Key_Return);
+    QCOMPARE(tree.listing(), QStringList({"a_001.jpg", "b_002.jpg", "c_003.jpg"}));
+    w->renameHistory().refresh();
+    QCOMPARE(menuItem(h, "EditUndoRename")->text(), QStringLiteral("Undo Rename of 3 Items"));
+    w->undoRename();
+    QCOMPARE(tree.listing(), QStringList({"a (draft).JPG", "b.JPG", "c.JPG"}));
+    w->renameHistory().refresh();
+    QVERIFY(!menuItem(h, "EditUndoRename")->isEnabled());
+  }
+
+  // Selecting a rule shows its tab with its fields, and edits change the rule; another tab shows
+  // its own fields again. Move Up, the check box and a drag change what runs first or at all.
+  void selectReorderSwitchAndDrag()
+  {
+    TempTree tree({QStringLiteral("a.txt")});
+    WindowHarness h;
+    OperationTabs& t = h.tabs();
+    WindowHarness::dropFiles(h.fileList(), absolute(tree, {"a.txt"}));
+    h.window()->showTab(PrefixSuffixTab);
+    t.addBeforeField->setText(QStringLiteral("x_"));
+    addToRules(h);
+    h.window()->showTab(ChangeCaseTab);
+    t.nameCase->setCurrentIndex(3);
+    addToRules(h);
+    h.tick();
+    QCOMPARE(h.previewRows(), QStringList({"X_A.txt"}));
+
+    QListWidget* list = rulesList(h);
+    QAbstractItemModelTester tester(list->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    list->setFocus();
+    list->setCurrentRow(0);
+    QCOMPARE(t.currentIndex(), int(PrefixSuffixTab));
+    QVERIFY(list->hasFocus());
+    t.addBeforeField->setText(QStringLiteral("y_"));
+    QCOMPARE(h.window()->session().chain()[0].value("addBeforePref"), QStringLiteral("y_"));
+    QCOMPARE(h.window()->liveSettings().addBeforePref, QStringLiteral("x_"));
+    h.window()->showTab(ReplaceTab);
+    QCOMPARE(list->currentRow(), -1);
+    h.window()->showTab(PrefixSuffixTab);
+    QCOMPARE(t.addBeforeField->text(), QStringLiteral("x_"));
+
+    // The case rule first: the prefix stays lower case.
+    list->setCurrentRow(1);
+    QTest::keyClick(panelButton(h, controlName::moveRuleUpButton), Qt::Key_Space);
+    QCOMPARE(list->currentRow(), 0);
+    h.tick();
+    QCOMPARE(h.previewRows(), QStringList({"y_A.txt"}));
+    // Space switches the current rule off.
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(ruleRows(h).first().left(4), QStringLiteral("[ ] "));
+    h.tick();
+    QCOMPARE(h.previewRows(), QStringList({"y_a.txt"}));
+    // A drag within the list moves the rule in the chain.
+    list->model()->moveRow(QModelIndex(), 1, QModelIndex(), 0);
+    QCOMPARE(h.window()->session().chain()[0].operation, PrefixSuffixTab);
+    QCOMPARE(ruleRows(h),
+             QStringList({QStringLiteral("[x] 1. Prefix/Suffix: “y_”"),
+                          QStringLiteral("[ ] 2. Change Case: Change file name to: ALL UPPER CASE")}));
+    list->setCurrentRow(1);
+    QTest::keyClick(panelButton(h, controlName::removeRuleButton), Qt::Key_Space);
+    QCOMPARE(list->count(), 1);
+
+    // The panel stays while there are rules; without them View > Show Rules puts today's window back.
+    QAction* show = menuItem(h, "ViewShowRules");
+    QVERIFY(show->isChecked() && !show->isEnabled());
+    h.window()->session().removeRule(0);
+    QVERIFY(show->isEnabled());
+    show->trigger();
+    QVERIFY(!h.window()->rulesShown());
+    QCOMPARE(h.window()->centralWidget()->size(), QSize(600, 500));
+    QCOMPARE(t.geometry(), QRect(20, 14, 560, 199));
+    QCOMPARE(h.previewList()->geometry().bottom(), 500 - 20 - 1);
+    QVERIFY(t.addButton->isEnabled());
+  }
+
+  // Ctrl+Z in the rules list undoes rule edits, one field's typing at a time, and never a rename.
+  void ruleEditUndoNeverTouchesTheDisk()
+  {
+    TempTree tree({QStringLiteral("a.txt")});
+    WindowHarness h;
+    OperationTabs& t = h.tabs();
+    WindowHarness::dropFiles(h.fileList(), absolute(tree, {"a.txt"}));
+    h.window()->showTab(PrefixSuffixTab);
+    t.addBeforeField->setText(QStringLiteral("x_"));
+    addToRules(h);
+    h.tick();
+    QTest::mouseClick(panelButton(h, controlName::renameChainButton), Qt::LeftButton);
+    QCOMPARE(tree.listing(), QStringList({"x_a.txt"}));
+
+    QListWidget* list = rulesList(h);
+    list->setCurrentRow(0);
+    QTest::keyClicks(t.addBeforeField, QStringLiteral("yz"));
+    QCOMPARE(h.window()->session().chain()[0].value("addBeforePref"), QStringLiteral("x_yz"));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(h.window()->session().chain()[0].value("addBeforePref"), QStringLiteral("x_"));
+    QCOMPARE(t.addBeforeField->text(), QStringLiteral("x_"));
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!h.window()->session().hasRules());
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(tree.listing(), QStringList({"x_a.txt"}));
+    h.window()->renameHistory().refresh();
+    QVERIFY(h.window()->renameHistory().pending().undo.has_value());
+  }
+
+  // Saved by name (asking before replacing), listed in the menu, loaded in place of the rules or
+  // after them.
+  void presetSavedAndLoaded()
+  {
+    WindowHarness h;
+    OperationTabs& t = h.tabs();
+    h.window()->showTab(PrefixSuffixTab);
+    t.addBeforeField->setText(QStringLiteral("x_ "));
+    addToRules(h);
+    h.window()->showTab(ChangeCaseTab);
+    t.nameCase->setCurrentIndex(3);
+    addToRules(h);
+    const Chain saved = h.window()->session().chain();
+
+    QString label;
+    answerPresetName(h.window(), QStringLiteral("Camera import"), &label);
+    menuItem(h, "PresetsSaveAs")->trigger();
+    QVERIFY(label.contains(QLatin1String("folder scope")));
+    const QString path = PresetStore().userFolder() + QStringLiteral("/Camera import.qfrules");
+    const QByteArray bytes = fileBytes(path);
+    QVERIFY(bytes.contains("addBeforePref=\"x_ \""));
+
+    // The same name again: the question, answered No, leaves the preset as it was.
+    h.window()->session().removeRule(1);
+    QString question;
+    answerPresetName(h.window(), QStringLiteral("Camera import"));
+    whenModal<QMessageBox>(h.window(), [&question](QMessageBox* box) {
+      question = box->text();
+      box->button(QMessageBox::No)->click();
+    });
+    menuItem(h, "PresetsSaveAs")->trigger();
+    QVERIFY(question.contains(QLatin1String("Camera import")));
+    QCOMPARE(fileBytes(path), bytes);
+
+    auto* presets = h.window()->findChild<QMenu*>(QStringLiteral("PresetsMenu"));
+    emit presets->aboutToShow();
+    QAction* load = menuItem(h, "PresetsLoad");
+    QCOMPARE(load->text(), QStringLiteral("Camera import"));
+    load->trigger();
+    QCOMPARE(h.window()->session().chain(), saved);
+    menuItem(h, "PresetsAppendItem")->trigger();
+    QCOMPARE(h.window()->session().chain().size(), size_t(4));
+    QCOMPARE(ruleRows(h).last(), QStringLiteral("[x] 4. Change Case: Change file name to: ALL UPPER CASE"));
+  }
+
+  // A rule this version cannot run keeps "Rename" waiting until it is switched off; so does a rule
+  // with nothing to find, as its tab's button would.
+  void rulesThatHoldTheChain()
+  {
+    TempTree tree({QStringLiteral("a.txt")});
+    WindowHarness h;
+    WindowHarness::dropFiles(h.fileList(), absolute(tree, {"a.txt"}));
+    QVERIFY(QDir().mkpath(PresetStore().userFolder()));
+    QFile newer(PresetStore().userFolder() + QStringLiteral("/Newer.qfrules"));
+    QVERIFY(newer.open(QIODevice::WriteOnly));
+    newer.write("Quillfern rules 1.3\nrule prefix-suffix\naddBeforePref=\"x_\"\nrule frobnicate\nlevel=3\n");
+    newer.close();
+    QString note;
+    whenModal<QMessageBox>(h.window(), [&note](QMessageBox* box) {
+      note = box->text();
+      box->accept();
+    });
+    h.window()->loadPreset(QStringLiteral("Newer"), false);
+    QVERIFY2(note.contains(QLatin1String("Newer.qfrules:4")), qPrintable(note));
+    QCOMPARE(ruleRows(h).last(), QStringLiteral("[x] 2. rule frobnicate (needs a newer Quillfern)"));
+    h.tick();
+    QPushButton* rename = panelButton(h, controlName::renameChainButton);
+    QVERIFY(!rename->isEnabled());
+    // Nor does the session itself run the rules it understands and skip the other.
+    h.window()->session().apply(ReplaceTab);
+    QCOMPARE(tree.listing(), QStringList({"a.txt"}));
+    rulesList(h)->item(1)->setCheckState(Qt::Unchecked);
+    h.tick();
+    QCOMPARE(h.previewRows(), QStringList({"x_a.txt"}));
+    QVERIFY(rename->isEnabled());
+
+    h.window()->showTab(ReplaceTab);
+    h.tabs().oldText->clear();
+    addToRules(h);
+    h.tick();
+    QVERIFY(!rename->isEnabled());
+    QCOMPARE(ruleRows(h).last(), QStringLiteral("[x] 3. Replace (waits for its fields)"));
+    QTest::keyClick(rulesList(h), Qt::Key_Return);
+    QCOMPARE(tree.listing(), QStringList({"a.txt"}));
+  }
+
+  // The working chain comes back with the next window, from beside the journals: the preferences
+  // file is the same byte for byte with rules as without.
+  void workingChainKeptOutsideThePreferences()
+  {
+    {
+      WindowHarness h;
+      h.window()->close();
+    }
+    const QByteArray withoutRules = fileBytes(qf::testing::preferencesPath());
+    QVERIFY(!withoutRules.isEmpty());
+    {
+      WindowHarness h;
+      addToRules(h);
+      h.window()->close();
+    }
+    QCOMPARE(fileBytes(qf::testing::preferencesPath()), withoutRules);
+    QVERIFY(QFile::exists(workingChainPath()));
+    WindowHarness next;
+    QCOMPARE(next.window()->session().chain().size(), size_t(1));
+    QVERIFY(next.window()->rulesShown());
+    QCOMPARE(next.window()->centralWidget()->width(), 840);
+    QVERIFY(!menuItem(next, "ViewShowRules")->isEnabled());
+  }
+};
+
+QTEST_MAIN(RulesWindowTest)
+#include "RulesWindowTest.moc"
