@@ -323,15 +323,16 @@ void PlanBuilder::skipped(const ItemRef& item, RenameError why, const QString& r
 
 PlannedRename& PlanBuilder::entry(const FolderItem& item, const QString& newName, bool inside)
 {
-  PlannedRename r;
+  const qsizetype folder = m_folders->ofItem(item.nativePath());
+  m_plan.folders[size_t(folder)].renames.push_back(qsizetype(m_plan.renames.size()));
+  // Made in place: a plan of a million renames moves no entry but when its vector grows.
+  PlannedRename& r = m_plan.renames.emplace_back();
   r.inside = inside;
-  r.folder = m_folders->ofItem(item.nativePath());
+  r.folder = folder;
   r.oldName = item.nativeName();
   r.newName = newName;
   r.newBytes = newName.toUtf8();
-  m_plan.folders[size_t(r.folder)].renames.push_back(qsizetype(m_plan.renames.size()));
-  m_plan.renames.push_back(std::move(r));
-  return m_plan.renames.back();
+  return r;
 }
 
 Plan collectPlan(Renamer& renamer, ItemList& items, qint64 tab)
