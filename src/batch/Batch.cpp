@@ -574,8 +574,10 @@ BatchReport continueBatch(const JournalStore& store, Choice choice, const RunHoo
     report.nothingToDo = true;
     return report;
   }
-  const Loaded& chosen = all[*target];
-  JournalRecord record = chosen.record;
+  Loaded& chosen = all[*target];
+  // Taken, not copied: nothing reads the loaded record again, and a batch of a million steps
+  // would otherwise be held twice.
+  JournalRecord record = std::move(chosen.record);
   report.number = chosen.entry.number;
   // Finishing an interrupted undo goes on undoing; finishing anything else goes on forward.
   const bool undoing = choice == Choice::Undo || choice == Choice::UndoNumber ||
