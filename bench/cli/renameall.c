@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 /* The baseline for quillfern-cli: list one folder, then rename every entry to PREFIX + name in
- * place, never replacing an existing entry. Usage: renameall PREFIX FOLDER */
+ * place, never replacing an existing entry. Usage: renameall PREFIX FOLDER
+ * With -u first (renameall -u PREFIX FOLDER) it takes PREFIX off the names that begin with it
+ * instead: the benchmarks put a folder back that way between rounds, untimed. */
 #define _GNU_SOURCE
 #include <dirent.h>
 #include <errno.h>
@@ -12,14 +14,16 @@
 
 int main(int argc, char** argv)
 {
-  if (argc != 3) {
-    fprintf(stderr, "usage: renameall PREFIX FOLDER\n");
+  const int strip = argc == 4 && strcmp(argv[1], "-u") == 0;
+  if (argc != 3 && !strip) {
+    fprintf(stderr, "usage: renameall [-u] PREFIX FOLDER\n");
     return 2;
   }
-  const char* prefix = argv[1];
-  DIR* dir = opendir(argv[2]);
+  const char* prefix = argv[1 + strip];
+  const char* folder = argv[2 + strip];
+  DIR* dir = opendir(folder);
   if (!dir) {
-    perror(argv[2]);
+    perror(folder);
     return 2;
   }
   /* Every name is gathered before any is renamed, as the program does. */
@@ -43,8 +47,16 @@ int main(int argc, char** argv)
     const size_t length = strlen(names[i]);
     if (prefixLength + length + 1 > sizeof target)
       continue;
-    memcpy(target, prefix, prefixLength);
-    memcpy(target + prefixLength, names[i], length + 1);
+    if (strip) {
+      if (length <= prefixLength || strncmp(names[i], prefix, prefixLength) != 0) {
+        free(names[i]);
+        continue;
+      }
+      memcpy(target, names[i] + prefixLength, length - prefixLength + 1);
+    } else {
+      memcpy(target, prefix, prefixLength);
+      memcpy(target + prefixLength, names[i], length + 1);
+    }
     if (renameat2(fd, names[i], fd, target, RENAME_NOREPLACE) != 0) {
       fprintf(stderr, "%s: %s\n", names[i], strerror(errno));
       failed = 1;

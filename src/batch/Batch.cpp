@@ -135,6 +135,12 @@ std::optional<Loaded> load(const JournalStore::Entry& e, const std::function<voi
   QFile file(e.path);
   if (!file.open(QIODevice::ReadOnly))
     return std::nullopt;
+  // Read in place where the file can be mapped: a journal of a million steps is not copied whole
+  // into memory first. The mapping goes with the file, before anything writes to it.
+  const qint64 size = file.size();
+  if (uchar* mapped = size > 0 ? file.map(0, size) : nullptr)
+    return Loaded{e,
+                  readJournal(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size), yield)};
   return Loaded{e, readJournal(file.readAll(), yield)};
 }
 
@@ -568,8 +574,10 @@ BatchReport continueBatch(const JournalStore& store, Choice choice, const RunHoo
     report.nothingToDo = true;
     return report;
   }
-  const Loaded& chosen = all[*target];
-  JournalRecord record = chosen.record;
+  Loaded& chosen = all[*target];
+  // Taken, not copied: nothing reads the loaded record again, and a batch of a million steps
+  // would otherwise be held twice.
+  JournalRecord record = std::move(chosen.record);
   report.number = chosen.entry.number;
   // Finishing an interrupted undo goes on undoing; finishing anything else goes on forward.
   const bool undoing = choice == Choice::Undo || choice == Choice::UndoNumber ||
@@ -721,6 +729,9 @@ BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hook
 
   JournalRecord record;
   record.steps = orderSteps(plan);
+  // The listings served the verdicts and the temporary names; the renames need them no more.
+  for (PlanFolder& f : plan.folders)
+    f.listing.clear();
   pause();
   record.folders.reserve(plan.folders.size());
   for (const PlanFolder& f : plan.folders)

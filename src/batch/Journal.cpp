@@ -71,8 +71,37 @@ std::optional<QByteArray> decodedField(const QByteArray& field)
   QByteArray bytes = QByteArray::fromPercentEncoding(field);
   if (bytes.isEmpty() || bytes.contains('\0'))
     return std::nullopt;
+  bytes.detach(); // its own bytes: the journal's text may be a mapping that goes soon
   return bytes;
 }
+
+// A line's fields (split at every space, as QByteArray::split does), over the journal's own bytes:
+// reading a million steps makes no copy of a line or a field. Only the first few are kept; size()
+// counts them all.
+class Fields {
+public:
+  explicit Fields(QByteArrayView line)
+  {
+    qsizetype start = 0;
+    for (;;) {
+      const qsizetype space = line.indexOf(' ', start);
+      const qsizetype end = space < 0 ? line.size() : space;
+      if (m_count < kept)
+        m_fields[size_t(m_count)] = QByteArray::fromRawData(line.data() + start, end - start);
+      ++m_count;
+      if (space < 0)
+        break;
+      start = space + 1;
+    }
+  }
+  qsizetype size() const { return m_count; }
+  const QByteArray& operator[](qsizetype i) const { return m_fields[size_t(i)]; }
+
+private:
+  static constexpr qsizetype kept = 9; // a step line's fields, the most of any record
+  std::array<QByteArray, kept> m_fields;
+  qsizetype m_count = 0;
+};
 
 } // namespace
 
@@ -194,7 +223,17 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
       yield();
   };
   JournalRecord r;
-  const QList<QByteArray> lines = text.split('\n');
+  // Every line as a view of text: the last one is whole only when text ends with a line break.
+  std::vector<QByteArrayView> lines;
+  lines.reserve(size_t(text.count('\n') + 1));
+  for (qsizetype start = 0;;) {
+    const qsizetype end = text.indexOf('\n', start);
+    lines.push_back(QByteArrayView(text).sliced(start, (end < 0 ? text.size() : end) - start));
+    if (end < 0)
+      break;
+    start = end + 1;
+  }
+  const qsizetype lineCount = qsizetype(lines.size());
   // A plan that is not whole is never acted on, so none of it is kept.
   auto damaged = [&r](qsizetype lineNumber, const char* what) {
     r.damage = QStringLiteral("line %1: %2").arg(lineNumber + 1).arg(QLatin1String(what));
@@ -204,14 +243,14 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
     }
     return r;
   };
-  if (lines.isEmpty() || lines[0] != header)
+  if (lines[0] != QByteArrayView(header))
     return damaged(0, "not a Quillfern batch journal");
   // The last line is complete only when the text ends with a line break.
-  const qsizetype complete = lines.size() - 1;
+  const qsizetype complete = lineCount - 1;
   qsizetype n = 1;
   for (; n < complete; ++n) {
     pace(n);
-    const QList<QByteArray> f = lines[n].split(' ');
+    const Fields f(lines[size_t(n)]);
     const QByteArray& kind = f[0];
     if (kind == "created" && f.size() == 2) {
       r.created = QDateTime::fromString(QString::fromLatin1(f[1]), Qt::ISODate);
@@ -288,7 +327,7 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
 
   for (++n; n < complete; ++n) {
     pace(n);
-    const QList<QByteArray> f = lines[n].split(' ');
+    const Fields f(lines[size_t(n)]);
     const QByteArray& kind = f[0];
     if (kind == "begin" && f.size() == 3) {
       Operation op;
@@ -350,8 +389,8 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
     }
     r.logged[k] = true;
   }
-  if (complete < lines.size() && !lines.last().isEmpty())
-    r.damage = QStringLiteral("line %1: cut short").arg(lines.size());
+  if (complete < lineCount && !lines.back().isEmpty())
+    r.damage = QStringLiteral("line %1: cut short").arg(lineCount);
   return r;
 }
 

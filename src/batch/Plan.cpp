@@ -96,7 +96,10 @@ int list(PlanFolder& folder, Pacer& pacer)
     folder.device = id->device;
   folder.nameLimit = fs::nameLimit(fd, folder.path);
   pacer.now();
-  folder.listing.reserve(qsizetype(entries.size()));
+  qsizetype bytes = 0;
+  for (const fs::Entry& e : entries)
+    bytes += e.name.size();
+  folder.listing.reserve(qsizetype(entries.size()), bytes);
   for (fs::Entry& e : entries) {
     pacer.step();
     PlanFolder::Listed listed{e.inode, e.isFolder, false};
@@ -105,7 +108,8 @@ int list(PlanFolder& folder, Pacer& pacer)
       listed.isFolder = st && st->kind == fs::Kind::Folder;
       listed.locked = st && st->locked;
     }
-    folder.listing.insert(std::move(e.name), listed);
+    folder.listing.add(e.name, listed);
+    e.name = QByteArray(); // the listing holds its own copy: the entry's goes at once
   }
   return fd;
 }
@@ -163,13 +167,34 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer)
     return nullptr;
   };
   // Per name: the rename that moves its item away (source) and the rename that gets it (claim).
-  // One table for both, so that a rename costs a lookup of its old name and one of its new name.
+  // One table for both, so that a rename costs a lookup of its old name and one of its new name;
+  // a use is found by the name of the rename that made it.
   struct Use {
     qsizetype source = -1;
     qsizetype claim = -1;
   };
-  QHash<QByteArray, Use> uses;
-  uses.reserve(2 * qsizetype(folder.renames.size()));
+  std::vector<Use> uses;
+  uses.reserve(2 * folder.renames.size());
+  NameIndex useIndex;
+  useIndex.reserve(2 * qsizetype(folder.renames.size()));
+  const auto useName = [&](qsizetype u) -> QByteArrayView {
+    const Use& use = uses[size_t(u)];
+    return use.source >= 0 ? QByteArrayView(plan.renames[size_t(use.source)].oldName)
+                           : QByteArrayView(plan.renames[size_t(use.claim)].newBytes);
+  };
+  // The use of name, made when there is none yet by the rename index (as its source or its claim).
+  const auto useOf = [&](QByteArrayView name, quint32 hash, qsizetype index, bool asSource) -> Use& {
+    const qsizetype found = useIndex.find(name, hash, useName);
+    if (found >= 0)
+      return uses[size_t(found)];
+    uses.push_back(asSource ? Use{index, -1} : Use{-1, index});
+    useIndex.insert(hash, qsizetype(uses.size()) - 1);
+    return uses.back();
+  };
+  const auto findUse = [&](QByteArrayView name) -> const Use* {
+    const qsizetype found = useIndex.find(name, useName);
+    return found < 0 ? nullptr : &uses[size_t(found)];
+  };
   // Whether a claimed new name is held on disk, found when the claim is made.
   std::vector<bool> taken(folder.renames.size());
 
@@ -178,41 +203,45 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer)
     pacer.step();
     const qsizetype index = folder.renames[k];
     PlannedRename& r = plan.renames[size_t(index)];
-    const auto listed = folder.listing.constFind(r.oldName);
-    if (listed != folder.listing.cend()) {
+    const quint32 oldHash = NameIndex::hashOf(r.oldName);
+    const PlanFolder::Listed* listed = folder.listing.find(r.oldName);
+    if (listed) {
       r.id = {folder.device, listed->inode};
       r.isFolder = listed->isFolder;
     }
     {
-      Use& from = uses[r.oldName];
-      if (from.source >= 0) {
-        // The first row of an item decides its name; a later one that leaves it alone is harmless.
-        if (r.newBytes == r.oldName)
-          r.verdict = Verdict::Unchanged;
-        else
-          refuse(r, RenameError::ListedTwice);
-        continue;
+      const qsizetype before = qsizetype(uses.size());
+      Use& from = useOf(r.oldName, oldHash, index, true);
+      if (qsizetype(uses.size()) == before) {
+        if (from.source >= 0) {
+          // The first row of an item decides its name; a later one that leaves it alone is harmless.
+          if (r.newBytes == r.oldName)
+            r.verdict = Verdict::Unchanged;
+          else
+            refuse(r, RenameError::ListedTwice);
+          continue;
+        }
+        from.source = index;
       }
-      from.source = index;
     }
     if (!native::isValidUtf8(r.oldName)) {
       refuse(r, RenameError::UndecodableName);
     } else if (!isValidNewName(r.newName)) {
       refuse(r, RenameError::InvalidName);
-    } else if (folder.listed && listed == folder.listing.cend()) {
+    } else if (folder.listed && !listed) {
       refuse(r, RenameError::Vanished);
     } else if (r.newBytes == r.oldName) {
       r.verdict = Verdict::Unchanged;
     } else if (folder.nameLimit > 0 && r.newBytes.size() > folder.nameLimit) {
       refuse(r, RenameError::TooLong);
-    } else if (const RenameResult* denied =
-                   permissionRefusal(r, listed != folder.listing.cend() ? &*listed : nullptr)) {
+    } else if (const RenameResult* denied = permissionRefusal(r, listed)) {
       // Refused before it claims its new name: the name stays free for a later rename.
       r.verdict = Verdict::Refused;
       r.refusal = *denied;
     } else {
-      Use& to = uses[r.newBytes];
-      if (to.claim >= 0) {
+      const qsizetype before = qsizetype(uses.size());
+      Use& to = useOf(r.newBytes, NameIndex::hashOf(r.newBytes), index, false);
+      if (qsizetype(uses.size()) == before && to.claim >= 0) {
         refuse(r, RenameError::TakenInBatch);
       } else {
         to.claim = index;
@@ -225,9 +254,8 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer)
   // holder in place, which may refuse the rename that wanted its name, and so on down the chain.
   std::vector<qsizetype> stuck;
   auto holderStays = [&](const QByteArray& name) {
-    const auto holder = uses.constFind(name);
-    return holder == uses.cend() || holder->source < 0 ||
-           plan.renames[size_t(holder->source)].verdict != Verdict::Rename;
+    const Use* holder = findUse(name);
+    return !holder || holder->source < 0 || plan.renames[size_t(holder->source)].verdict != Verdict::Rename;
   };
   for (size_t k = 0; k < folder.renames.size(); ++k) {
     pacer.step();
@@ -240,9 +268,9 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer)
   }
   while (!stuck.empty()) {
     pacer.step();
-    const auto wanting = uses.constFind(plan.renames[size_t(stuck.back())].oldName);
+    const Use* wanting = findUse(plan.renames[size_t(stuck.back())].oldName);
     stuck.pop_back();
-    if (wanting == uses.cend() || wanting->claim < 0)
+    if (!wanting || wanting->claim < 0)
       continue;
     const qsizetype claim = wanting->claim;
     PlannedRename& r = plan.renames[size_t(claim)];
@@ -295,15 +323,16 @@ void PlanBuilder::skipped(const ItemRef& item, RenameError why, const QString& r
 
 PlannedRename& PlanBuilder::entry(const FolderItem& item, const QString& newName, bool inside)
 {
-  PlannedRename r;
+  const qsizetype folder = m_folders->ofItem(item.nativePath());
+  m_plan.folders[size_t(folder)].renames.push_back(qsizetype(m_plan.renames.size()));
+  // Made in place: a plan of a million renames moves no entry but when its vector grows.
+  PlannedRename& r = m_plan.renames.emplace_back();
   r.inside = inside;
-  r.folder = m_folders->ofItem(item.nativePath());
+  r.folder = folder;
   r.oldName = item.nativeName();
   r.newName = newName;
   r.newBytes = newName.toUtf8();
-  m_plan.folders[size_t(r.folder)].renames.push_back(qsizetype(m_plan.renames.size()));
-  m_plan.renames.push_back(std::move(r));
-  return m_plan.renames.back();
+  return r;
 }
 
 Plan collectPlan(Renamer& renamer, ItemList& items, qint64 tab)

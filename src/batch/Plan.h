@@ -3,6 +3,7 @@
 // its verdict. The window and the command line both show and run the same plan.
 #pragma once
 
+#include "batch/FolderListing.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderItem.h"
 #include "rename/NameSink.h"
@@ -35,14 +36,10 @@ struct PlannedRename {
 
 // One folder that holds planned renames, listed once for all of them.
 struct PlanFolder {
-  struct Listed {
-    quint64 inode = 0;
-    bool isFolder = false;
-    bool locked = false; // known only where the listing had to ask for the item's status
-  };
-  QByteArray path;                   // absolute, links resolved
-  QHash<QByteArray, Listed> listing; // every name in the folder when the plan was judged
-  bool listed = false;               // false when the folder could not be read
+  using Listed = FolderListing::Listed;
+  QByteArray path;       // absolute, links resolved
+  FolderListing listing; // every name in the folder when the plan was judged
+  bool listed = false;   // false when the folder could not be read
   quint64 device = 0;
   qint64 nameLimit = 0;           // in bytes; 0 when the file system does not say
   fs::FolderAccess access;        // what the user may rename in it

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/Steps.h"
 
+#include "batch/NameIndex.h"
+
 #include <QRandomGenerator>
 
 #include <map>
@@ -50,10 +52,11 @@ private:
   qsizetype waitsFor(qsizetype index) const
   {
     const PlannedRename& r = m_plan.renames[size_t(index)];
-    const auto holder = m_movedAway[size_t(r.folder)].constFind(r.newBytes);
-    if (holder == m_movedAway[size_t(r.folder)].cend() || m_done[size_t(holder.value())])
+    const qsizetype holder = m_movedAway[size_t(r.folder)].find(
+        r.newBytes, [this](qsizetype i) { return QByteArrayView(m_plan.renames[size_t(i)].oldName); });
+    if (holder < 0 || m_done[size_t(holder)])
       return -1;
-    return holder.value();
+    return holder;
   }
 
   void schedule(qsizetype first)
@@ -121,7 +124,7 @@ private:
 
   const Plan& m_plan;
   std::vector<bool> m_done;
-  std::vector<QHash<QByteArray, qsizetype>> m_movedAway;
+  std::vector<NameIndex> m_movedAway;       // renames by their old names
   std::map<QByteArray, qsizetype> m_byPath; // folders by path, so a folder's subfolders follow it
   std::vector<Step> m_steps;
 };

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A folder's listing as the verdicts read it: every name end to end in one block, what the listing
+// said of each entry beside it, and a flat table to find a name. A million names cost a few large
+// allocations, not one or two each.
+#pragma once
+
+#include "batch/NameIndex.h"
+
+#include <QByteArray>
+
+#include <vector>
+
+namespace qf::batch {
+
+class FolderListing {
+public:
+  struct Listed {
+    quint64 inode = 0;
+    bool isFolder = false;
+    bool locked = false; // known only where the listing had to ask for the item's status
+  };
+
+  void reserve(qsizetype count, qsizetype bytes);
+  // Adds an entry; a folder lists each name once.
+  void add(QByteArrayView name, const Listed& listed);
+  // What the listing said of name; nullptr when the folder does not hold it.
+  const Listed* find(QByteArrayView name) const;
+  bool contains(QByteArrayView name) const { return find(name) != nullptr; }
+  qsizetype size() const { return qsizetype(m_entries.size()); }
+  void clear();
+
+private:
+  struct Entry {
+    qsizetype offset = 0;
+    qsizetype length = 0;
+    Listed listed;
+  };
+  QByteArrayView nameAt(qsizetype i) const
+  {
+    const Entry& e = m_entries[size_t(i)];
+    return QByteArrayView(m_bytes.data() + e.offset, e.length);
+  }
+  std::vector<char> m_bytes;
+  std::vector<Entry> m_entries;
+  NameIndex m_index;
+};
+
+} // namespace qf::batch
