@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/Plan.h"
 
+#include "batch/ListingCache.h"
 #include "itemlist/Operations.h"
 #include "platform/NativeName.h"
 #include "rename/Renamer.h"
@@ -81,10 +82,38 @@ private:
   quint64 m_steps = 0;
 };
 
+// A listing kept from the last preview, when the folder has not changed since: the folder's
+// descriptor, or -1 when it must be listed.
+int reuse(PlanFolder& folder, ListingCache& cache, std::optional<fs::FolderStamp>& stamp)
+{
+  const int fd = fs::openFolder(folder.path);
+  if (fd < 0)
+    return -1;
+  stamp = fs::folderStamp(fd);
+  const ListingCache::Kept* kept = stamp ? cache.find(folder.path, *stamp) : nullptr;
+  if (!kept) {
+    fs::closeFolder(fd);
+    return -1;
+  }
+  folder.listed = true;
+  folder.access = fs::folderAccess(fd, folder.path);
+  folder.device = stamp->id.device;
+  folder.nameLimit = kept->nameLimit;
+  folder.listing = kept->listing;
+  return fd;
+}
+
 // Lists the folder and looks at what the user may do in it. Returns the folder's descriptor, for
 // the few looks at single items that a sticky folder needs (-1 when it could not be listed).
-int list(PlanFolder& folder, Pacer& pacer)
+int list(PlanFolder& folder, Pacer& pacer, ListingCache* cache)
 {
+  std::optional<fs::FolderStamp> stamp;
+  qint64 listedNs = 0;
+  if (cache) {
+    listedNs = cache->now();
+    if (const int fd = reuse(folder, *cache, stamp); fd >= 0)
+      return fd;
+  }
   int fd = -1;
   std::vector<fs::Entry> entries = fs::entryNames(folder.path, &fd);
   folder.listed = fd >= 0;
@@ -111,6 +140,9 @@ int list(PlanFolder& folder, Pacer& pacer)
     folder.listing.add(e.name, listed);
     e.name = QByteArray(); // the listing holds its own copy: the entry's goes at once
   }
+  // Kept only when the folder listed is the one whose change time was read before.
+  if (cache && stamp && fs::folderId(fd) == std::optional<fs::FileId>(stamp->id))
+    cache->keep(folder.path, {folder.listing, stamp->id, folder.nameLimit, stamp->changedNs, listedNs});
   return fd;
 }
 
@@ -138,9 +170,9 @@ void refuse(PlannedRename& r, RenameError error)
   r.refusal = renameFailure(error, r.newName);
 }
 
-void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer)
+void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cache)
 {
-  const int fd = list(folder, pacer);
+  const int fd = list(folder, pacer, cache);
   const struct Closer {
     int fd;
     ~Closer() { fs::closeFolder(fd); }
@@ -358,11 +390,11 @@ void judge(Plan& plan)
   judge(plan, {});
 }
 
-void judge(Plan& plan, const std::function<void()>& yield)
+void judge(Plan& plan, const std::function<void()>& yield, ListingCache* listings)
 {
   Pacer pacer(yield);
   for (PlanFolder& folder : plan.folders) {
-    judgeFolder(plan, folder, pacer);
+    judgeFolder(plan, folder, pacer, listings);
     pacer.now();
   }
 }

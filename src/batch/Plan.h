@@ -104,6 +104,9 @@ private:
 void judge(Plan& plan);
 // The same, letting pending events run (yield) between folders and every thousand or so names, so
 // that a window stays responsive while a long plan is judged.
-void judge(Plan& plan, const std::function<void()>& yield);
+// listings, when given, keeps each folder's listing for the next call and reuses a kept one while
+// its folder has not changed (see ListingCache): for previews, never for a batch.
+class ListingCache;
+void judge(Plan& plan, const std::function<void()>& yield, ListingCache* listings = nullptr);
 
 } // namespace qf::batch

@@ -47,9 +47,9 @@ void PreviewPlan::skipped(const ItemRef& item, RenameError why, const QString& r
   m_skipped.push_back(std::move(s));
 }
 
-void PreviewPlan::judge(const std::function<void()>& yield)
+void PreviewPlan::judge(const std::function<void()>& yield, ListingCache* listings)
 {
-  batch::judge(m_plan, yield);
+  batch::judge(m_plan, yield, listings);
 }
 
 const PlannedRename* PreviewPlan::rename(qsizetype row) const

@@ -35,8 +35,9 @@ public:
   // Items judge looks at one by one (see Plan::lookCloser).
   void lookCloserAt(const QSet<QByteArray>& paths) { m_plan.lookCloser = paths; }
 
-  // Gives the rows with a new name their verdicts, reading each folder once. yield as for judge.
-  void judge(const std::function<void()>& yield = {});
+  // Gives the rows with a new name their verdicts, reading each folder once (or reusing the
+  // listings kept from the last preview). yield and listings as for batch::judge.
+  void judge(const std::function<void()>& yield = {}, ListingCache* listings = nullptr);
 
   const Plan& plan() const { return m_plan; }
   qsizetype rowCount() const { return qsizetype(m_rows.size()); }

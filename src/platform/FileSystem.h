@@ -46,6 +46,12 @@ std::vector<Entry> entryNames(const QByteArray& folder, int* keptFd = nullptr);
 
 // The id of an open folder; its entries' ids are its device with their listed inode.
 std::optional<FileId> folderId(int folderFd);
+// The id of an open folder and its change time (nanoseconds since the epoch), from one look.
+struct FolderStamp {
+  FileId id;
+  qint64 changedNs = 0;
+};
+std::optional<FolderStamp> folderStamp(int folderFd);
 // The folder's absolute path with every link and "." or ".." resolved; the path itself when it cannot be.
 QByteArray canonicalFolder(const QByteArray& folder);
 

@@ -226,6 +226,15 @@ std::optional<FileId> folderId(int folderFd)
   return FileId{quint64(sb.st_dev), quint64(sb.st_ino)};
 }
 
+std::optional<FolderStamp> folderStamp(int folderFd)
+{
+  struct stat sb {};
+  if (::fstat(folderFd, &sb) != 0)
+    return std::nullopt;
+  return FolderStamp{{quint64(sb.st_dev), quint64(sb.st_ino)},
+                     qint64(sb.st_ctim.tv_sec) * 1'000'000'000 + qint64(sb.st_ctim.tv_nsec)};
+}
+
 QByteArray canonicalFolder(const QByteArray& folder)
 {
   char* resolved = ::realpath(folder.constData(), nullptr);

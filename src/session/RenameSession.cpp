@@ -235,11 +235,13 @@ void RenameSession::refreshPreview()
     try {
       plan = walkForPreview(tab);
       plan->lookCloserAt(m_deniedItems);
-      plan->judge([this, requests] {
-        handleEvents();
-        if (requests != m_requests || m_closing)
-          throw Abandoned{};
-      });
+      plan->judge(
+          [this, requests] {
+            handleEvents();
+            if (requests != m_requests || m_closing)
+              throw Abandoned{};
+          },
+          &m_listings);
     } catch (const Abandoned&) {
       // The request that abandoned it has the next refresh on its way.
       break;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "batch/Batch.h"
+#include "batch/ListingCache.h"
 #include "batch/PreviewPlan.h"
 #include "itemlist/ItemSort.h"
 #include "platform/FolderItem.h"
@@ -207,6 +208,8 @@ private:
   quint64 m_requests = 0;
   quint64 m_requestsAtStart = 0;
   std::shared_ptr<const batch::PreviewPlan> m_preview;
+  // Each folder's listing as the last preview's verdicts read it, kept while the folder is unchanged.
+  batch::ListingCache m_listings;
   bool m_duplicates = false;
   Refusals m_refusals;
 

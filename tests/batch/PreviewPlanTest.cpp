@@ -4,9 +4,13 @@
 #include "batch/PreviewPlan.h"
 
 #include "TempTree.h"
+#include "batch/ListingCache.h"
 #include "itemlist/Operations.h"
 
 #include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QThread>
 
 using namespace qf;
 using namespace qf::batch;
@@ -207,6 +211,48 @@ TEST(PreviewPlan, refusalInsideAFolderIsCounted)
   judgedPreview(preview, s, items, ReplaceTab);
   EXPECT_EQ(preview.refusedRows(), 0) << "a refusal inside is no refused row";
   EXPECT_EQ(preview.insideCount().refused, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A preview of "a" renamed to "c", judged with the listings kept between previews.
+QString verdictOfAToC(const TempTree& tree, ListingCache& listings)
+{
+  ItemList items = tree.items({"a"});
+  RenameSettings s;
+  s.oldTextPref = QStringLiteral("a");
+  s.newTextPref = QStringLiteral("c");
+  PreviewPlan preview;
+  Renamer renamer(s);
+  runOperation(renamer, items, ReplaceTab, preview);
+  preview.judge({}, &listings);
+  return describe(preview).join(u',');
+}
+
+// A folder is listed again when it changed since its listing, and whenever its change time is too
+// close to the listing to tell a change in the same clock tick.
+TEST(PreviewListings, keptWhileTheFolderIsUnchangedAndListedAgainWhenItChanges)
+{
+  TempTree tree({"a", "b"});
+  // A clock five seconds ahead: the folder looks settled when listed.
+  ListingCache listings([] { return (QDateTime::currentMSecsSinceEpoch() + 5000) * 1'000'000; });
+  EXPECT_EQ(verdictOfAToC(tree, listings), QStringLiteral("c"));
+  EXPECT_EQ(listings.reused(), 0);
+  EXPECT_EQ(verdictOfAToC(tree, listings), QStringLiteral("c"));
+  EXPECT_EQ(listings.reused(), 1);
+
+  // The next clock tick: a change made now moves the folder's change time.
+  QThread::msleep(50);
+  tree.add(QStringLiteral("c"));
+  EXPECT_EQ(verdictOfAToC(tree, listings), QStringLiteral("c|refused"));
+  EXPECT_EQ(listings.reused(), 1);
+
+  ListingCache recent; // the real clock: the folder changed within the last second
+  EXPECT_EQ(verdictOfAToC(tree, recent), QStringLiteral("c|refused"));
+  EXPECT_EQ(verdictOfAToC(tree, recent), QStringLiteral("c|refused"));
+  EXPECT_EQ(recent.reused(), 0);
 }
 
 } // namespace
