@@ -2,6 +2,7 @@
 #include "batch/ListingCache.h"
 
 #include <QDateTime>
+#include <QSet>
 
 namespace qf::batch {
 
@@ -29,6 +30,14 @@ const ListingCache::Kept* ListingCache::find(const QByteArray& path, const fs::F
   }
   ++m_reused;
   return &kept;
+}
+
+void ListingCache::keepOnly(const std::vector<PlanFolder>& folders)
+{
+  QSet<QByteArray> looked;
+  for (const PlanFolder& folder : folders)
+    looked.insert(folder.path);
+  m_kept.removeIf([&looked](const auto& kept) { return !looked.contains(kept.key()); });
 }
 
 void ListingCache::keep(const QByteArray& path, Kept kept)

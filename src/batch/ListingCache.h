@@ -7,6 +7,7 @@
 #pragma once
 
 #include "batch/FolderListing.h"
+#include "batch/Plan.h"
 #include "platform/FileSystem.h"
 
 #include <QByteArray>
@@ -35,6 +36,9 @@ public:
   void keep(const QByteArray& path, Kept kept);
   qint64 now() const;
   void clear() { m_kept.clear(); }
+  // Drops what is kept of the folders judge did not look at: the cache holds what the last
+  // preview read, no more.
+  void keepOnly(const std::vector<PlanFolder>& folders);
 
   // How many listings were reused; for tests and benchmarks.
   qsizetype reused() const { return m_reused; }

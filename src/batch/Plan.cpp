@@ -397,6 +397,8 @@ void judge(Plan& plan, const std::function<void()>& yield, ListingCache* listing
     judgeFolder(plan, folder, pacer, listings);
     pacer.now();
   }
+  if (listings)
+    listings->keepOnly(plan.folders);
 }
 
 } // namespace qf::batch

@@ -145,6 +145,7 @@ void RenameSession::clearItems()
 {
   changeItemList([this] {
     m_items.clear();
+    m_listings.clear();
     noteItemListChanged();
     requestPreview();
   });

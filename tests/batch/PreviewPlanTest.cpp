@@ -242,12 +242,19 @@ TEST(PreviewListings, keptWhileTheFolderIsUnchangedAndListedAgainWhenItChanges)
   EXPECT_EQ(listings.reused(), 0);
   EXPECT_EQ(verdictOfAToC(tree, listings), QStringLiteral("c"));
   EXPECT_EQ(listings.reused(), 1);
+  // Only the folders of the last preview are kept.
+  const TempTree other({"a"});
+  EXPECT_EQ(verdictOfAToC(other, listings), QStringLiteral("c"));
+  EXPECT_EQ(verdictOfAToC(tree, listings), QStringLiteral("c"));
+  EXPECT_EQ(listings.reused(), 1);
+  EXPECT_EQ(verdictOfAToC(tree, listings), QStringLiteral("c"));
+  EXPECT_EQ(listings.reused(), 2);
 
   // The next clock tick: a change made now moves the folder's change time.
   QThread::msleep(50);
   tree.add(QStringLiteral("c"));
   EXPECT_EQ(verdictOfAToC(tree, listings), QStringLiteral("c|refused"));
-  EXPECT_EQ(listings.reused(), 1);
+  EXPECT_EQ(listings.reused(), 2);
 
   ListingCache recent; // the real clock: the folder changed within the last second
   EXPECT_EQ(verdictOfAToC(tree, recent), QStringLiteral("c|refused"));
