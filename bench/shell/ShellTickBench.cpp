@@ -5,6 +5,7 @@
 // and the longest time the window goes without handling events during such a refresh.
 #include "itemlist/Duplicates.h"
 #include "itemlist/Operations.h"
+#include "platform/Allocator.h"
 #include "shell/App.h"
 #include "shell/ItemListView.h"
 #include "shell/OperationTabs.h"
@@ -260,6 +261,8 @@ BENCHMARK(BM_ApplyAndUndo)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv)
 {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // As the window's program does.
+  qf::platform::keepFreedBlocksForReuse();
   QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
   qputenv("XDG_STATE_HOME", QFile::encodeName(config.filePath(QStringLiteral("state"))));

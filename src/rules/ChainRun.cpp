@@ -2,6 +2,7 @@
 #include "rules/ChainRun.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -58,13 +59,15 @@ private:
 // Passes the last rule's results on, noting every item's way through the rules.
 class TraceSink final : public NameSink {
 public:
-  TraceSink(NameSink& sink, const Paths& paths, std::vector<ItemSteps>& trace)
-      : m_sink(sink), m_paths(paths), m_trace(trace)
+  // earlierNames gives an item's names before the last rule, its own first.
+  TraceSink(NameSink& sink, std::function<QStringList(const FolderItem&)> earlierNames,
+            std::vector<ItemSteps>& trace)
+      : m_sink(sink), m_earlierNames(std::move(earlierNames)), m_trace(trace)
   {
   }
   void named(const ItemRef& item, const QString& newName, ItemPlace place) override
   {
-    ItemSteps steps{item, place, earlierNames(*item), RenameError::None, {}};
+    ItemSteps steps{item, place, m_earlierNames(*item), RenameError::None, {}};
     steps.names.append(newName);
     m_trace.push_back(std::move(steps));
     m_sink.named(item, newName, place);
@@ -72,18 +75,13 @@ public:
   void skipped(const ItemRef& item, RenameError why, const QString& refusal, ItemPlace place) override
   {
     if (item)
-      m_trace.push_back({item, place, earlierNames(*item), why, refusal});
+      m_trace.push_back({item, place, m_earlierNames(*item), why, refusal});
     m_sink.skipped(item, why, refusal, place);
   }
 
 private:
-  QStringList earlierNames(const FolderItem& item) const
-  {
-    const auto it = m_paths.constFind(&item);
-    return it != m_paths.constEnd() ? *it : QStringList{item.name()};
-  }
   NameSink& m_sink;
-  const Paths& m_paths;
+  std::function<QStringList(const FolderItem&)> m_earlierNames;
   std::vector<ItemSteps>& m_trace;
 };
 
@@ -101,7 +99,7 @@ bool composable(std::span<const ChainStep> steps)
 // One walk, the last rule's: for each item it meets, the rules before it give their names in turn,
 // so there is neither a table of intermediate names nor a walk per rule.
 ChainOutcome runComposed(std::span<const ChainStep> steps, ItemList& items, NameSink& sink,
-                         const PassHooks& hooks)
+                         const PassHooks& hooks, std::vector<ItemSteps>* trace)
 {
   ChainOutcome outcome;
   std::vector<std::unique_ptr<Renamer>> renamers;
@@ -116,9 +114,16 @@ ChainOutcome runComposed(std::span<const ChainStep> steps, ItemList& items, Name
     }
   }
   EarlierName earlier;
+  // The names of the item the walk asked about last: the walk names or skips an item right after.
+  const FolderItem* tracedItem = nullptr;
+  QStringList tracedNames;
   PassHooks lastHooks = hooks;
-  lastHooks.earlier = [&operations, &earlier](const FolderItem& item) -> const EarlierName* {
+  lastHooks.earlier = [&, tracing = trace != nullptr](const FolderItem& item) -> const EarlierName* {
     QString name = item.name();
+    if (tracing) {
+      tracedItem = &item;
+      tracedNames = {name};
+    }
     for (const Renamer::Operation& op : operations) {
       std::optional<QString> next = op.newName(item, name, op.tagsInUse);
       if (!next) {
@@ -129,12 +134,22 @@ ChainOutcome runComposed(std::span<const ChainStep> steps, ItemList& items, Name
         return &earlier;
       }
       name = std::move(*next);
+      if (tracing)
+        tracedNames.append(name);
     }
     earlier.name = std::move(name);
     return &earlier;
   };
   Renamer renamer(steps.back().settings, lastHooks);
-  runOperation(renamer, items, steps.back().tab, sink);
+  if (trace) {
+    TraceSink traced(
+        sink,
+        [&](const FolderItem& item) { return &item == tracedItem ? tracedNames : QStringList{item.name()}; },
+        *trace);
+    runOperation(renamer, items, steps.back().tab, traced);
+  } else {
+    runOperation(renamer, items, steps.back().tab, sink);
+  }
   if (renamer.held())
     outcome.heldBy = qsizetype(steps.size()) - 1;
   return outcome;
@@ -143,13 +158,13 @@ ChainOutcome runComposed(std::span<const ChainStep> steps, ItemList& items, Name
 } // namespace
 
 ChainOutcome runChain(std::span<const ChainStep> steps, ItemList& items, NameSink& sink,
-                      const PassHooks& hooks, std::vector<ItemSteps>* trace)
+                      const PassHooks& hooks, std::vector<ItemSteps>* trace, ChainWalk walk)
 {
   ChainOutcome outcome;
   if (steps.empty())
     return outcome;
-  if (steps.size() > 1 && !trace && composable(steps))
-    return runComposed(steps, items, sink, hooks);
+  if (steps.size() > 1 && walk == ChainWalk::Shared && composable(steps))
+    return runComposed(steps, items, sink, hooks, trace);
 
   // A chain of rules lists each folder once, so every rule meets the same items: what one rule
   // made of an item is found by the item's address.
@@ -189,7 +204,13 @@ ChainOutcome runChain(std::span<const ChainStep> steps, ItemList& items, NameSin
   const ChainStep& last = steps.back();
   Renamer renamer(last.settings, stepHooks);
   if (trace) {
-    TraceSink traced(sink, paths, *trace);
+    TraceSink traced(
+        sink,
+        [&paths](const FolderItem& item) {
+          const auto it = paths.constFind(&item);
+          return it != paths.constEnd() ? *it : QStringList{item.name()};
+        },
+        *trace);
     runOperation(renamer, items, last.tab, traced);
   } else {
     runOperation(renamer, items, last.tab, sink);

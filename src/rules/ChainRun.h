@@ -42,12 +42,19 @@ struct ChainOutcome {
   bool held() const { return heldBy >= 0; }
 };
 
+// How a chain of several rules walks: in one walk, the last rule's, asking the rules before it
+// for each item's name as it meets it (where every rule but the last uses the common walk), or in a
+// walk per rule over the same listings, each handing its names on to the next. Both give the same
+// names; the second is what a Number rule before the last needs.
+enum class ChainWalk { Shared, PerRule };
+
 // Runs the steps in order over items into sink. One step is exactly the tab's pass. A Number step
 // counts from its own start field, numbering every item that reaches it; a rule whose guard fails
-// holds the whole chain. With steps given, each item's names through the rules are gathered there,
+// holds the whole chain. With trace given, each item's names through the rules are gathered there,
 // in the order the last rule met the items.
 ChainOutcome runChain(std::span<const ChainStep> steps, ItemList& items, NameSink& sink,
-                      const PassHooks& hooks = {}, std::vector<ItemSteps>* trace = nullptr);
+                      const PassHooks& hooks = {}, std::vector<ItemSteps>* trace = nullptr,
+                      ChainWalk walk = ChainWalk::Shared);
 
 // Whether the chain's button renames anything: a single Change Case rule at "No change" does not,
 // as its tab's button does not (buttonRenames); no step at all renames nothing.

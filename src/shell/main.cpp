@@ -2,6 +2,7 @@
 // quillfern: the batch renamer's window. Files and folders named on the command line join the
 // list of items to be renamed.
 #include "BuildInfo.h"
+#include "platform/Allocator.h"
 #include "platform/Translations.h"
 #include "shell/App.h"
 #include "shell/CommandLine.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     return 0;
   }
 
+  qf::platform::keepFreedBlocksForReuse();
   qf::WindowArguments arguments(argc, argv);
   QApplication application(arguments.qtArgc(), arguments.qtArgv());
   QApplication::setApplicationName(QStringLiteral("Quillfern"));

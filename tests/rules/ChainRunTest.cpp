@@ -83,7 +83,8 @@ const ChainCase chainCases[] = {
       rule(ReplaceTab, {{"oldTextPref", "b"}, {"newTextPref", "c"}})},
      {"c.txt"},
      {"b.txt", "c.txt"}},
-    // Every rule reads the item's own attributes (the file holds its name: 1 byte), not a file under an intermediate name.
+    // Every rule reads the item's own attributes (the file holds its name: 1 byte), not a file under an
+    // intermediate name.
     {"tagsTheSameInEveryRule",
      {"a"},
      {"a"},
@@ -133,7 +134,7 @@ const ChainCase chainCases[] = {
      {"xa"},
      {"xa"}},
     // Inside a folder every rule meets the same entries, numbering starts over in each folder, and
-// children are renamed before their folder.
+    // children are renamed before their folder.
     {"insideFolders",
      {"F/one", "F/two"},
      {"F"},
@@ -162,18 +163,22 @@ TEST_P(ChainRun, previewShowsTheLastNameAndOneBatchRenamesToIt)
     rows << preview.text(row);
   EXPECT_EQ(rows, c.rows);
 
-  // Gathering every item's names takes a walk per rule; it must end where the single walk does.
+  // A walk per rule ends where the one walk does, name for name on the way.
+  std::vector<ItemSteps> sharedTrace;
   batch::PreviewPlan traced;
-  std::vector<ItemSteps> trace;
-  runChain(steps, items, traced, {}, &trace);
-  traced.judge();
-  ASSERT_EQ(traced.rowCount(), preview.rowCount());
+  runChain(steps, items, traced, {}, &sharedTrace);
+  batch::PreviewPlan perRule;
+  std::vector<ItemSteps> perRuleTrace;
+  runChain(steps, items, perRule, {}, &perRuleTrace, ChainWalk::PerRule);
+  perRule.judge();
+  ASSERT_EQ(perRule.rowCount(), preview.rowCount());
   for (qsizetype row = 0; row < preview.rowCount(); ++row)
-    EXPECT_EQ(traced.text(row), preview.text(row));
-  for (const ItemSteps& item : trace) {
-    if (item.why == RenameError::None && item.place == ItemPlace::Listed) {
-      EXPECT_TRUE(c.rows.contains(item.names.last()));
-    }
+    EXPECT_EQ(perRule.text(row), preview.text(row));
+  ASSERT_EQ(perRuleTrace.size(), sharedTrace.size());
+  for (size_t i = 0; i < sharedTrace.size(); ++i) {
+    EXPECT_EQ(perRuleTrace[i].item->nativePath(), sharedTrace[i].item->nativePath());
+    EXPECT_EQ(perRuleTrace[i].names, sharedTrace[i].names);
+    EXPECT_EQ(perRuleTrace[i].why, sharedTrace[i].why);
   }
 
   batch::Plan plan = collectChainPlan(steps, items);
