@@ -144,7 +144,10 @@ ChainOutcome runComposed(std::span<const ChainStep> steps, ItemList& items, Name
   if (trace) {
     TraceSink traced(
         sink,
-        [&](const FolderItem& item) { return &item == tracedItem ? tracedNames : QStringList{item.name()}; },
+        // Each answer is used once: an item the walk skipped unasked may sit where one asked about sat.
+        [&](const FolderItem& item) {
+          return &item == std::exchange(tracedItem, nullptr) ? tracedNames : QStringList{item.name()};
+        },
         *trace);
     runOperation(renamer, items, steps.back().tab, traced);
   } else {
