@@ -85,10 +85,10 @@ med() { tr ' ' '\n' <<<"${fig[$1]}" | grep -v '^$' | median; }
 /usr/bin/time -o "$work/time" -f '%M' "$cli" --version >/dev/null
 echo "quillfern-cli --version alone: peak $(($(cat "$work/time") / 1024)) MiB resident (counted in every figure below)"
 echo "root $root ($(findmnt -no FSTYPE -T "$root" | head -1)), $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
-for spec in "${sizes[@]}"; do
-  files=${spec%%:*}
-  rounds=${spec##*:}
-  [[ $rounds != "$spec" ]] || rounds=3
+for size in "${sizes[@]}"; do
+  files=${size%%:*}
+  rounds=${size##*:}
+  [[ $rounds != "$size" ]] || rounds=3
   room "$files"
   fill "$files"
   sync -f "$work/d"
