@@ -52,7 +52,7 @@ void BM_PlanPrefix(benchmark::State& state)
   for (auto _ : state) {
     batch::Plan plan = batch::collectPlan(s, f.items, PrefixSuffixTab);
     batch::judge(plan);
-    const std::vector<batch::Step> steps = batch::orderSteps(plan);
+    const batch::Steps steps = batch::orderSteps(plan);
     benchmark::DoNotOptimize(steps.data());
   }
   state.SetItemsProcessed(state.iterations() * itemCount);
@@ -73,7 +73,7 @@ void BM_PlanShiftChain(benchmark::State& state)
   for (auto _ : state) {
     batch::Plan plan = batch::collectPlan(s, f.items, NumberTab);
     batch::judge(plan);
-    const std::vector<batch::Step> steps = batch::orderSteps(plan);
+    const batch::Steps steps = batch::orderSteps(plan);
     benchmark::DoNotOptimize(steps.data());
   }
   state.SetItemsProcessed(state.iterations() * itemCount);

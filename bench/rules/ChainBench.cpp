@@ -98,7 +98,7 @@ void plan(benchmark::State& state, bool chained)
   for (auto _ : state) {
     batch::Plan p = collectChainPlan(s, f.items);
     batch::judge(p);
-    const std::vector<batch::Step> order = batch::orderSteps(p);
+    const batch::Steps order = batch::orderSteps(p);
     benchmark::DoNotOptimize(order.data());
   }
   state.SetItemsProcessed(state.iterations() * itemCount);

@@ -425,8 +425,8 @@ void JournalWriter::failedWith(int error)
     m_error = QString::fromLocal8Bit(std::strerror(error));
 }
 
-bool JournalWriter::create(const QString& path, const std::vector<QByteArray>& folders,
-                           const std::vector<Step>& steps, qsizetype items)
+bool JournalWriter::create(const QString& path, const std::vector<QByteArray>& folders, const Steps& steps,
+                           qsizetype items)
 {
   const QByteArray native = QFile::encodeName(path);
   m_fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

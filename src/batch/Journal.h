@@ -52,7 +52,7 @@ struct JournalRecord {
   QDateTime created;
   qsizetype items = 0;
   std::vector<QByteArray> folders;
-  std::vector<Step> steps;
+  Steps steps;
   // Where each step's item is, as far as the journal says: at its step's old name or its new one.
   std::vector<bool> forward;
   std::vector<bool> failedForward; // the last forward attempt was refused
@@ -92,7 +92,7 @@ public:
   ~JournalWriter();
 
   // Creates path (which must not exist) and writes the plan; false with error set on failure.
-  bool create(const QString& path, const std::vector<QByteArray>& folders, const std::vector<Step>& steps,
+  bool create(const QString& path, const std::vector<QByteArray>& folders, const Steps& steps,
               qsizetype items);
   bool openForAppend(const QString& path);
 

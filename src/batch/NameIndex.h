@@ -4,6 +4,8 @@
 // name costs no allocation of its own and the table never copies a name.
 #pragma once
 
+#include "platform/Allocator.h"
+
 #include <QByteArrayView>
 #include <QHashFunctions>
 
@@ -87,7 +89,7 @@ private:
 
   void rehash(size_t capacity)
   {
-    std::vector<Slot> old(capacity);
+    Slots old(capacity);
     old.swap(m_slots);
     m_mask = capacity - 1;
     for (const Slot& s : old)
@@ -95,7 +97,8 @@ private:
         place(s.hash, s.value);
   }
 
-  std::vector<Slot> m_slots;
+  using Slots = std::vector<Slot, platform::LargeBlocks<Slot>>;
+  Slots m_slots;
   size_t m_mask = 0;
   qsizetype m_count = 0;
 };

@@ -39,7 +39,7 @@ public:
     }
   }
 
-  std::vector<Step> run()
+  Steps run()
   {
     m_steps.reserve(m_plan.renames.size());
     for (qsizetype i = 0; i < qsizetype(m_plan.renames.size()); ++i)
@@ -126,12 +126,12 @@ private:
   std::vector<bool> m_done;
   std::vector<NameIndex> m_movedAway;       // renames by their old names
   std::map<QByteArray, qsizetype> m_byPath; // folders by path, so a folder's subfolders follow it
-  std::vector<Step> m_steps;
+  Steps m_steps;
 };
 
 } // namespace
 
-std::vector<Step> orderSteps(const Plan& plan)
+Steps orderSteps(const Plan& plan)
 {
   return Scheduler(plan).run();
 }

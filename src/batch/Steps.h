@@ -15,19 +15,22 @@ struct Step {
     Park,   // from the old name to a temporary one, to break a ring
     Unpark, // from the temporary name to the new one
   };
-  Role role = Role::Rename;
   qsizetype folder = -1; // index into the folders
   QByteArray from;
   QByteArray to;
   fs::FileId id;
-  qsizetype entry = -1;   // the planned rename it carries out; -1 when read from a journal
-  qsizetype partner = -1; // a Park's Unpark and the other way round
+  qsizetype entry = -1;     // the planned rename it carries out; -1 when read from a journal
+  qsizetype partner = -1;   // a Park's Unpark and the other way round
+  Role role = Role::Rename; // beside isFolder, so that the two share one word
   bool isFolder = false;
 };
+
+// The steps of a batch, a million for a large one.
+using Steps = std::vector<Step, platform::LargeBlocks<Step>>;
 
 // A name no item of the folder has, for a member of a ring on its way.
 QByteArray temporaryName(const PlanFolder& folder);
 
-std::vector<Step> orderSteps(const Plan& plan);
+Steps orderSteps(const Plan& plan);
 
 } // namespace qf::batch

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Allocator.h"
 
+#include <cstdint>
+#include <new>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
+#endif
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/mman.h>
 #endif
 
 namespace qf::platform {
@@ -17,6 +23,55 @@ void keepFreedBlocksForReuse()
   mallopt(M_MMAP_THRESHOLD, largest);
   mallopt(M_TRIM_THRESHOLD, 2 * largest);
 #endif
+}
+
+namespace {
+
+constexpr std::size_t hugePage = std::size_t(2) << 20;
+
+std::size_t mappedSize(std::size_t bytes)
+{
+  return (bytes + hugePage - 1) & ~(hugePage - 1);
+}
+
+} // namespace
+
+void* allocateLarge(std::size_t bytes)
+{
+#if defined(MAP_ANONYMOUS)
+  if (bytes >= hugePage) {
+    const std::size_t size = mappedSize(bytes);
+    // One huge page more than asked, so that an aligned block lies inside; the rest goes back.
+    void* mapped =
+        ::mmap(nullptr, size + hugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+      throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + hugePage - 1) & ~(hugePage - 1);
+    if (aligned > start)
+      ::munmap(mapped, aligned - start);
+    if (const std::size_t tail = start + size + hugePage - (aligned + size); tail > 0)
+      ::munmap(reinterpret_cast<void*>(aligned + size), tail);
+#if defined(MADV_HUGEPAGE)
+    ::madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE); // a hint: refused is fine
+#endif
+    return reinterpret_cast<void*>(aligned);
+  }
+#endif
+  return ::operator new(bytes);
+}
+
+void freeLarge(void* block, std::size_t bytes) noexcept
+{
+  if (!block)
+    return;
+#if defined(MAP_ANONYMOUS)
+  if (bytes >= hugePage) {
+    ::munmap(block, mappedSize(bytes));
+    return;
+  }
+#endif
+  ::operator delete(block);
 }
 
 } // namespace qf::platform

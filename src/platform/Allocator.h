@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How the window asks the C library to handle large blocks.
+// How the program asks the system for memory where the amounts are large.
 #pragma once
+
+#include <cstddef>
 
 namespace qf::platform {
 
@@ -9,5 +11,21 @@ namespace qf::platform {
 // batch takes) at every refresh; handed back, each refresh of 100,000 items spent as long faulting
 // fresh pages in as on its own work. A process that repeats its work calls this once at start.
 void keepFreedBlocksForReuse();
+
+// Memory for one large array (a plan's entries, a batch's steps, a folder's names): blocks of 2 MiB
+// and more are mapped on their own, aligned so the system may back them with huge pages, which it
+// faults in 512 times less often than small ones. Smaller blocks come from the heap.
+void* allocateLarge(std::size_t bytes);
+void freeLarge(void* block, std::size_t bytes) noexcept;
+
+// For std::vector<T, LargeBlocks<T>>.
+template <class T> struct LargeBlocks {
+  using value_type = T;
+  LargeBlocks() = default;
+  template <class U> LargeBlocks(const LargeBlocks<U>&) noexcept {}
+  T* allocate(std::size_t count) { return static_cast<T*>(allocateLarge(count * sizeof(T))); }
+  void deallocate(T* block, std::size_t count) noexcept { freeLarge(block, count * sizeof(T)); }
+  template <class U> bool operator==(const LargeBlocks<U>&) const noexcept { return true; }
+};
 
 } // namespace qf::platform

@@ -52,9 +52,9 @@ public:
 
   // Size and both dates from one look at the item (tag expansion needs them together).
   struct Attributes {
-    bool exists = false;         // false when the item is gone: the other fields are then 0
+    bool exists = false; // false when the item is gone: the other fields are then 0
     quint64 length = 0;
-    qint64 creationMSecs = 0;    // since the epoch, UTC; the modification time where no birth time is kept
+    qint64 creationMSecs = 0; // since the epoch, UTC; the modification time where no birth time is kept
     qint64 modificationMSecs = 0;
   };
   Attributes attributes() const;
@@ -72,9 +72,19 @@ private:
   // The folder an entry was listed from, held open while its entries live, so renaming 100,000
   // siblings does not open their folder 100,000 times.
   struct OpenFolder;
-  explicit FolderItem(QByteArray path, ListedKind kind = ListedKind::Unknown,
-                      std::shared_ptr<const OpenFolder> folder = {})
-      : m_path(std::move(path)), m_listedKind(kind), m_folder(std::move(folder)) {}
+  // Only the class can name it: it makes the constructor below its own.
+  struct Made {};
+
+public:
+  // For std::make_shared, which makes the item and its count in one allocation (a million of them
+  // for a large folder).
+  FolderItem(Made, QByteArray path, ListedKind kind = ListedKind::Unknown,
+             std::shared_ptr<const OpenFolder> folder = {})
+      : m_path(std::move(path)), m_listedKind(kind), m_folder(std::move(folder))
+  {
+  }
+
+private:
   QByteArray m_path;
   ListedKind m_listedKind = ListedKind::Unknown;
   std::shared_ptr<const OpenFolder> m_folder;
