@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/Batch.h"
 
+#include "batch/NameIndex.h"
 #include "platform/NativeName.h"
 
 #include <QCoreApplication>
@@ -283,6 +284,8 @@ public:
   void run(Direction direction, const std::vector<bool>& selected)
   {
     const qsizetype total = std::count(selected.begin(), selected.end(), true);
+    if (direction == Direction::Backward || m_checkIdentity)
+      listHolders(direction, selected);
     qsizetype done = 0;
     const qsizetype n = qsizetype(m_r.steps.size());
     for (qsizetype i = 0; i < n; ++i) {
@@ -320,9 +323,71 @@ public:
 private:
   Step& step(qsizetype k) { return m_r.steps[size_t(k)]; }
 
-  bool isTheItem(const Step& s, const QByteArray& name)
+  const QByteArray& expectedName(qsizetype k, Direction direction)
   {
-    return s.id.inode == 0 || fs::idOf(m_folders.of(s.folder), m_folders.path(s.folder), name) == s.id;
+    return direction == Direction::Backward ? step(k).to : step(k).from;
+  }
+
+  // One listing of each folder tells which steps' items hold the names the run expects them under,
+  // so that an undo, a redo or a finish checks an item without a system call of its own. What the
+  // listing found stays true until the step's turn: the run moves an item only by its own steps,
+  // and never onto a name another item holds. A name it does not vouch for (a temporary name made
+  // on the way, an entry whose listed number is not the item's own, as on a mount point) is looked
+  // at directly.
+  void listHolders(Direction direction, const std::vector<bool>& selected)
+  {
+    const size_t n = m_r.steps.size();
+    m_heldAtStart.assign(n, false);
+    m_heldDirection = direction;
+    // The selected steps by folder, without a list per folder.
+    std::vector<qsizetype> firstOf(m_r.folders.size() + 1, 0);
+    for (size_t k = 0; k < n; ++k)
+      if (selected[k] && step(qsizetype(k)).id.inode != 0)
+        ++firstOf[size_t(step(qsizetype(k)).folder) + 1];
+    for (size_t f = 1; f < firstOf.size(); ++f)
+      firstOf[f] += firstOf[f - 1];
+    std::vector<quint32, platform::LargeBlocks<quint32>> byFolder(size_t(firstOf.back()));
+    std::vector<qsizetype> next(firstOf.begin(), firstOf.end() - 1);
+    for (size_t k = 0; k < n; ++k)
+      if (selected[k] && step(qsizetype(k)).id.inode != 0)
+        byFolder[size_t(next[size_t(step(qsizetype(k)).folder)]++)] = quint32(k);
+    for (size_t f = 0; f + 1 < firstOf.size(); ++f) {
+      const quint32* steps = byFolder.data() + firstOf[f];
+      const qsizetype count = firstOf[f + 1] - firstOf[f];
+      if (count == 0)
+        continue;
+      const auto nameOf = [&](qsizetype i) { return QByteArrayView(expectedName(steps[i], direction)); };
+      NameIndex index;
+      index.reserve(count);
+      for (qsizetype i = 0; i < count; ++i) {
+        const QByteArrayView name = nameOf(i);
+        const quint32 hash = NameIndex::hashOf(name);
+        if (index.find(name, hash, nameOf) < 0)
+          index.insert(hash, i);
+      }
+      const int fd = m_folders.of(qsizetype(f));
+      const std::optional<fs::FileId> folder = fs::folderId(fd);
+      if (!folder)
+        continue;
+      fs::forEachEntry(fd, [&](const fs::EntryView& e) {
+        const qsizetype i = index.find(e.name, nameOf);
+        if (i >= 0 && step(steps[i]).id == fs::FileId{folder->device, e.inode})
+          m_heldAtStart[steps[i]] = true;
+      });
+    }
+  }
+
+  bool isTheItem(qsizetype k, const QByteArray& name, Direction direction)
+  {
+    const Step& s = step(k);
+    if (s.id.inode == 0)
+      return true;
+    if (size_t(k) < m_heldAtStart.size() && m_heldAtStart[size_t(k)] && direction == m_heldDirection &&
+        name == expectedName(k, direction)) {
+      m_heldAtStart[size_t(k)] = false;
+      return true;
+    }
+    return fs::idOf(m_folders.of(s.folder), m_folders.path(s.folder), name) == s.id;
   }
 
   void forward(qsizetype k)
@@ -330,7 +395,7 @@ private:
     Step& s = step(k);
     if (s.role == Step::Role::Unpark && !m_r.forward[size_t(s.partner)])
       return; // its park was refused: the item never left its name
-    if (m_checkIdentity && !isTheItem(s, s.from)) {
+    if (m_checkIdentity && !isTheItem(k, s.from, Direction::Forward)) {
       noteFailed(k, renameFailure(RenameError::Changed));
       return;
     }
@@ -361,7 +426,7 @@ private:
     if (s.role == Step::Role::Park && m_r.forward[size_t(s.partner)])
       return;
     RenameResult result;
-    if (!isTheItem(s, s.to))
+    if (!isTheItem(k, s.to, Direction::Backward))
       result = renameFailure(RenameError::Changed);
     else if (s.role == Step::Role::Unpark && !ringCanGoBack(s))
       result = renameFailure(RenameError::Exists, native::decodeName(step(s.partner).from));
@@ -488,7 +553,9 @@ private:
   FolderDescriptors m_folders;
   const Plan* m_plan;
   bool m_checkIdentity = false;
-  qsizetype m_parked = 0; // items of this run under a temporary name now
+  qsizetype m_parked = 0;          // items of this run under a temporary name now
+  std::vector<bool> m_heldAtStart; // by step: its item held its expected name when the run began
+  Direction m_heldDirection = Direction::Forward;
   QHash<std::pair<qsizetype, QByteArray>, qsizetype> m_arrivals; // (folder, new name) -> step, for rings
 };
 

@@ -12,10 +12,22 @@ void FolderListing::reserve(qsizetype count, qsizetype bytes)
 
 void FolderListing::add(QByteArrayView name, const Listed& listed)
 {
+  append(name, listed);
+  m_index.insert(name, size() - 1);
+}
+
+void FolderListing::append(QByteArrayView name, const Listed& listed)
+{
   const qsizetype offset = qsizetype(m_bytes.size());
   m_bytes.insert(m_bytes.end(), name.begin(), name.end());
   m_entries.push_back({offset, name.size(), listed});
-  m_index.insert(name, size() - 1);
+}
+
+void FolderListing::indexAll()
+{
+  m_index.reserve(size());
+  for (qsizetype i = m_index.size(); i < size(); ++i)
+    m_index.insert(nameAt(i), i);
 }
 
 const FolderListing::Listed* FolderListing::find(QByteArrayView name) const

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "batch/NameIndex.h"
+#include "platform/Allocator.h"
 
 #include <QByteArray>
 
@@ -23,6 +24,10 @@ public:
   void reserve(qsizetype count, qsizetype bytes);
   // Adds an entry; a folder lists each name once.
   void add(QByteArrayView name, const Listed& listed);
+  // Adds an entry that find does not see until indexAll: a listing whose length is not known
+  // beforehand builds its table once, at its full size.
+  void append(QByteArrayView name, const Listed& listed);
+  void indexAll();
   // What the listing said of name; nullptr when the folder does not hold it.
   const Listed* find(QByteArrayView name) const;
   bool contains(QByteArrayView name) const { return find(name) != nullptr; }
@@ -40,8 +45,8 @@ private:
     const Entry& e = m_entries[size_t(i)];
     return QByteArrayView(m_bytes.data() + e.offset, e.length);
   }
-  std::vector<char> m_bytes;
-  std::vector<Entry> m_entries;
+  std::vector<char, platform::LargeBlocks<char>> m_bytes;
+  std::vector<Entry, platform::LargeBlocks<Entry>> m_entries;
   NameIndex m_index;
 };
 

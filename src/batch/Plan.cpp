@@ -114,8 +114,7 @@ int list(PlanFolder& folder, Pacer& pacer, ListingCache* cache)
     if (const int fd = reuse(folder, *cache, stamp); fd >= 0)
       return fd;
   }
-  int fd = -1;
-  std::vector<fs::Entry> entries = fs::entryNames(folder.path, &fd);
+  const int fd = fs::openFolder(folder.path);
   folder.listed = fd >= 0;
   // A folder that cannot be read may still be written: its renames go ahead.
   folder.access = fs::folderAccess(fd, folder.path);
@@ -125,21 +124,19 @@ int list(PlanFolder& folder, Pacer& pacer, ListingCache* cache)
     folder.device = id->device;
   folder.nameLimit = fs::nameLimit(fd, folder.path);
   pacer.now();
-  qsizetype bytes = 0;
-  for (const fs::Entry& e : entries)
-    bytes += e.name.size();
-  folder.listing.reserve(qsizetype(entries.size()), bytes);
-  for (fs::Entry& e : entries) {
+  // Names go straight from the system's listing into the listing's one block, and are indexed
+  // once their number is known.
+  fs::forEachEntry(fd, [&](const fs::EntryView& e) {
     pacer.step();
     PlanFolder::Listed listed{e.inode, e.isFolder, false};
     if (!e.kindKnown) {
-      const auto st = fs::statusOf(native::joined(folder.path, e.name));
+      const auto st = fs::statusOf(native::joined(folder.path, e.name.toByteArray()));
       listed.isFolder = st && st->kind == fs::Kind::Folder;
       listed.locked = st && st->locked;
     }
-    folder.listing.add(e.name, listed);
-    e.name = QByteArray(); // the listing holds its own copy: the entry's goes at once
-  }
+    folder.listing.append(e.name, listed);
+  });
+  folder.listing.indexAll();
   // Kept only when the folder listed is the one whose change time was read before.
   if (cache && stamp && fs::folderId(fd) == std::optional<fs::FileId>(stamp->id))
     cache->keep(folder.path, {folder.listing, stamp->id, folder.nameLimit, stamp->changedNs, listedNs});
@@ -327,13 +324,18 @@ QByteArray Plan::oldPath(qsizetype index) const
   return native::joined(folders[size_t(r.folder)].path, r.oldName);
 }
 
-PlanBuilder::PlanBuilder(Plan& plan) : m_plan(plan), m_folders(std::make_unique<FolderIndex>(plan)) {}
+PlanBuilder::PlanBuilder(Plan& plan, Keep keep)
+    : m_plan(plan), m_folders(std::make_unique<FolderIndex>(plan)), m_keep(keep)
+{
+}
 
 PlanBuilder::~PlanBuilder() = default;
 
 void PlanBuilder::add(const ItemRef& item, const QString& newName, bool inside)
 {
-  entry(*item, newName, inside).item = item;
+  PlannedRename& r = entry(*item, newName, inside);
+  if (m_keep == Keep::Items)
+    r.item = item;
 }
 
 void PlanBuilder::add(const FolderItem& item, const QString& newName, bool inside)
@@ -372,7 +374,7 @@ Plan collectPlan(Renamer& renamer, ItemList& items, qint64 tab)
   Plan plan;
   if (!buttonRenames(tab, renamer.settings()))
     return plan;
-  PlanBuilder builder(plan);
+  PlanBuilder builder(plan, PlanBuilder::Keep::NoItems);
   runOperation(renamer, items, tab, builder);
   return plan;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "batch/FolderListing.h"
+#include "platform/Allocator.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderItem.h"
 #include "rename/NameSink.h"
@@ -22,14 +23,14 @@ namespace qf::batch {
 enum class Verdict { Rename, Unchanged, Refused };
 
 struct PlannedRename {
-  ItemRef item;
+  ItemRef item;          // the item the pass named; null in a plan built to be run (see PlanBuilder)
   qsizetype folder = -1; // index into Plan::folders
   QByteArray oldName;    // native bytes
   QString newName;
   QByteArray newBytes;
-  Verdict verdict = Verdict::Rename;
-  RenameResult refusal; // why, when refused
-  fs::FileId id;        // the item, as its folder's listing found it
+  RenameResult refusal;              // why, when refused
+  fs::FileId id;                     // the item, as its folder's listing found it
+  Verdict verdict = Verdict::Rename; // beside the flags: a plan holds a million of these
   bool isFolder = false;
   bool inside = false; // inside a listed folder, not listed itself
 };
@@ -55,7 +56,7 @@ struct Unnamed {
 };
 
 struct Plan {
-  std::vector<PlannedRename> renames; // in the order the pass gave them
+  std::vector<PlannedRename, platform::LargeBlocks<PlannedRename>> renames; // in the order the pass gave them
   std::vector<PlanFolder> folders;
   std::vector<Unnamed> unnamed; // in the order the pass met them
   // Items (paths) judge looks at one by one: those a batch was refused for want of permission, which
@@ -68,8 +69,8 @@ struct Plan {
 };
 
 // The plan of the tab's button: the tab's pass over items, its new names collected (none when the
-// button renames nothing, see buttonRenames). yield lets pending events run, as the pass does while
-// it walks.
+// button renames nothing, see buttonRenames), its entries holding no items. yield lets pending
+// events run, as the pass does while it walks.
 Plan collectPlan(const RenameSettings& settings, ItemList& items, qint64 tab,
                  std::function<void()> yield = {});
 // The same with a renamer of the caller's (its hooks, its running number).
@@ -79,7 +80,11 @@ Plan collectPlan(Renamer& renamer, ItemList& items, qint64 tab);
 class FolderIndex;
 class PlanBuilder final : public NameSink {
 public:
-  explicit PlanBuilder(Plan& plan);
+  // An entry made from an item that is not to be run (Keep::NoItems) keeps no reference to it, so
+  // that the walk's items of a folder go with the folder's walk: a batch reads only the names, and
+  // a million items held to its end cost more than its plan.
+  enum class Keep { Items, NoItems };
+  explicit PlanBuilder(Plan& plan, Keep keep = Keep::Items);
   ~PlanBuilder() override;
   PlanBuilder(const PlanBuilder&) = delete;
   PlanBuilder& operator=(const PlanBuilder&) = delete;
@@ -96,6 +101,7 @@ private:
   PlannedRename& entry(const FolderItem& item, const QString& newName, bool inside);
   Plan& m_plan;
   std::unique_ptr<FolderIndex> m_folders;
+  Keep m_keep;
 };
 
 // Gives every planned rename its verdict, reading each folder once. Where two renames of a folder

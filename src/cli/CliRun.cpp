@@ -580,7 +580,9 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
   std::vector<ItemSteps> trace;
   ChainOutcome outcome;
   if (!o.apply || chainRenames(steps)) {
-    batch::PlanBuilder builder(plan);
+    // The preview's rows name the items as they were given; an apply needs only the names.
+    batch::PlanBuilder builder(plan,
+                               o.apply ? batch::PlanBuilder::Keep::NoItems : batch::PlanBuilder::Keep::Items);
     outcome = runChain(steps, items, builder, {}, o.steps ? &trace : nullptr);
   }
   // One rule's guard holds its tab quietly, as ever; in a chain the rule that holds it is named.

@@ -3,10 +3,12 @@
 // Everything here takes and gives native byte paths.
 #pragma once
 
+#include "platform/Allocator.h"
 #include "platform/RenameReasons.h"
 
 #include <QByteArray>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -40,9 +42,11 @@ struct Entry {
   quint64 inode = 0;      // with the folder's device, the entry's FileId (0 where unknown)
 };
 
+using Entries = std::vector<Entry, platform::LargeBlocks<Entry>>;
+
 // A folder's entries without "." and "..". When keptFd is given, it receives a descriptor of the
 // very folder that was listed (-1 where the system has none), for renames relative to it.
-std::vector<Entry> entryNames(const QByteArray& folder, int* keptFd = nullptr);
+Entries entryNames(const QByteArray& folder, int* keptFd = nullptr);
 
 // The id of an open folder; its entries' ids are its device with their listed inode.
 std::optional<FileId> folderId(int folderFd);
@@ -82,6 +86,20 @@ FolderAccess folderAccess(int folderFd, const QByteArray& folder);
 // NotOwner when ownItemsOnly. One status call per item, so only for folders that need it.
 enum class ItemAccess { Allowed, Locked, NotOwner };
 ItemAccess itemAccess(int folderFd, const QByteArray& folder, const QByteArray& name, bool ownItemsOnly);
+
+// An entry as a listing reads it: its name is a view of the listing's own bytes, valid during the
+// call it is handed to. With the folder's device, inode is the entry's FileId where the entry is no
+// mount point and the file system's listing tells its items' own numbers.
+struct EntryView {
+  QByteArrayView name;
+  quint64 inode = 0;
+  bool isFolder = false;
+  bool kindKnown = false;
+};
+
+// Every entry of the open folder but "." and "..", in one pass and without a copy of any name.
+// False when the folder cannot be listed.
+bool forEachEntry(int folderFd, const std::function<void(const EntryView&)>& each);
 
 // The id of the item name in the folder, if there is one.
 std::optional<FileId> idOf(int folderFd, const QByteArray& folder, const QByteArray& name);

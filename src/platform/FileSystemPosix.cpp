@@ -188,9 +188,9 @@ std::optional<Status> statusOf(const QByteArray& path)
 }
 
 // Readdir rather than QDir: QDir drops names that are not valid UTF-8.
-std::vector<Entry> entryNames(const QByteArray& folder, int* keptFd)
+Entries entryNames(const QByteArray& folder, int* keptFd)
 {
-  std::vector<Entry> names;
+  Entries names;
   if (keptFd)
     *keptFd = -1;
   const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -367,6 +367,37 @@ ItemAccess itemAccess(int folderFd, const QByteArray& folder, const QByteArray& 
   if (ownItemsOnly && owner != ::geteuid())
     return ItemAccess::NotOwner;
   return ItemAccess::Allowed;
+}
+
+bool forEachEntry(int folderFd, const std::function<void(const EntryView&)>& each)
+{
+  if (folderFd < 0)
+    return false;
+  // A copy of the descriptor, which the listing closes. Not a new opening of ".": that needs the
+  // right to search the folder, which a folder the user may only read does not give. The copy
+  // shares the offset the listing reads from, so the listing starts from the start.
+  const int fd = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
+  if (fd < 0)
+    return false;
+  DIR* dir = ::fdopendir(fd);
+  if (!dir) {
+    ::close(fd);
+    return false;
+  }
+  ::rewinddir(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    const char* n = entry->d_name;
+    if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+      continue;
+    EntryView e{QByteArrayView(n, qsizetype(std::strlen(n))), quint64(entry->d_ino)};
+#if defined(DT_UNKNOWN)
+    e.isFolder = entry->d_type == DT_DIR;
+    e.kindKnown = entry->d_type != DT_UNKNOWN;
+#endif
+    each(e);
+  }
+  ::closedir(dir);
+  return true;
 }
 
 std::optional<FileId> idOf(int folderFd, const QByteArray& folder, const QByteArray& name)

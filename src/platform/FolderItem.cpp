@@ -43,7 +43,7 @@ ItemRef FolderItem::fromNativePath(const QByteArray& nativePath)
   if (relative)
     path = path.isEmpty() ? QFile::encodeName(QDir::currentPath())
                           : QFile::encodeName(QDir::currentPath()) + '/' + path;
-  return ItemRef(new FolderItem(native::withoutTrailingSlashes(std::move(path))));
+  return std::make_shared<FolderItem>(Made{}, native::withoutTrailingSlashes(std::move(path)));
 }
 
 QByteArray FolderItem::nativeName() const
@@ -91,35 +91,89 @@ bool FolderItem::isVisible() const
   return slash + 1 >= m_path.size() || m_path.at(slash + 1) != '.';
 }
 
+namespace {
+
+bool isAsciiName(QByteArrayView name)
+{
+  for (const char c : name)
+    if (static_cast<unsigned char>(c) >= 0x80)
+      return false;
+  return true;
+}
+
+char16_t foldedAscii(char c)
+{
+  return (c >= 'A' && c <= 'Z') ? char16_t(c + 32) : char16_t(c);
+}
+
+} // namespace
+
 ItemList FolderItem::children() const
 {
   ItemList items;
   if (!isDirectory())
     return items;
-  struct Sorted {
-    QString key;
-    fs::Entry entry;
+  const int folderFd = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folderFd < 0)
+    return items;
+  const auto folder = std::make_shared<const OpenFolder>(folderFd);
+  // An entry on its way to becoming an item: its name in the listing's block, and the key it
+  // sorts by, the case-folded name. An ASCII name is its own key, folded as it is compared, so
+  // most names cost no string of their own.
+  struct ListedName {
+    qsizetype offset = 0;
+    qsizetype length = 0;
+    ListedKind kind = ListedKind::Unknown;
+    bool ascii = true;
+    QString key; // only for a name that is not ASCII
   };
-  std::vector<Sorted> entries;
-  int folderFd = -1;
-  std::vector<fs::Entry> listed = fs::entryNames(m_path, &folderFd);
-  const auto folder = folderFd >= 0 ? std::make_shared<const OpenFolder>(folderFd) : nullptr;
-  entries.reserve(listed.size());
-  for (fs::Entry& e : listed) {
-    QString key = text::caseFolded(decodeName(e.name));
-    entries.push_back({std::move(key), std::move(e)});
-  }
-  std::sort(entries.begin(), entries.end(), [](const Sorted& a, const Sorted& b) {
-    if (const int c = a.key.compare(b.key); c != 0)
-      return c < 0;
-    return a.entry.name < b.entry.name;
+  std::vector<char, platform::LargeBlocks<char>> names;
+  std::vector<ListedName, platform::LargeBlocks<ListedName>> listed;
+  fs::forEachEntry(folderFd, [&](const fs::EntryView& e) {
+    ListedName n;
+    n.offset = qsizetype(names.size());
+    n.length = e.name.size();
+    n.kind = !e.kindKnown ? ListedKind::Unknown : e.isFolder ? ListedKind::Folder : ListedKind::NotFolder;
+    n.ascii = isAsciiName(e.name);
+    if (!n.ascii)
+      n.key = text::caseFolded(decodeName(e.name.toByteArray()));
+    names.insert(names.end(), e.name.begin(), e.name.end());
+    listed.push_back(std::move(n));
   });
-  items.reserve(entries.size());
-  for (const Sorted& s : entries) {
-    const ListedKind kind = !s.entry.kindKnown ? ListedKind::Unknown
-                            : s.entry.isFolder ? ListedKind::Folder
-                                               : ListedKind::NotFolder;
-    items.push_back(ItemRef(new FolderItem(joined(m_path, s.entry.name), kind, folder)));
+  const auto nameOf = [&names](const ListedName& n) {
+    return QByteArrayView(names.data() + n.offset, n.length);
+  };
+  // The order of QString::compare on the two keys.
+  const auto compareKeys = [](const ListedName& a, QByteArrayView aName, const ListedName& b,
+                              QByteArrayView bName) {
+    const qsizetype aSize = a.ascii ? aName.size() : a.key.size();
+    const qsizetype bSize = b.ascii ? bName.size() : b.key.size();
+    const qsizetype common = std::min(aSize, bSize);
+    for (qsizetype i = 0; i < common; ++i) {
+      const char16_t x = a.ascii ? foldedAscii(aName[i]) : a.key[i].unicode();
+      const char16_t y = b.ascii ? foldedAscii(bName[i]) : b.key[i].unicode();
+      if (x != y)
+        return x < y ? -1 : 1;
+    }
+    return aSize == bSize ? 0 : (aSize < bSize ? -1 : 1);
+  };
+  std::sort(listed.begin(), listed.end(), [&](const ListedName& a, const ListedName& b) {
+    const QByteArrayView aName = nameOf(a);
+    const QByteArrayView bName = nameOf(b);
+    if (const int c = compareKeys(a, aName, b, bName); c != 0)
+      return c < 0;
+    return aName < bName;
+  });
+  items.reserve(listed.size());
+  const bool slash = m_path.endsWith('/');
+  for (const ListedName& n : listed) {
+    QByteArray path;
+    path.reserve(m_path.size() + 1 + n.length);
+    path.append(m_path);
+    if (!slash)
+      path.append('/');
+    path.append(nameOf(n));
+    items.push_back(std::make_shared<FolderItem>(Made{}, std::move(path), n.kind, folder));
   }
   return items;
 }

@@ -235,7 +235,7 @@ batch::Plan collectChainPlan(std::span<const ChainStep> steps, ItemList& items, 
   batch::Plan plan;
   if (!chainRenames(steps))
     return plan;
-  batch::PlanBuilder builder(plan);
+  batch::PlanBuilder builder(plan, batch::PlanBuilder::Keep::NoItems);
   runChain(steps, items, builder, hooks);
   return plan;
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/FolderItem.h"
 #include "TempTree.h"
 #include "platform/FileSystem.h"
-#include "platform/FolderItem.h"
+#include "platform/NativeName.h"
+#include "text/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ostream>
 
 using namespace qf;
@@ -235,6 +238,55 @@ TEST(FolderItem, childrenSortedWithoutRegardToCaseHiddenIncluded)
   EXPECT_TRUE(children[1]->isVisible());
   EXPECT_TRUE(children[4]->isDirectory());
   EXPECT_TRUE(tree.item("F/b")->children().empty());
+}
+
+// The walk's order is the order of the case-folded names, ties broken by the bytes. Most names are
+// ASCII and sorted without a folded copy: the table mixes them with names that are not, around the
+// places where folding and bytes disagree ('_' lies between 'Z' and 'a'; 'ß' folds to "ss").
+TEST(FolderItem, childrenOrderIsTheFoldedNamesWhateverTheirScript)
+{
+  TempTree tree({"F/.keep"});
+  const QList<QByteArray> made = {"_x",
+                                  "Zeta",
+                                  "zeta",
+                                  "[b",
+                                  "a",
+                                  "A",
+                                  "ab",
+                                  "aB",
+                                  "\xc3\xa9t\xc3\xa9",
+                                  "Et\xc3\xa9",
+                                  "ss",
+                                  "SS",
+                                  "\xc3\x9f",
+                                  "Stra\xc3\x9f"
+                                  "e",
+                                  "STRASSE",
+                                  "strasse",
+                                  "\xef\xbb\xbf"
+                                  "a",
+                                  "bad\xff",
+                                  "\xc3\x84rger",
+                                  "~",
+                                  "z~"};
+  const QByteArray folder = QFile::encodeName(tree.abs("F"));
+  for (const QByteArray& name : made) {
+    const int fd = ::open((folder + '/' + name).constData(), O_CREAT | O_WRONLY | O_EXCL, 0644);
+    ASSERT_GE(fd, 0) << name.toStdString();
+    ::close(fd);
+  }
+  QList<QByteArray> expected = made;
+  expected.append(".keep");
+  std::sort(expected.begin(), expected.end(), [](const QByteArray& a, const QByteArray& b) {
+    const QString x = text::caseFolded(native::decodeName(a));
+    const QString y = text::caseFolded(native::decodeName(b));
+    return x != y ? x.compare(y) < 0 : a < b;
+  });
+  QList<QByteArray> listed;
+  for (const ItemRef& item : tree.item("F")->children())
+    listed.append(item->nativeName());
+  EXPECT_EQ(listed, expected);
+  ::unlink((folder + "/bad\xff").constData()); // the temporary folder's own clean-up cannot see such a name
 }
 
 TEST(FolderItem, symlinkIsItselfNotAFolder)
