@@ -103,10 +103,55 @@ int reuse(PlanFolder& folder, ListingCache& cache, std::optional<fs::FolderStamp
   return fd;
 }
 
+// The folder's entries into its listing, as a listing read them.
+template <typename Each> void fill(PlanFolder& folder, Pacer& pacer, const Each& each)
+{
+  each([&](QByteArrayView name, quint64 inode, bool isFolder, bool kindKnown) {
+    pacer.step();
+    PlanFolder::Listed listed{inode, isFolder, false};
+    if (!kindKnown) {
+      const auto st = fs::statusOf(native::joined(folder.path, name.toByteArray()));
+      listed.isFolder = st && st->kind == fs::Kind::Folder;
+      listed.locked = st && st->locked;
+    }
+    folder.listing.append(name, listed);
+  });
+  folder.listing.indexAll();
+}
+
+// The walk's listing of the folder, when it read the very folder the plan names: the folder's
+// descriptor, or -1 when the folder must be listed.
+int takeWalked(PlanFolder& folder, Pacer& pacer)
+{
+  const std::shared_ptr<const fs::FolderEntries> walked = std::move(folder.walked);
+  folder.walked.reset();
+  if (!walked)
+    return -1;
+  const int fd = fs::openFolder(folder.path);
+  if (fd < 0)
+    return -1;
+  if (fs::folderId(fd) != std::optional<fs::FileId>(walked->folder)) {
+    fs::closeFolder(fd);
+    return -1;
+  }
+  folder.listed = true;
+  folder.access = fs::folderAccess(fd, folder.path);
+  folder.device = walked->folder.device;
+  folder.nameLimit = fs::nameLimit(fd, folder.path);
+  pacer.now();
+  fill(folder, pacer, [&](const auto& add) {
+    for (const fs::FolderEntries::Entry& e : walked->entries)
+      add(walked->nameOf(e), e.inode, e.isFolder, e.kindKnown);
+  });
+  return fd;
+}
+
 // Lists the folder and looks at what the user may do in it. Returns the folder's descriptor, for
 // the few looks at single items that a sticky folder needs (-1 when it could not be listed).
 int list(PlanFolder& folder, Pacer& pacer, ListingCache* cache)
 {
+  if (const int fd = takeWalked(folder, pacer); fd >= 0)
+    return fd;
   std::optional<fs::FolderStamp> stamp;
   qint64 listedNs = 0;
   if (cache) {
@@ -126,17 +171,9 @@ int list(PlanFolder& folder, Pacer& pacer, ListingCache* cache)
   pacer.now();
   // Names go straight from the system's listing into the listing's one block, and are indexed
   // once their number is known.
-  fs::forEachEntry(fd, [&](const fs::EntryView& e) {
-    pacer.step();
-    PlanFolder::Listed listed{e.inode, e.isFolder, false};
-    if (!e.kindKnown) {
-      const auto st = fs::statusOf(native::joined(folder.path, e.name.toByteArray()));
-      listed.isFolder = st && st->kind == fs::Kind::Folder;
-      listed.locked = st && st->locked;
-    }
-    folder.listing.append(e.name, listed);
+  fill(folder, pacer, [&](const auto& add) {
+    fs::forEachEntry(fd, [&](const fs::EntryView& e) { add(e.name, e.inode, e.isFolder, e.kindKnown); });
   });
-  folder.listing.indexAll();
   // Kept only when the folder listed is the one whose change time was read before.
   if (cache && stamp && fs::folderId(fd) == std::optional<fs::FileId>(stamp->id))
     cache->keep(folder.path, {folder.listing, stamp->id, folder.nameLimit, stamp->changedNs, listedNs});
@@ -358,7 +395,10 @@ void PlanBuilder::skipped(const ItemRef& item, RenameError why, const QString& r
 PlannedRename& PlanBuilder::entry(const FolderItem& item, const QString& newName, bool inside)
 {
   const qsizetype folder = m_folders->ofItem(item.nativePath());
-  m_plan.folders[size_t(folder)].renames.push_back(qsizetype(m_plan.renames.size()));
+  PlanFolder& f = m_plan.folders[size_t(folder)];
+  f.renames.push_back(qsizetype(m_plan.renames.size()));
+  if (!f.walked)
+    f.walked = item.listing();
   // Made in place: a plan of a million renames moves no entry but when its vector grows.
   PlannedRename& r = m_plan.renames.emplace_back();
   r.inside = inside;

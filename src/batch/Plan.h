@@ -45,6 +45,9 @@ struct PlanFolder {
   qint64 nameLimit = 0;           // in bytes; 0 when the file system does not say
   fs::FolderAccess access;        // what the user may rename in it
   std::vector<qsizetype> renames; // indices into Plan::renames, in plan order
+  // What the walk's listing of the folder read, when the walk listed it: the verdicts take it
+  // instead of listing the folder again, and let it go.
+  std::shared_ptr<const fs::FolderEntries> walked;
 };
 
 // An item the pass could compute no new name for (a regular expression that needs too many steps

@@ -97,6 +97,22 @@ struct EntryView {
   bool kindKnown = false;
 };
 
+// A folder's entries as one listing read them, names in one block: what the walk read of a folder,
+// kept for the verdicts that look at the same folder next, so that a batch lists it once.
+struct FolderEntries {
+  struct Entry {
+    qsizetype offset = 0;
+    qsizetype length = 0;
+    quint64 inode = 0;
+    bool isFolder = false;
+    bool kindKnown = false;
+  };
+  FileId folder; // the folder listed
+  std::vector<char, platform::LargeBlocks<char>> names;
+  std::vector<Entry, platform::LargeBlocks<Entry>> entries;
+  QByteArrayView nameOf(const Entry& e) const { return QByteArrayView(names.data() + e.offset, e.length); }
+};
+
 // Every entry of the open folder but "." and "..", in one pass and without a copy of any name.
 // False when the folder cannot be listed.
 bool forEachEntry(int folderFd, const std::function<void(const EntryView&)>& each);

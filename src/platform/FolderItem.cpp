@@ -24,6 +24,7 @@ using native::joined;
 
 struct FolderItem::OpenFolder {
   int fd = -1;
+  std::shared_ptr<const fs::FolderEntries> listing;
   explicit OpenFolder(int descriptor) : fd(descriptor) {}
   OpenFolder(const OpenFolder&) = delete;
   OpenFolder& operator=(const OpenFolder&) = delete;
@@ -116,66 +117,78 @@ ItemList FolderItem::children() const
   const int folderFd = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (folderFd < 0)
     return items;
-  const auto folder = std::make_shared<const OpenFolder>(folderFd);
-  // An entry on its way to becoming an item: its name in the listing's block, and the key it
-  // sorts by, the case-folded name. An ASCII name is its own key, folded as it is compared, so
-  // most names cost no string of their own.
-  struct ListedName {
-    qsizetype offset = 0;
-    qsizetype length = 0;
-    ListedKind kind = ListedKind::Unknown;
-    bool ascii = true;
-    QString key; // only for a name that is not ASCII
+  const auto open = std::make_shared<OpenFolder>(folderFd);
+  fs::FolderEntries listing;
+  if (const auto id = fs::folderId(folderFd))
+    listing.folder = *id;
+  // The key an entry sorts by is its case-folded name. An ASCII name is its own key, folded as it
+  // is compared, so most names cost no string of their own.
+  struct Key {
+    qsizetype entry = 0;
+    qsizetype folded = -1; // into folded, for a name that is not ASCII
   };
-  std::vector<char, platform::LargeBlocks<char>> names;
-  std::vector<ListedName, platform::LargeBlocks<ListedName>> listed;
+  std::vector<Key, platform::LargeBlocks<Key>> keys;
+  std::vector<QString> folded;
   fs::forEachEntry(folderFd, [&](const fs::EntryView& e) {
-    ListedName n;
-    n.offset = qsizetype(names.size());
-    n.length = e.name.size();
-    n.kind = !e.kindKnown ? ListedKind::Unknown : e.isFolder ? ListedKind::Folder : ListedKind::NotFolder;
-    n.ascii = isAsciiName(e.name);
-    if (!n.ascii)
-      n.key = text::caseFolded(decodeName(e.name.toByteArray()));
-    names.insert(names.end(), e.name.begin(), e.name.end());
-    listed.push_back(std::move(n));
+    Key key;
+    key.entry = qsizetype(listing.entries.size());
+    if (!isAsciiName(e.name)) {
+      key.folded = qsizetype(folded.size());
+      folded.push_back(text::caseFolded(decodeName(e.name.toByteArray())));
+    }
+    listing.entries.push_back(
+        {qsizetype(listing.names.size()), e.name.size(), e.inode, e.isFolder, e.kindKnown});
+    listing.names.insert(listing.names.end(), e.name.begin(), e.name.end());
+    keys.push_back(std::move(key));
   });
-  const auto nameOf = [&names](const ListedName& n) {
-    return QByteArrayView(names.data() + n.offset, n.length);
-  };
+  const auto nameOf = [&listing](const Key& k) { return listing.nameOf(listing.entries[size_t(k.entry)]); };
   // The order of QString::compare on the two keys.
-  const auto compareKeys = [](const ListedName& a, QByteArrayView aName, const ListedName& b,
-                              QByteArrayView bName) {
-    const qsizetype aSize = a.ascii ? aName.size() : a.key.size();
-    const qsizetype bSize = b.ascii ? bName.size() : b.key.size();
+  const auto compareKeys = [&folded](const Key& a, QByteArrayView aName, const Key& b, QByteArrayView bName) {
+    const QString* aFolded = a.folded < 0 ? nullptr : &folded[size_t(a.folded)];
+    const QString* bFolded = b.folded < 0 ? nullptr : &folded[size_t(b.folded)];
+    const qsizetype aSize = aFolded ? aFolded->size() : aName.size();
+    const qsizetype bSize = bFolded ? bFolded->size() : bName.size();
     const qsizetype common = std::min(aSize, bSize);
     for (qsizetype i = 0; i < common; ++i) {
-      const char16_t x = a.ascii ? foldedAscii(aName[i]) : a.key[i].unicode();
-      const char16_t y = b.ascii ? foldedAscii(bName[i]) : b.key[i].unicode();
+      const char16_t x = aFolded ? (*aFolded)[i].unicode() : foldedAscii(aName[i]);
+      const char16_t y = bFolded ? (*bFolded)[i].unicode() : foldedAscii(bName[i]);
       if (x != y)
         return x < y ? -1 : 1;
     }
     return aSize == bSize ? 0 : (aSize < bSize ? -1 : 1);
   };
-  std::sort(listed.begin(), listed.end(), [&](const ListedName& a, const ListedName& b) {
+  std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
     const QByteArrayView aName = nameOf(a);
     const QByteArrayView bName = nameOf(b);
     if (const int c = compareKeys(a, aName, b, bName); c != 0)
       return c < 0;
     return aName < bName;
   });
-  items.reserve(listed.size());
+  const std::shared_ptr<const OpenFolder> folder = open;
+  items.reserve(keys.size());
   const bool slash = m_path.endsWith('/');
-  for (const ListedName& n : listed) {
+  for (const Key& k : keys) {
+    const fs::FolderEntries::Entry& e = listing.entries[size_t(k.entry)];
+    const ListedKind kind = !e.kindKnown ? ListedKind::Unknown
+                            : e.isFolder ? ListedKind::Folder
+                                         : ListedKind::NotFolder;
     QByteArray path;
-    path.reserve(m_path.size() + 1 + n.length);
+    path.reserve(m_path.size() + 1 + e.length);
     path.append(m_path);
     if (!slash)
       path.append('/');
-    path.append(nameOf(n));
-    items.push_back(std::make_shared<FolderItem>(Made{}, std::move(path), n.kind, folder));
+    path.append(listing.nameOf(e));
+    items.push_back(std::make_shared<FolderItem>(Made{}, std::move(path), kind, folder));
   }
+  keys = {};
+  folded = {};
+  open->listing = std::make_shared<const fs::FolderEntries>(std::move(listing));
   return items;
+}
+
+std::shared_ptr<const fs::FolderEntries> FolderItem::listing() const
+{
+  return m_folder ? m_folder->listing : nullptr;
 }
 
 quint64 FolderItem::length() const

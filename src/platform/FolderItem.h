@@ -3,6 +3,7 @@
 // not valid UTF-8 are listed and previewed faithfully and never renamed to a mangled name.
 #pragma once
 
+#include "platform/FileSystem.h"
 #include "platform/RenameReasons.h"
 
 #include <QByteArray>
@@ -43,6 +44,9 @@ public:
   bool isVisible() const; // hidden means a dot-file on Unix
   // The folder's entries (hidden ones included), by name without regard to case; empty for a file.
   ItemList children() const;
+  // For an item children() gave: everything that listing read of the item's folder. Null for an
+  // item made from a path.
+  std::shared_ptr<const fs::FolderEntries> listing() const;
 
   quint64 length() const;
   // The file system's birth time; where it reports none, the modification time.

@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QThread>
+
+#include <map>
 
 using namespace qf;
 using namespace qf::batch;
@@ -211,6 +214,28 @@ TEST(PreviewPlan, refusalInsideAFolderIsCounted)
   judgedPreview(preview, s, items, ReplaceTab);
   EXPECT_EQ(preview.refusedRows(), 0) << "a refusal inside is no refused row";
   EXPECT_EQ(preview.insideCount().refused, 1);
+}
+
+// The verdicts take what the walk read of a listed folder only for the very folder the walk read:
+// one put in its place meanwhile is listed again.
+TEST(PreviewPlan, walksListingServesOnlyTheFolderItRead)
+{
+  TempTree tree({"F/", "F/a.txt", "F/b.txt"});
+  ItemList items = tree.items({"F"});
+  RenameSettings s;
+  s.renameOptionsPref = 2;
+  s.addBeforePref = QStringLiteral("x");
+  Plan plan = collectPlan(s, items, PrefixSuffixTab);
+  ASSERT_EQ(plan.renames.size(), 2u);
+  ASSERT_TRUE(QDir(tree.root()).rename(QStringLiteral("F"), QStringLiteral("F.old")));
+  tree.add("F/a.txt", "new a");
+  tree.add("F/xa.txt", "taken");
+  judge(plan);
+  std::map<QByteArray, Verdict> verdicts;
+  for (const PlannedRename& r : plan.renames)
+    verdicts[r.oldName] = r.verdict;
+  EXPECT_EQ(verdicts["a.txt"], Verdict::Refused); // its new name is taken in the new folder
+  EXPECT_EQ(verdicts["b.txt"], Verdict::Refused); // the new folder has none
 }
 
 } // namespace
