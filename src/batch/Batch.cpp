@@ -2,6 +2,7 @@
 #include "batch/Batch.h"
 
 #include "batch/NameIndex.h"
+#include "platform/Allocator.h"
 #include "platform/NativeName.h"
 
 #include <QCoreApplication>
@@ -139,9 +140,12 @@ std::optional<Loaded> load(const JournalStore::Entry& e, const std::function<voi
   // Read in place where the file can be mapped: a journal of a million steps is not copied whole
   // into memory first. The mapping goes with the file, before anything writes to it.
   const qint64 size = file.size();
+  // What has been read is let go as the reading goes on: the record keeps nothing of the text.
   if (uchar* mapped = size > 0 ? file.map(0, size) : nullptr)
-    return Loaded{e,
-                  readJournal(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size), yield)};
+    return Loaded{e, readJournal(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size), yield,
+                                 [mapped, released = size_t(0)](qsizetype bytes) mutable {
+                                   released = platform::releaseMappedPages(mapped, released, size_t(bytes));
+                                 })};
   return Loaded{e, readJournal(file.readAll(), yield)};
 }
 
@@ -770,6 +774,7 @@ void JournalStore::prune(qsizetype keep) const
 BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hooks, ItemList* listed)
 {
   BatchReport report;
+  platform::returnFreedMemory();
   judge(plan, hooks.yield);
   report.planned = plan.count(Verdict::Rename);
   report.unchanged = plan.count(Verdict::Unchanged);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -75,6 +76,79 @@ std::optional<QByteArray> decodedField(const QByteArray& field)
   return bytes;
 }
 
+// The names of a journal's steps, decoded into one block. A name is a part of the block that shares
+// its storage (one more reference to it) and is followed by a NUL, as a system call reads it: a
+// million steps make no string of their own. The block is made once at its full size and never
+// grows, so no part moves; it goes with the last name that uses it.
+class NameBlock {
+public:
+  // capacity: at least the decoded names and their NULs; a journal's text is enough, since every
+  // name lies in a line of its own that is longer.
+  explicit NameBlock(qsizetype capacity)
+  {
+    m_block.resize(capacity); // left unwritten: pages are touched only as names arrive
+    m_base = m_block.data();
+  }
+
+  // The field's name, decoded; nothing when it is empty or holds a NUL.
+  std::optional<QByteArray> decoded(QByteArrayView field)
+  {
+    if (field.isEmpty() || m_used + field.size() + 1 > m_block.size())
+      return field.isEmpty() ? std::nullopt : decodedField(field.toByteArray());
+    char* out = m_base + m_used;
+    const qsizetype length = decodePercent(field, out);
+    if (length == 0 || std::memchr(out, 0, size_t(length)))
+      return std::nullopt;
+    out[length] = 0;
+    QByteArray::DataPointer part = m_block.data_ptr(); // the copy is the reference the name holds
+    part.setBegin(out);
+    part.size = length;
+    m_used += length + 1;
+    return QByteArray(std::move(part));
+  }
+
+private:
+  QByteArray m_block;
+  char* m_base = nullptr;
+  qsizetype m_used = 0;
+};
+
+// A text's lines, asked for in order (each as often as wanted), as views of the text: a journal of a
+// million steps needs no table of its lines.
+class Lines {
+public:
+  explicit Lines(QByteArrayView text) : m_text(text), m_end(endFrom(0)) {}
+  // Where the line last asked for starts.
+  qsizetype start() const { return m_start; }
+  // Whether a line break ends the line. Asked in order as well, and never of a line after the
+  // last, which a line break does not end.
+  bool whole(size_t line)
+  {
+    (*this)[line];
+    return m_end < m_text.size();
+  }
+  QByteArrayView operator[](size_t line)
+  {
+    Q_ASSERT(qsizetype(line) >= m_line);
+    for (; m_line < qsizetype(line); ++m_line) {
+      m_start = m_end + 1;
+      m_end = endFrom(m_start);
+    }
+    return m_text.sliced(m_start, m_end - m_start);
+  }
+
+private:
+  qsizetype endFrom(qsizetype start) const
+  {
+    const qsizetype end = start <= m_text.size() ? m_text.indexOf('\n', start) : -1;
+    return end < 0 ? m_text.size() : end;
+  }
+  QByteArrayView m_text;
+  qsizetype m_line = 0;
+  qsizetype m_start = 0;
+  qsizetype m_end;
+};
+
 // A line's fields (split at every space, as QByteArray::split does), over the journal's own bytes:
 // reading a million steps makes no copy of a line or a field. Only the first few are kept; size()
 // counts them all.
@@ -104,6 +178,32 @@ private:
 };
 
 } // namespace
+
+qsizetype decodePercent(QByteArrayView field, char* out)
+{
+  const auto digit = [](char c) {
+    if (c >= '0' && c <= '9')
+      return char(c - '0');
+    if (c >= 'a' && c <= 'f')
+      return char(c - 'a' + 10);
+    if (c >= 'A' && c <= 'F')
+      return char(c - 'A' + 10);
+    return c;
+  };
+  const qsizetype size = field.size();
+  char* p = out;
+  for (qsizetype i = 0; i < size; ++i) {
+    const char c = field[i];
+    if (c == '%' && i + 2 < size) {
+      const char high = digit(field[++i]);
+      const char low = digit(field[++i]);
+      *p++ = char((high << 4) | low);
+    } else {
+      *p++ = c;
+    }
+  }
+  return p - out;
+}
 
 // A table and one pass, straight into the line: a batch writes two fields for every rename.
 void appendEncoded(QByteArray& out, const QByteArray& bytes)
@@ -218,22 +318,25 @@ JournalRecord readJournal(const QByteArray& text)
 
 JournalRecord readJournal(const QByteArray& text, const std::function<void()>& yield)
 {
-  const auto pace = [&yield](qsizetype line) {
-    if (yield && line % 4096 == 0)
+  return readJournal(text, yield, {});
+}
+
+JournalRecord readJournal(const QByteArray& text, const std::function<void()>& yield,
+                          const std::function<void(qsizetype bytes)>& passed)
+{
+  Lines lines(text);
+  const auto pace = [&](qsizetype line) {
+    if (line % 4096 != 0)
+      return;
+    if (yield)
       yield();
+    if (passed)
+      passed(lines.start());
   };
   JournalRecord r;
-  // Every line as a view of text: the last one is whole only when text ends with a line break.
-  std::vector<QByteArrayView> lines;
-  lines.reserve(size_t(text.count('\n') + 1));
-  for (qsizetype start = 0;;) {
-    const qsizetype end = text.indexOf('\n', start);
-    lines.push_back(QByteArrayView(text).sliced(start, (end < 0 ? text.size() : end) - start));
-    if (end < 0)
-      break;
-    start = end + 1;
-  }
-  const qsizetype lineCount = qsizetype(lines.size());
+  NameBlock names(text.size());
+  // The lines are read in order, each as a view of text, and the text only as far as they go: a
+  // mapped journal's pages are touched as it is read.
   // A plan that is not whole is never acted on, so none of it is kept.
   auto damaged = [&r](qsizetype lineNumber, const char* what) {
     r.damage = QStringLiteral("line %1: %2").arg(lineNumber + 1).arg(QLatin1String(what));
@@ -245,10 +348,9 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
   };
   if (lines[0] != QByteArrayView(header))
     return damaged(0, "not a Quillfern batch journal");
-  // The last line is complete only when the text ends with a line break.
-  const qsizetype complete = lineCount - 1;
+  // A line is whole when a line break ends it: the last one may not be.
   qsizetype n = 1;
-  for (; n < complete; ++n) {
+  for (; lines.whole(size_t(n)); ++n) {
     pace(n);
     const Fields f(lines[size_t(n)]);
     const QByteArray& kind = f[0];
@@ -259,6 +361,8 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
       r.items = f[1].toLongLong(&ok);
       if (!ok || r.items < 0)
         return damaged(n, "bad item count");
+      // A step for each item, and two for a ring's first: room for a ring in eight at once.
+      r.steps.reserve(size_t(std::min<qsizetype>(r.items + r.items / 8 + 16, text.size() / 16)));
     } else if (kind == "folder" && f.size() == 3) {
       const auto path = decodedField(f[2]);
       if (!path || index(f[1], qsizetype(r.folders.size()) + 1) != qsizetype(r.folders.size()))
@@ -267,8 +371,8 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
     } else if (kind == "step" && f.size() == 9) {
       Step s;
       const auto folder = index(f[3], qsizetype(r.folders.size()));
-      const auto from = decodedField(f[6]);
-      const auto to = decodedField(f[7]);
+      const auto from = names.decoded(f[6]);
+      const auto to = names.decoded(f[7]);
       bool okDevice = false;
       bool okInode = false;
       s.id = {f[4].toULongLong(&okDevice), f[5].toULongLong(&okInode)};
@@ -296,7 +400,7 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
       return damaged(n, "unreadable plan line");
     }
   }
-  if (n >= complete)
+  if (!lines.whole(size_t(n)))
     return damaged(n, "the plan is cut short");
   // Pair the parked steps with their unparks: each ring's two ends name one temporary name.
   for (qsizetype i = 0; i < qsizetype(r.steps.size()); ++i) {
@@ -325,7 +429,7 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
   r.logged.assign(size_t(count), false);
   r.everForward.assign(size_t(count), false);
 
-  for (++n; n < complete; ++n) {
+  for (++n; lines.whole(size_t(n)); ++n) {
     pace(n);
     const Fields f(lines[size_t(n)]);
     const QByteArray& kind = f[0];
@@ -379,7 +483,7 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
       // The step stays where it was.
     } else if (kind == "temp" && f.size() == 4) {
       const auto unpark = index(f[2], count);
-      const auto name = decodedField(f[3]);
+      const auto name = names.decoded(f[3]);
       if (!unpark || !name || r.steps[k].role != Step::Role::Park || r.steps[k].partner != *unpark)
         return damaged(n, "bad temporary name");
       r.steps[k].to = *name;
@@ -389,8 +493,8 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
     }
     r.logged[k] = true;
   }
-  if (complete < lineCount && !lines.back().isEmpty())
-    r.damage = QStringLiteral("line %1: cut short").arg(lineCount);
+  if (text.lastIndexOf('\n') + 1 < text.size())
+    r.damage = QStringLiteral("line %1: cut short").arg(n + 1);
   return r;
 }
 

@@ -75,11 +75,19 @@ struct JournalRecord {
   bool planComplete = false;
 };
 
+// A journal field's bytes, decoded exactly as QByteArray::fromPercentEncoding decodes them, into out
+// (room for field.size() bytes). Returns how many were written.
+qsizetype decodePercent(QByteArrayView field, char* out);
+
 // Reads a journal; a journal that is damaged or cut short says so in damage and holds only what
 // came before the damage. A plan cut short holds no steps at all.
 JournalRecord readJournal(const QByteArray& text);
 // The same, letting pending events run (yield) every few thousand lines of a long journal.
 JournalRecord readJournal(const QByteArray& text, const std::function<void()>& yield);
+// The same, telling passed every few thousand lines how much of text lies behind the reading: a
+// record keeps nothing of its text, so a mapped text can let those pages go as it is read.
+JournalRecord readJournal(const QByteArray& text, const std::function<void()>& yield,
+                          const std::function<void(qsizetype bytes)>& passed);
 
 // Appends to one journal file. Every line is handed to the system at once or at the next flush;
 // sync makes what was written durable. Once a write fails, nothing more is written and healthy()

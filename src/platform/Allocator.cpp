@@ -9,6 +9,7 @@
 #endif
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace qf::platform {
@@ -22,6 +23,29 @@ void keepFreedBlocksForReuse()
   constexpr int largest = 32 * 1024 * 1024;
   mallopt(M_MMAP_THRESHOLD, largest);
   mallopt(M_TRIM_THRESHOLD, 2 * largest);
+#endif
+}
+
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+std::size_t releaseMappedPages(const void* mapping, std::size_t from, std::size_t to) noexcept
+{
+#if defined(MADV_DONTNEED)
+  static const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+  const std::size_t end = to / page * page;
+  if (end <= from)
+    return from;
+  ::madvise(static_cast<char*>(const_cast<void*>(mapping)) + from, end - from, MADV_DONTNEED);
+  return end;
+#else
+  (void)mapping;
+  (void)to;
+  return from;
 #endif
 }
 

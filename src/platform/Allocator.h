@@ -12,6 +12,16 @@ namespace qf::platform {
 // fresh pages in as on its own work. A process that repeats its work calls this once at start.
 void keepFreedBlocksForReuse();
 
+// Hands the heap's free memory back to the system, wherever it lies in the heap. A batch calls it
+// before it makes its large arrays: the walk's items, freed by then, would otherwise stay resident
+// beside them (a million items are about 150 MB).
+void returnFreedMemory();
+
+// Lets go of the resident pages of a file's read-only mapping from byte from (where an earlier call
+// ended) up to byte to, rounded down to a whole page: they are read again from the file if touched
+// again. Returns where it ended.
+std::size_t releaseMappedPages(const void* mapping, std::size_t from, std::size_t to) noexcept;
+
 // Memory for one large array (a plan's entries, a batch's steps, a folder's names): blocks of 2 MiB
 // and more are mapped on their own, aligned so the system may back them with huge pages, which it
 // faults in 512 times less often than small ones. Smaller blocks come from the heap.

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <csignal>
 #include <map>
 #include <sys/wait.h>
@@ -269,6 +271,40 @@ TEST(Batch, journalKeepsNamesThatAreNotUtf8)
   ASSERT_EQ(r.steps.size(), 1u);
   EXPECT_EQ(r.steps[0].from, step.from);
   EXPECT_EQ(r.folders[0], QByteArray("/tmp/d\xFF ir"));
+}
+
+// The journal's reader decodes names in place of QByteArray::fromPercentEncoding, which journals on
+// disk were read with: every field of up to four bytes from the characters that matter must decode
+// to the same bytes, stray and short escapes included.
+TEST(Batch, journalNamesDecodeAsTheyAlwaysDid)
+{
+  const QByteArray alphabet("%41gGaF0 \xff", 10);
+  QList<QByteArray> fields{QByteArray()};
+  for (int length = 1; length <= 4; ++length)
+    for (qsizetype i = 0, n = fields.size(); i < n; ++i)
+      if (fields[i].size() == length - 1)
+        for (const char c : alphabet)
+          fields.append(fields[i] + c);
+  for (const QByteArray& field : fields) {
+    QByteArray decoded(field.size(), '\0');
+    decoded.resize(decodePercent(field, decoded.data()));
+    ASSERT_EQ(decoded, QByteArray::fromPercentEncoding(field)) << field.toHex().toStdString();
+  }
+  // And a whole journal's names come out as written, each its own string to the caller.
+  const QByteArray text =
+      "Quillfern batch journal 1\ncreated 2026-01-01T00:00:00Z\nitems 2\nfolder 0 /nowhere\n"
+      "step 0 rename 0 1 2 a%20b c%25d item\nstep 1 rename 0 1 3 e f%00 item\nplan end\n";
+  EXPECT_NE(readJournal(text).damage, QString()); // a name with a NUL is damage
+  const QByteArray good = QByteArray(text).replace("f%00", "f");
+  JournalRecord r = readJournal(good);
+  ASSERT_TRUE(r.planComplete) << r.damage.toStdString();
+  EXPECT_EQ(r.steps[0].from, "a b");
+  EXPECT_EQ(r.steps[0].to, "c%d");
+  EXPECT_EQ(std::strlen(r.steps[0].from.constData()), 3u); // ends where a system call looks
+  QByteArray kept = r.steps[1].to;
+  r = JournalRecord();
+  kept.append("g"); // outlives the record, and grows without touching anything else
+  EXPECT_EQ(kept, "fg");
 }
 
 TEST(Batch, damagedJournalsAreReportedAndNeverActedOnBeyondWhatTheySay)
