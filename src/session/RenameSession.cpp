@@ -63,6 +63,7 @@ std::unique_ptr<batch::PreviewPlan> RenameSession::walkForPreview(int tab)
 {
   auto plan = std::make_unique<batch::PreviewPlan>();
   plan->reserve(qsizetype(m_items.size()));
+  m_previewPace = {};
   m_walkTrace.clear();
   m_walkHeld = -1;
   if (hasRules()) {
@@ -78,6 +79,7 @@ std::unique_ptr<batch::PreviewPlan> RenameSession::walkForPreview(int tab)
 
 batch::Plan RenameSession::planForButton(int tab)
 {
+  m_applyPace = {};
   if (hasRules())
     return collectChainPlan(chainSteps(m_chain, m_settings), m_items, applyHooks());
   return batch::collectPlan(m_renamer, m_items, tab);
@@ -88,6 +90,8 @@ PassHooks RenameSession::previewHooks()
 {
   PassHooks hooks;
   hooks.yield = [this] {
+    if (!m_previewPace.due())
+      return;
     handleEvents();
     if (m_requestsAtStart != m_requests || m_closing)
       throw Abandoned{};
@@ -98,8 +102,27 @@ PassHooks RenameSession::previewHooks()
 PassHooks RenameSession::applyHooks()
 {
   PassHooks hooks;
-  hooks.yield = handleEvents;
+  hooks.yield = [this] {
+    if (m_applyPace.due())
+      handleEvents();
+  };
   return hooks;
+}
+
+bool RenameSession::EventPace::due()
+{
+  // Handling events costs a few microseconds even when none are waiting: as much as the pass's work
+  // on several items.
+  constexpr int everyYieldAtFirst = 100;
+  constexpr qint64 everyMs = 8;
+  if (m_yields < everyYieldAtFirst) {
+    ++m_yields;
+    return true;
+  }
+  if (m_since.isValid() && m_since.elapsed() < everyMs)
+    return false;
+  m_since.start();
+  return true;
 }
 
 // ---- The item list.
