@@ -411,7 +411,7 @@ void RenameSession::runJournalBatch(texts::BatchKind kind, qint64 number)
              : kind == texts::BatchKind::Redo             ? batch::redoLatest(store, hooks)
                                                           : batch::finishLatest(store, hooks);
     handleEvents();
-    batch::followMoves(m_items, report.moved, report.foldersMoved);
+    batch::followMoves(m_items, report.moved, report.foldersMoved, handleEvents);
   }
   handleEvents();
   endBatch();
