@@ -311,20 +311,33 @@ void BM_ApplyAndUndoAgainstCommandLine(benchmark::State& state)
   const QStringList undoArguments{QStringLiteral("--undo")};
 
   std::vector<double> windowApply, windowUndo, cliApply, cliUndo, applyRatio, undoRatio;
+  std::vector<double> applyRefresh, undoRefresh;
   double applyGap = 0;
   double undoGap = 0;
   bool windowFirst = true;
+  // The part of a batch of the window that is the preview computed afresh once it is done.
+  QElapsedTimer refreshClock;
+  double refreshMs = 0;
+  const QMetaObject::Connection started = QObject::connect(
+      &setup->app->session(), &qf::RenameSession::previewStarted, [&] { refreshClock.start(); });
+  const QMetaObject::Connection finished =
+      QObject::connect(&setup->app->session(), &qf::RenameSession::previewFinished,
+                       [&] { refreshMs += double(refreshClock.nsecsElapsed()) / 1e6; });
   for (auto _ : state) {
     double wa = 0, wu = 0, ca = 0, cu = 0;
     const auto runWindow = [&] {
       QElapsedTimer clock;
       clock.start();
+      refreshMs = 0;
       applyGap = std::max(applyGap, longestGapMs([&] { tabs.addButton->click(); }));
       wa = double(clock.nsecsElapsed()) / 1e6;
+      applyRefresh.push_back(refreshMs);
       const bool applied = renamedOnDisk();
       clock.restart();
+      refreshMs = 0;
       undoGap = std::max(undoGap, longestGapMs([&] { window.undoRename(); }));
       wu = double(clock.nsecsElapsed()) / 1e6;
+      undoRefresh.push_back(refreshMs);
       return applied && !renamedOnDisk();
     };
     const auto runCommandLine = [&] {
@@ -346,9 +359,13 @@ void BM_ApplyAndUndoAgainstCommandLine(benchmark::State& state)
     applyRatio.push_back(wa / ca);
     undoRatio.push_back(wu / cu);
   }
+  QObject::disconnect(started);
+  QObject::disconnect(finished);
   tabs.setCurrentIndex(0);
   window.progressDelay = 500;
   state.counters["window_apply_ms"] = median(windowApply);
+  state.counters["window_apply_preview_ms"] = median(applyRefresh);
+  state.counters["window_undo_preview_ms"] = median(undoRefresh);
   state.counters["cli_apply_ms"] = median(cliApply);
   state.counters["apply_ratio"] = median(applyRatio);
   state.counters["window_undo_ms"] = median(windowUndo);
