@@ -190,7 +190,7 @@ void BM_EditDuringRefresh(benchmark::State& state)
     qint64 editAt = -1;
     QTimer edit;
     edit.setSingleShot(true);
-    edit.setInterval(300);
+    edit.setInterval(100);
     QObject::connect(&edit, &QTimer::timeout, [&] {
       editAt = clock.nsecsElapsed();
       tabs.newText->setText(tabs.newText->text() == QLatin1String(" final") ? QStringLiteral(" done")

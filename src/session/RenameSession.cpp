@@ -291,6 +291,8 @@ void RenameSession::refreshPreview()
     // The published rows stay as they are until this refresh ends, so the check may yield too. It
     // compares the rows with a new name, as the preview showed them before it had a row per item.
     m_duplicates = containsDuplicates(m_preview->newNames(), handleEvents);
+    // The check's table of a long preview takes a while to free.
+    handleEvents();
     published = true;
     if (batches == m_batches)
       break;
@@ -374,11 +376,20 @@ void RenameSession::apply(int tab)
       unnamed.push_back({native::parentOf(u.item->nativePath()), u.item->nativeName(), QString(),
                          renameFailure(RenameError::Other, {}, u.reason)});
     report.refused.insert(report.refused.begin(), unnamed.begin(), unnamed.end());
+    // The list has followed the moves; their paths, and then the plan, take a while to free apart.
+    freeMoves(report);
   }
-  // The plan of a long batch takes a while to free: events are handled first.
   handleEvents();
   endBatch();
   finishBatch(texts::BatchKind::Apply, report);
+}
+
+// Nothing after the list reads the moves of a batch; freeing a hundred thousand paths takes a while,
+// so events are handled once they are gone.
+void RenameSession::freeMoves(batch::BatchReport& report)
+{
+  report.moved = {};
+  handleEvents();
 }
 
 void RenameSession::undo(qint64 number)
@@ -412,6 +423,7 @@ void RenameSession::runJournalBatch(texts::BatchKind kind, qint64 number)
                                                           : batch::finishLatest(store, hooks);
     handleEvents();
     batch::followMoves(m_items, report.moved, report.foldersMoved, handleEvents);
+    freeMoves(report);
   }
   handleEvents();
   endBatch();

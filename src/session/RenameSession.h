@@ -199,6 +199,7 @@ private:
   void beginBatch();
   void endBatch();
   void finishBatch(texts::BatchKind kind, const batch::BatchReport& report);
+  void freeMoves(batch::BatchReport& report);
   // Keeps the chain as it is for undo; an edit of the same key as the last one is not kept again.
   void rememberChain(const QString& coalesceKey = {});
   void chainEdited();
