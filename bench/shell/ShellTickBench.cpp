@@ -315,7 +315,7 @@ void BM_ApplyAndUndoAgainstCommandLine(benchmark::State& state)
   double applyGap = 0;
   double undoGap = 0;
   bool windowFirst = true;
-  // The part of a batch of the window that is the preview computed afresh once it is done.
+  // The time a batch of the window spends computing the preview afresh once it is done.
   QElapsedTimer refreshClock;
   double refreshMs = 0;
   const QMetaObject::Connection started = QObject::connect(
