@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStringListModel>
 #include <QTemporaryDir>
@@ -27,6 +28,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -250,11 +253,134 @@ void BM_ApplyAndUndo(benchmark::State& state)
   state.counters["undo_gap_ms"] = undoGap;
 }
 
+// quillfern-cli over the same batch: the same files given as items (in the list's order, named
+// from their folder, the working directory), the same prefix, the same journals' folder; returns the wall
+// time of the whole program (start, reading the items, the batch) in milliseconds, or a negative figure when
+// it failed.
+double commandLineMs(const QStringList& arguments)
+{
+  QProcess cli;
+  cli.setProgram(QStringLiteral(QUILLFERN_CLI_PROGRAM));
+  cli.setWorkingDirectory(setup->files->path());
+  cli.setArguments(arguments);
+  cli.setStandardOutputFile(QProcess::nullDevice());
+  cli.setStandardErrorFile(QProcess::nullDevice());
+  QElapsedTimer clock;
+  clock.start();
+  cli.start();
+  if (!cli.waitForFinished(-1) || cli.exitStatus() != QProcess::NormalExit || cli.exitCode() != 0)
+    return -1;
+  return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// The first listed file under the prefix (after an apply) or under its own name (after an undo).
+bool renamedOnDisk()
+{
+  return QFile::exists(setup->files->filePath(QStringLiteral("x Holiday photo 000000 (draft).jpg")));
+}
+
+// The window's apply and undo (as in BM_ApplyAndUndo) and quillfern-cli --apply and --undo of the
+// same batch, in turn in each iteration, which goes first alternating: the medians of each and of
+// the ratios window/command line, pair by pair.
+void BM_ApplyAndUndoAgainstCommandLine(benchmark::State& state)
+{
+  qf::RenameWindow& window = *setup->app->mainWindow();
+  qf::OperationTabs& tabs = *window.tabs();
+  window.progressDelay = 0;
+  tabs.addBeforeField->setText(QStringLiteral("x "));
+  tabs.setCurrentIndex(1);
+  setup->app->session().refresh();
+  // A hundred thousand names are more than the usual room for a program's arguments (a quarter of
+  // the stack's limit, and at most 6 MiB whatever the limit: hence names, not paths).
+  rlimit stack{};
+  getrlimit(RLIMIT_STACK, &stack);
+  const rlim_t wanted = 64ul << 20;
+  if (stack.rlim_cur != RLIM_INFINITY && stack.rlim_cur < wanted &&
+      (stack.rlim_max == RLIM_INFINITY || stack.rlim_max >= wanted)) {
+    stack.rlim_cur = wanted;
+    setrlimit(RLIMIT_STACK, &stack);
+  }
+  QStringList applyArguments{QStringLiteral("--apply"),
+                             QStringLiteral("--tab"),
+                             QStringLiteral("1"),
+                             QStringLiteral("--set"),
+                             QStringLiteral("addBeforePref=x "),
+                             QStringLiteral("--")};
+  for (const qf::ItemRef& item : setup->app->session().items())
+    applyArguments << QFile::decodeName(item->nativeName());
+  const QStringList undoArguments{QStringLiteral("--undo")};
+
+  std::vector<double> windowApply, windowUndo, cliApply, cliUndo, applyRatio, undoRatio;
+  std::vector<double> applyRefresh, undoRefresh;
+  double applyGap = 0;
+  double undoGap = 0;
+  bool windowFirst = true;
+  // The time a batch of the window spends computing the preview afresh once it is done.
+  QElapsedTimer refreshClock;
+  double refreshMs = 0;
+  const QMetaObject::Connection started = QObject::connect(
+      &setup->app->session(), &qf::RenameSession::previewStarted, [&] { refreshClock.start(); });
+  const QMetaObject::Connection finished =
+      QObject::connect(&setup->app->session(), &qf::RenameSession::previewFinished,
+                       [&] { refreshMs += double(refreshClock.nsecsElapsed()) / 1e6; });
+  for (auto _ : state) {
+    double wa = 0, wu = 0, ca = 0, cu = 0;
+    const auto runWindow = [&] {
+      QElapsedTimer clock;
+      clock.start();
+      refreshMs = 0;
+      applyGap = std::max(applyGap, longestGapMs([&] { tabs.addButton->click(); }));
+      wa = double(clock.nsecsElapsed()) / 1e6;
+      applyRefresh.push_back(refreshMs);
+      const bool applied = renamedOnDisk();
+      clock.restart();
+      refreshMs = 0;
+      undoGap = std::max(undoGap, longestGapMs([&] { window.undoRename(); }));
+      wu = double(clock.nsecsElapsed()) / 1e6;
+      undoRefresh.push_back(refreshMs);
+      return applied && !renamedOnDisk();
+    };
+    const auto runCommandLine = [&] {
+      ca = commandLineMs(applyArguments);
+      const bool applied = renamedOnDisk();
+      cu = commandLineMs(undoArguments);
+      return ca >= 0 && cu >= 0 && applied && !renamedOnDisk();
+    };
+    const bool ok = windowFirst ? runWindow() && runCommandLine() : runCommandLine() && runWindow();
+    if (!ok) {
+      state.SkipWithError("a batch did not rename the files as the other did");
+      break;
+    }
+    windowFirst = !windowFirst;
+    windowApply.push_back(wa);
+    windowUndo.push_back(wu);
+    cliApply.push_back(ca);
+    cliUndo.push_back(cu);
+    applyRatio.push_back(wa / ca);
+    undoRatio.push_back(wu / cu);
+  }
+  QObject::disconnect(started);
+  QObject::disconnect(finished);
+  tabs.setCurrentIndex(0);
+  window.progressDelay = 500;
+  state.counters["window_apply_ms"] = median(windowApply);
+  state.counters["window_apply_preview_ms"] = median(applyRefresh);
+  state.counters["window_undo_preview_ms"] = median(undoRefresh);
+  state.counters["cli_apply_ms"] = median(cliApply);
+  state.counters["apply_ratio"] = median(applyRatio);
+  state.counters["window_undo_ms"] = median(windowUndo);
+  state.counters["cli_undo_ms"] = median(cliUndo);
+  state.counters["undo_ratio"] = median(undoRatio);
+  state.counters["apply_gap_ms"] = applyGap;
+  state.counters["undo_gap_ms"] = undoGap;
+}
+
 BENCHMARK(BM_IdleTick)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PreviewTickWithoutVerdicts)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_PreviewTick)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_PreviewTickVerdictsAgainstPlain)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_ApplyAndUndo)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ApplyAndUndoAgainstCommandLine)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -840,7 +840,7 @@ BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hook
 
   pause();
   if (listed) {
-    followMoves(*listed, report.moved, report.foldersMoved);
+    followMoves(*listed, report.moved, report.foldersMoved, hooks.yield);
     pause();
   }
   store.prune();
@@ -894,15 +894,22 @@ Pending pending(const std::vector<HistoryEntry>& newestFirst)
 }
 
 void followMoves(ItemList& items, const std::vector<std::pair<QByteArray, QByteArray>>& moved,
-                 bool foldersMoved)
+                 bool foldersMoved, const std::function<void()>& yield)
 {
   if (moved.empty())
     return;
+  constexpr size_t yieldEvery = 8192;
   QHash<QByteArray, QByteArray> to;
   to.reserve(qsizetype(moved.size()));
-  for (const auto& [from, dest] : moved)
-    to.insert(from, dest);
-  for (const ItemRef& item : items) {
+  for (size_t i = 0; i < moved.size(); ++i) {
+    if (yield && i % yieldEvery == yieldEvery - 1)
+      yield();
+    to.insert(moved[i].first, moved[i].second);
+  }
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (yield && i % yieldEvery == yieldEvery - 1)
+      yield();
+    const ItemRef& item = items[i];
     if (!item)
       continue;
     QByteArray path = item->nativePath();

@@ -119,8 +119,8 @@ Pending pending(const JournalStore& store);
 Pending pending(const std::vector<HistoryEntry>& newestFirst);
 
 // Lists of items that show what was moved: each item at a moved path, or inside a moved folder,
-// stands for the item at its new path.
+// stands for the item at its new path. yield lets pending events run every few thousand items.
 void followMoves(ItemList& items, const std::vector<std::pair<QByteArray, QByteArray>>& moved,
-                 bool foldersMoved);
+                 bool foldersMoved, const std::function<void()>& yield = {});
 
 } // namespace qf::batch

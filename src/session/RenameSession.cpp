@@ -63,6 +63,7 @@ std::unique_ptr<batch::PreviewPlan> RenameSession::walkForPreview(int tab)
 {
   auto plan = std::make_unique<batch::PreviewPlan>();
   plan->reserve(qsizetype(m_items.size()));
+  m_previewPace = {};
   m_walkTrace.clear();
   m_walkHeld = -1;
   if (hasRules()) {
@@ -78,6 +79,7 @@ std::unique_ptr<batch::PreviewPlan> RenameSession::walkForPreview(int tab)
 
 batch::Plan RenameSession::planForButton(int tab)
 {
+  m_applyPace = {};
   if (hasRules())
     return collectChainPlan(chainSteps(m_chain, m_settings), m_items, applyHooks());
   return batch::collectPlan(m_renamer, m_items, tab);
@@ -88,6 +90,8 @@ PassHooks RenameSession::previewHooks()
 {
   PassHooks hooks;
   hooks.yield = [this] {
+    if (!m_previewPace.due())
+      return;
     handleEvents();
     if (m_requestsAtStart != m_requests || m_closing)
       throw Abandoned{};
@@ -98,8 +102,27 @@ PassHooks RenameSession::previewHooks()
 PassHooks RenameSession::applyHooks()
 {
   PassHooks hooks;
-  hooks.yield = handleEvents;
+  hooks.yield = [this] {
+    if (m_applyPace.due())
+      handleEvents();
+  };
   return hooks;
+}
+
+bool RenameSession::EventPace::due()
+{
+  // Handling events costs a few microseconds even when none are waiting: as much as the pass's work
+  // on several items.
+  constexpr int everyYieldAtFirst = 100;
+  constexpr qint64 everyMs = 8;
+  if (m_yields < everyYieldAtFirst) {
+    ++m_yields;
+    return true;
+  }
+  if (m_since.isValid() && m_since.elapsed() < everyMs)
+    return false;
+  m_since.start();
+  return true;
 }
 
 // ---- The item list.
@@ -268,6 +291,8 @@ void RenameSession::refreshPreview()
     // The published rows stay as they are until this refresh ends, so the check may yield too. It
     // compares the rows with a new name, as the preview showed them before it had a row per item.
     m_duplicates = containsDuplicates(m_preview->newNames(), handleEvents);
+    // The check's table of a long preview takes a while to free.
+    handleEvents();
     published = true;
     if (batches == m_batches)
       break;
@@ -351,11 +376,20 @@ void RenameSession::apply(int tab)
       unnamed.push_back({native::parentOf(u.item->nativePath()), u.item->nativeName(), QString(),
                          renameFailure(RenameError::Other, {}, u.reason)});
     report.refused.insert(report.refused.begin(), unnamed.begin(), unnamed.end());
+    // The list has followed the moves; their paths, and then the plan, take a while to free apart.
+    freeMoves(report);
   }
-  // The plan of a long batch takes a while to free: events are handled first.
   handleEvents();
   endBatch();
   finishBatch(texts::BatchKind::Apply, report);
+}
+
+// Nothing after the list reads the moves of a batch; freeing a hundred thousand paths takes a while,
+// so events are handled once they are gone.
+void RenameSession::freeMoves(batch::BatchReport& report)
+{
+  report.moved = {};
+  handleEvents();
 }
 
 void RenameSession::undo(qint64 number)
@@ -388,7 +422,8 @@ void RenameSession::runJournalBatch(texts::BatchKind kind, qint64 number)
              : kind == texts::BatchKind::Redo             ? batch::redoLatest(store, hooks)
                                                           : batch::finishLatest(store, hooks);
     handleEvents();
-    batch::followMoves(m_items, report.moved, report.foldersMoved);
+    batch::followMoves(m_items, report.moved, report.foldersMoved, handleEvents);
+    freeMoves(report);
   }
   handleEvents();
   endBatch();

@@ -17,6 +17,7 @@
 #include "settings/Preferences.h"
 #include "settings/RenameSettings.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSet>
 #include <QTimer>
@@ -177,6 +178,18 @@ private:
   batch::Plan planForButton(int tab);
   PassHooks previewHooks();
   PassHooks applyHooks();
+  // When a pass, which yields every few items, lets events run: at every yield while it is young,
+  // so that a short pass still answers an edit made during it, then every few milliseconds.
+  class EventPace {
+  public:
+    bool due();
+
+  private:
+    int m_yields = 0;
+    QElapsedTimer m_since;
+  };
+  EventPace m_previewPace;
+  EventPace m_applyPace;
 
   void refreshPreview();
   void noteVerdicts();
@@ -186,6 +199,7 @@ private:
   void beginBatch();
   void endBatch();
   void finishBatch(texts::BatchKind kind, const batch::BatchReport& report);
+  void freeMoves(batch::BatchReport& report);
   // Keeps the chain as it is for undo; an edit of the same key as the last one is not kept again.
   void rememberChain(const QString& coalesceKey = {});
   void chainEdited();

@@ -5,6 +5,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 
+#include <algorithm>
 #include <limits>
 
 namespace qf {
@@ -54,14 +55,21 @@ bool BatchProgress::cancelled() const
 
 void BatchProgress::progress(qsizetype done, qsizetype total)
 {
-  if (done % 10 != 0 && done != total)
+  // Each update of the sheet paints the bar and handles the window's events, which costs more than a
+  // rename: a long batch updates it every few milliseconds (the clock read every sixteenth rename),
+  // a short one, which may be over before that, also at every hundredth.
+  const bool timeDue =
+      done % 16 == 0 && (!m_sinceUpdate.isValid() || m_sinceUpdate.elapsed() >= updateEveryMs);
+  const bool stepDue = total <= shortBatch && done % std::max<qsizetype>(total / 100, 1) == 0;
+  if (!timeDue && !stepDue && done != total)
     return;
+  m_sinceUpdate.start();
   if (m_dialog && !m_dialog->wasCanceled()) {
     // The bar counts in ints; a batch of more steps than that shows its share.
     const qsizetype scale = total / std::numeric_limits<int>::max() + 1;
     if (m_dialog->maximum() != int(total / scale))
       m_dialog->setRange(0, int(total / scale));
-    // The label is set a few times a second, not for every ten renames.
+    // The label is set a few times a second, not at every update of the bar.
     if (m_dialog->isVisible() && (!m_sinceShown.isValid() || m_sinceShown.elapsed() >= 40 || done == total)) {
       m_dialog->setLabelText(texts::progressLabel(m_kind, done, total));
       m_sinceShown.start();

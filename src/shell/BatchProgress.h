@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The progress of a batch the window runs. After a delay (about half a second) a window-modal sheet
 // shows the items done of the items planned, with a Cancel button; meanwhile the window handles its
-// events every few steps, so it keeps repainting. Cancel is honoured between renames.
+// events every few milliseconds, so it keeps repainting and Cancel is answered. Cancel is honoured
+// between renames.
 #pragma once
 
 #include "batch/Batch.h"
@@ -33,6 +34,10 @@ private:
   QPointer<QProgressDialog> m_dialog;
   texts::BatchKind m_kind;
   QElapsedTimer m_sinceShown;
+  // When the sheet was last brought up to date.
+  QElapsedTimer m_sinceUpdate;
+  static constexpr qint64 updateEveryMs = 20;
+  static constexpr qsizetype shortBatch = 10000;
 };
 
 } // namespace qf
