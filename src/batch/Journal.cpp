@@ -2,6 +2,7 @@
 #include "batch/Journal.h"
 
 #include "platform/FileSystem.h"
+#include "platform/NativeName.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -100,11 +101,8 @@ public:
     if (length == 0 || std::memchr(out, 0, size_t(length)))
       return std::nullopt;
     out[length] = 0;
-    QByteArray::DataPointer part = m_block.data_ptr(); // the copy is the reference the name holds
-    part.setBegin(out);
-    part.size = length;
     m_used += length + 1;
-    return QByteArray(std::move(part));
+    return native::partOf(m_block, out, length);
   }
 
 private:

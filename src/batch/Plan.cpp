@@ -6,6 +6,8 @@
 #include "platform/NativeName.h"
 #include "rename/Renamer.h"
 
+#include <algorithm>
+
 namespace qf::batch {
 
 // Which folder of the plan a path's folder is: spellings of one folder ("a/./b", a link to it)
@@ -397,8 +399,15 @@ PlannedRename& PlanBuilder::entry(const FolderItem& item, const QString& newName
   const qsizetype folder = m_folders->ofItem(item.nativePath());
   PlanFolder& f = m_plan.folders[size_t(folder)];
   f.renames.push_back(qsizetype(m_plan.renames.size()));
-  if (!f.walked)
+  if (!f.walked) {
     f.walked = item.listing();
+    // The walk is about to name the folder's entries: room for them at once, still doubling.
+    if (f.walked) {
+      const size_t wanted = m_plan.renames.size() + f.walked->entries.size();
+      if (wanted > m_plan.renames.capacity())
+        m_plan.renames.reserve(std::max(wanted, 2 * m_plan.renames.capacity()));
+    }
+  }
   // Made in place: a plan of a million renames moves no entry but when its vector grows.
   PlannedRename& r = m_plan.renames.emplace_back();
   r.inside = inside;

@@ -88,6 +88,16 @@ QByteArray nameOf(const QByteArray& path)
   return path.sliced(lastSeparator(path) + 1);
 }
 
+QByteArray partOf(const QByteArray& owner, const char* begin, qsizetype length)
+{
+  QByteArray::DataPointer part = const_cast<QByteArray&>(owner).data_ptr(); // the copy holds a reference
+  if (!part.d_ptr())
+    return QByteArray(begin, length);
+  part.setBegin(const_cast<char*>(begin));
+  part.size = length;
+  return QByteArray(std::move(part));
+}
+
 QByteArray joined(const QByteArray& folder, const QByteArray& name)
 {
   QByteArray path;

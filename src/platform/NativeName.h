@@ -18,6 +18,10 @@ QByteArray withoutTrailingSlashes(QByteArray path);
 qsizetype lastSeparator(const QByteArray& path); // -1 when there is none
 QByteArray parentOf(const QByteArray& path);
 QByteArray nameOf(const QByteArray& path);
+// length bytes of owner's from begin, sharing owner's storage (one more reference to it, which keeps
+// it alive) instead of copying them; a copy where owner does not own its bytes. Nothing may write
+// to owner's bytes in place while parts of them live.
+QByteArray partOf(const QByteArray& owner, const char* begin, qsizetype length);
 QByteArray joined(const QByteArray& folder, const QByteArray& name);
 
 } // namespace qf::native
