@@ -35,19 +35,6 @@ struct Status {
 // The item itself, never what a link points to.
 std::optional<Status> statusOf(const QByteArray& path);
 
-struct Entry {
-  QByteArray name;
-  bool isFolder = false;
-  bool kindKnown = false; // false where the file system does not tell the kind in its listing
-  quint64 inode = 0;      // with the folder's device, the entry's FileId (0 where unknown)
-};
-
-using Entries = std::vector<Entry, platform::LargeBlocks<Entry>>;
-
-// A folder's entries without "." and "..". When keptFd is given, it receives a descriptor of the
-// very folder that was listed (-1 where the system has none), for renames relative to it.
-Entries entryNames(const QByteArray& folder, int* keptFd = nullptr);
-
 // The id of an open folder; its entries' ids are its device with their listed inode.
 std::optional<FileId> folderId(int folderFd);
 // The id of an open folder and its change time (nanoseconds since the epoch), from one look.

@@ -187,37 +187,6 @@ std::optional<Status> statusOf(const QByteArray& path)
   return st;
 }
 
-// Readdir rather than QDir: QDir drops names that are not valid UTF-8.
-Entries entryNames(const QByteArray& folder, int* keptFd)
-{
-  Entries names;
-  if (keptFd)
-    *keptFd = -1;
-  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0)
-    return names;
-  if (keptFd)
-    *keptFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-  DIR* dir = ::fdopendir(fd);
-  if (!dir) {
-    ::close(fd);
-    return names;
-  }
-  while (const dirent* entry = ::readdir(dir)) {
-    const char* n = entry->d_name;
-    if (std::strcmp(n, ".") == 0 || std::strcmp(n, "..") == 0)
-      continue;
-#if defined(DT_UNKNOWN)
-    names.push_back(
-        {QByteArray(n), entry->d_type == DT_DIR, entry->d_type != DT_UNKNOWN, quint64(entry->d_ino)});
-#else
-    names.push_back({QByteArray(n), false, false, quint64(entry->d_ino)});
-#endif
-  }
-  ::closedir(dir);
-  return names;
-}
-
 std::optional<FileId> folderId(int folderFd)
 {
   struct stat sb {};
@@ -369,6 +338,7 @@ ItemAccess itemAccess(int folderFd, const QByteArray& folder, const QByteArray& 
   return ItemAccess::Allowed;
 }
 
+// Readdir rather than QDir: QDir drops names that are not valid UTF-8.
 bool forEachEntry(int folderFd, const std::function<void(const EntryView&)>& each)
 {
   if (folderFd < 0)
