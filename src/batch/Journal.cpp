@@ -118,20 +118,22 @@ public:
   explicit Lines(QByteArrayView text) : m_text(text), m_end(endFrom(0)) {}
   // Where the line last asked for starts.
   qsizetype start() const { return m_start; }
-  // Whether a line break ends the line. Asked in order as well, and never of a line after the
-  // last, which a line break does not end.
+  // Whether a line break ends the line (asked in order as well). A line after the last is not whole.
   bool whole(size_t line)
   {
     (*this)[line];
-    return m_end < m_text.size();
+    return m_line == qsizetype(line) && m_end < m_text.size();
   }
+  // The line; empty for a line after the last.
   QByteArrayView operator[](size_t line)
   {
     Q_ASSERT(qsizetype(line) >= m_line);
-    for (; m_line < qsizetype(line); ++m_line) {
+    for (; m_line < qsizetype(line) && m_end < m_text.size(); ++m_line) {
       m_start = m_end + 1;
       m_end = endFrom(m_start);
     }
+    if (m_line < qsizetype(line))
+      return {};
     return m_text.sliced(m_start, m_end - m_start);
   }
 
