@@ -3,7 +3,7 @@
 // preview show their first rows after a refresh with the preview marked, the longest time the
 // window goes without handling events meanwhile, how soon an edit made during that refresh is
 // answered (the refresh abandoned), and the memory the listed items and the preview take.
-#include "platform/Allocator.h"
+#include "WindowBenchMain.h"
 #include "shell/App.h"
 #include "shell/ItemListView.h"
 #include "shell/OperationTabs.h"
@@ -227,21 +227,7 @@ BENCHMARK(BM_EditDuringRefresh)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
   if (const qsizetype count = qEnvironmentVariableIntValue("QF_BENCH_ITEMS"); count > 0)
     itemCount = count;
-  // As the window's program does.
-  qf::platform::keepFreedBlocksForReuse();
-  QTemporaryDir config;
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-  qputenv("XDG_STATE_HOME", QFile::encodeName(config.filePath(QStringLiteral("state"))));
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  makeSetup();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  delete setup;
-  return 0;
+  return qf::bench::runWindowBenchmarks(argc, argv, makeSetup, [] { delete setup; });
 }

@@ -3,9 +3,9 @@
 // platform: an idle tick (item view rebuilt, nothing to preview), a tick that refreshes the preview
 // with its verdicts, the same refresh without verdicts (as the window made it before it had them),
 // and the longest time the window goes without handling events during such a refresh.
+#include "WindowBenchMain.h"
 #include "itemlist/Duplicates.h"
 #include "itemlist/Operations.h"
-#include "platform/Allocator.h"
 #include "shell/App.h"
 #include "shell/ItemListView.h"
 #include "shell/OperationTabs.h"
@@ -221,17 +221,35 @@ void BM_PreviewTickVerdictsAgainstPlain(benchmark::State& state)
   state.counters["verdicts_gap_ms"] = verdictsGap;
 }
 
+// The batch the apply-and-undo benchmarks run: the Prefix/Suffix tab with "x " before every name,
+// the progress sheet showing from the start. The window is put back as it was when it goes.
+struct PrefixBatch {
+  qf::RenameWindow& window = *setup->app->mainWindow();
+  qf::OperationTabs& tabs = *window.tabs();
+  PrefixBatch()
+  {
+    window.progressDelay = 0;
+    tabs.addBeforeField->setText(QStringLiteral("x "));
+    tabs.setCurrentIndex(1);
+    setup->app->session().refresh();
+  }
+  PrefixBatch(const PrefixBatch&) = delete;
+  PrefixBatch& operator=(const PrefixBatch&) = delete;
+  ~PrefixBatch()
+  {
+    tabs.setCurrentIndex(0);
+    window.progressDelay = 500;
+  }
+};
+
 // A batch of the window over the 100,000 listed files: the Prefix/Suffix tab's button (planned,
 // checked, journaled, renamed, the lists refreshed), then Edit > Undo Rename. The longest gap of
 // each, with the progress sheet showing from the start.
 void BM_ApplyAndUndo(benchmark::State& state)
 {
-  qf::RenameWindow& window = *setup->app->mainWindow();
-  qf::OperationTabs& tabs = *window.tabs();
-  window.progressDelay = 0;
-  tabs.addBeforeField->setText(QStringLiteral("x "));
-  tabs.setCurrentIndex(1);
-  setup->app->session().refresh();
+  const PrefixBatch batch;
+  qf::RenameWindow& window = batch.window;
+  qf::OperationTabs& tabs = batch.tabs;
   double applyGap = 0;
   double undoGap = 0;
   std::vector<double> apply;
@@ -245,8 +263,6 @@ void BM_ApplyAndUndo(benchmark::State& state)
     undoGap = std::max(undoGap, longestGapMs([&] { window.undoRename(); }));
     undo.push_back(double(clock.nsecsElapsed()) / 1e6);
   }
-  tabs.setCurrentIndex(0);
-  window.progressDelay = 500;
   state.counters["apply_ms"] = median(apply);
   state.counters["apply_gap_ms"] = applyGap;
   state.counters["undo_ms"] = median(undo);
@@ -284,12 +300,9 @@ bool renamedOnDisk()
 // the ratios window/command line, pair by pair.
 void BM_ApplyAndUndoAgainstCommandLine(benchmark::State& state)
 {
-  qf::RenameWindow& window = *setup->app->mainWindow();
-  qf::OperationTabs& tabs = *window.tabs();
-  window.progressDelay = 0;
-  tabs.addBeforeField->setText(QStringLiteral("x "));
-  tabs.setCurrentIndex(1);
-  setup->app->session().refresh();
+  const PrefixBatch batch;
+  qf::RenameWindow& window = batch.window;
+  qf::OperationTabs& tabs = batch.tabs;
   // A hundred thousand names are more than the usual room for a program's arguments (a quarter of
   // the stack's limit, and at most 6 MiB whatever the limit: hence names, not paths).
   rlimit stack{};
@@ -361,8 +374,6 @@ void BM_ApplyAndUndoAgainstCommandLine(benchmark::State& state)
   }
   QObject::disconnect(started);
   QObject::disconnect(finished);
-  tabs.setCurrentIndex(0);
-  window.progressDelay = 500;
   state.counters["window_apply_ms"] = median(windowApply);
   state.counters["window_apply_preview_ms"] = median(applyRefresh);
   state.counters["window_undo_preview_ms"] = median(undoRefresh);
@@ -386,19 +397,5 @@ BENCHMARK(BM_ApplyAndUndoAgainstCommandLine)->Unit(benchmark::kMillisecond)->Ite
 
 int main(int argc, char** argv)
 {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  // As the window's program does.
-  qf::platform::keepFreedBlocksForReuse();
-  QTemporaryDir config;
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-  qputenv("XDG_STATE_HOME", QFile::encodeName(config.filePath(QStringLiteral("state"))));
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  makeSetup();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  delete setup;
-  return 0;
+  return qf::bench::runWindowBenchmarks(argc, argv, makeSetup, [] { delete setup; });
 }

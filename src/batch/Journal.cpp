@@ -66,14 +66,14 @@ std::optional<qsizetype> index(const QByteArray& field, qsizetype size)
   return qsizetype(value);
 }
 
-std::optional<QByteArray> decodedField(const QByteArray& field)
+// A name of its own (the journal's text may be a mapping that goes soon); nothing when it is empty
+// or holds a NUL.
+std::optional<QByteArray> decodedField(QByteArrayView field)
 {
-  if (field.isEmpty())
-    return std::nullopt;
-  QByteArray bytes = QByteArray::fromPercentEncoding(field);
+  QByteArray bytes(field.size(), Qt::Uninitialized);
+  bytes.resize(decodePercent(field, bytes.data()));
   if (bytes.isEmpty() || bytes.contains('\0'))
     return std::nullopt;
-  bytes.detach(); // its own bytes: the journal's text may be a mapping that goes soon
   return bytes;
 }
 
@@ -95,7 +95,7 @@ public:
   std::optional<QByteArray> decoded(QByteArrayView field)
   {
     if (field.isEmpty() || m_used + field.size() + 1 > m_block.size())
-      return field.isEmpty() ? std::nullopt : decodedField(field.toByteArray());
+      return decodedField(field);
     char* out = m_base + m_used;
     const qsizetype length = decodePercent(field, out);
     if (length == 0 || std::memchr(out, 0, size_t(length)))
