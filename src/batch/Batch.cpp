@@ -803,7 +803,7 @@ BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hook
   record.steps = orderSteps(plan);
   // The listings served the verdicts and the temporary names; the renames need them no more.
   for (PlanFolder& f : plan.folders)
-    f.listing.clear();
+    f.listing.reset();
   pause();
   record.folders.reserve(plan.folders.size());
   for (const PlanFolder& f : plan.folders)

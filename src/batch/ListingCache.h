@@ -14,6 +14,7 @@
 #include <QHash>
 
 #include <functional>
+#include <memory>
 
 namespace qf::batch {
 
@@ -23,7 +24,7 @@ public:
   explicit ListingCache(std::function<qint64()> now = {});
 
   struct Kept {
-    FolderListing listing;
+    std::shared_ptr<const FolderListing> listing;
     fs::FileId id;
     qint64 nameLimit = 0;
     qint64 changedNs = 0; // the folder's change time, read before it was listed

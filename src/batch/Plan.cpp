@@ -108,6 +108,7 @@ int reuse(PlanFolder& folder, ListingCache& cache, std::optional<fs::FolderStamp
 // The folder's entries into its listing, as a listing read them.
 template <typename Each> void fill(PlanFolder& folder, Pacer& pacer, const Each& each)
 {
+  auto listing = std::make_shared<FolderListing>();
   each([&](QByteArrayView name, quint64 inode, bool isFolder, bool kindKnown) {
     pacer.step();
     PlanFolder::Listed listed{inode, isFolder, false};
@@ -116,9 +117,10 @@ template <typename Each> void fill(PlanFolder& folder, Pacer& pacer, const Each&
       listed.isFolder = st && st->kind == fs::Kind::Folder;
       listed.locked = st && st->locked;
     }
-    folder.listing.append(name, listed);
+    listing->append(name, listed);
   });
-  folder.listing.indexAll();
+  listing->indexAll();
+  folder.listing = std::move(listing);
 }
 
 // The walk's listing of the folder, when it read the very folder the plan names: the folder's
@@ -272,7 +274,7 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
     const qsizetype index = folder.renames[k];
     PlannedRename& r = plan.renames[size_t(index)];
     const quint32 oldHash = NameIndex::hashOf(r.oldName);
-    const PlanFolder::Listed* listed = folder.listing.find(r.oldName);
+    const PlanFolder::Listed* listed = folder.find(r.oldName);
     if (listed) {
       r.id = {folder.device, listed->inode};
       r.isFolder = listed->isFolder;
@@ -313,7 +315,7 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
         refuse(r, RenameError::TakenInBatch);
       } else {
         to.claim = index;
-        taken[k] = folder.listing.contains(r.newBytes);
+        taken[k] = folder.holds(r.newBytes);
       }
     }
   }

@@ -38,8 +38,10 @@ struct PlannedRename {
 // One folder that holds planned renames, listed once for all of them.
 struct PlanFolder {
   using Listed = FolderListing::Listed;
-  QByteArray path;       // absolute, links resolved
-  FolderListing listing; // every name in the folder when the plan was judged
+  QByteArray path; // absolute, links resolved
+  // Every name in the folder when the plan was judged; null until then and when the folder could
+  // not be read. Shared with the listings kept for the next preview, never copied.
+  std::shared_ptr<const FolderListing> listing;
   bool listed = false;   // false when the folder could not be read
   quint64 device = 0;
   qint64 nameLimit = 0;           // in bytes; 0 when the file system does not say
@@ -48,6 +50,10 @@ struct PlanFolder {
   // What the walk's listing of the folder read, when the walk listed it: the verdicts take it
   // instead of listing the folder again, and let it go.
   std::shared_ptr<const fs::FolderEntries> walked;
+
+  // What the listing said of name; nullptr when the folder does not hold it or was not listed.
+  const Listed* find(QByteArrayView name) const { return listing ? listing->find(name) : nullptr; }
+  bool holds(QByteArrayView name) const { return find(name) != nullptr; }
 };
 
 // An item the pass could compute no new name for (a regular expression that needs too many steps

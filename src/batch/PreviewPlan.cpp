@@ -79,15 +79,41 @@ QString PreviewPlan::reason(qsizetype row) const
   return why.ok() ? QString() : reasonText(why);
 }
 
+void PreviewPlan::release(const std::function<void()>& yield)
+{
+  static constexpr size_t piece = 16384;
+  const auto inPieces = [&yield](auto& rows) {
+    while (!rows.empty()) {
+      rows.erase(rows.end() - qsizetype(std::min(piece, rows.size())), rows.end());
+      if (yield)
+        yield();
+    }
+  };
+  inPieces(m_plan.renames);
+  inPieces(m_skipped);
+  m_rows = {};
+  m_plan = {};
+}
+
 QStringList PreviewPlan::newNames() const
 {
   QStringList names;
-  names.reserve(qsizetype(m_rows.size()));
+  const std::vector<const QString*> rows = newNameRows();
+  names.reserve(qsizetype(rows.size()));
+  for (const QString* name : rows)
+    names.append(*name);
+  return names;
+}
+
+std::vector<const QString*> PreviewPlan::newNameRows() const
+{
+  std::vector<const QString*> names;
+  names.reserve(m_rows.size());
   for (const qsizetype k : m_rows) {
     if (k >= 0)
-      names.append(m_plan.renames[size_t(k)].newName);
+      names.push_back(&m_plan.renames[size_t(k)].newName);
     else if (m_skipped[size_t(-1 - k)].why.ok())
-      names.append(m_skipped[size_t(-1 - k)].name);
+      names.push_back(&m_skipped[size_t(-1 - k)].name);
   }
   return names;
 }

@@ -32,6 +32,10 @@ public:
   void named(const ItemRef& item, const QString& newName, ItemPlace place) override;
   void skipped(const ItemRef& item, RenameError why, const QString& refusal, ItemPlace place) override;
 
+  // Frees the rows a piece at a time, letting pending events run (yield) between pieces: a preview
+  // of a million rows takes a while to free. What is left is freed with the plan.
+  void release(const std::function<void()>& yield);
+
   // Items judge looks at one by one (see Plan::lookCloser).
   void lookCloserAt(const QSet<QByteArray>& paths) { m_plan.lookCloser = paths; }
 
@@ -54,6 +58,8 @@ public:
   // The rows the pass gave a new name, in order: what the preview showed before it had a row for
   // every item, and what the duplicate check compares.
   QStringList newNames() const;
+  // The same rows, as pointers into the plan: what the duplicate check reads of a long preview.
+  std::vector<const QString*> newNameRows() const;
   // Rows whose rename is refused.
   qsizetype refusedRows() const;
   // Whether a row stands for a folder (known once judged), so folder scopes 1 and 2 reach inside.

@@ -14,7 +14,7 @@ QByteArray temporaryName(const PlanFolder& folder)
   for (;;) {
     const quint64 n = QRandomGenerator::global()->generate64();
     QByteArray name = ".quillfern-" + QByteArray::number(n, 16).rightJustified(16, '0') + ".tmp";
-    if (!folder.listing.contains(name))
+    if (!folder.holds(name))
       return name;
   }
 }

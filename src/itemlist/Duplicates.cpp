@@ -3,12 +3,11 @@
 
 #include "text/Text.h"
 
-#include <QSet>
+#include <bit>
+#include <vector>
 
 namespace qf {
 
-// equalIgnoringCase(a, b) holds exactly when the folded texts are identical, so a hash set of folded rows
-// finds the same pairs as comparing every row with every other.
 bool containsDuplicates(const QStringList& rows)
 {
   return containsDuplicates(rows, {});
@@ -16,19 +15,39 @@ bool containsDuplicates(const QStringList& rows)
 
 bool containsDuplicates(const QStringList& rows, const std::function<void()>& yield, qsizetype yieldEvery)
 {
-  if (rows.size() < 2)
+  return containsDuplicates(
+      rows.size(), [&rows](qsizetype i) -> const QString& { return rows[i]; }, yield, yieldEvery);
+}
+
+// equalIgnoringCase(a, b) holds exactly when the folded texts are identical, so equal rows have
+// equal folded hashes: a flat table of the hashes finds the same pairs as comparing every row with
+// every other, and compares two rows only when their hashes meet.
+bool containsDuplicates(qsizetype count, const std::function<const QString&(qsizetype)>& row,
+                        const std::function<void()>& yield, qsizetype yieldEvery)
+{
+  if (count < 2)
     return false;
-  QSet<QString> seen;
-  seen.reserve(rows.size());
-  qsizetype index = 0;
-  for (const QString& row : rows) {
-    if (yield && yieldEvery > 0 && index > 0 && index % yieldEvery == 0)
+  struct Slot {
+    quint64 hash = 0;
+    qsizetype row = -1;
+  };
+  const size_t capacity = std::bit_ceil(size_t(count) * 2);
+  const size_t mask = capacity - 1;
+  std::vector<Slot> table(capacity);
+  for (qsizetype i = 0; i < count; ++i) {
+    if (yield && yieldEvery > 0 && i > 0 && i % yieldEvery == 0)
       yield();
-    ++index;
-    const qsizetype before = seen.size();
-    seen.insert(text::caseFolded(row));
-    if (seen.size() == before)
-      return true;
+    const QString& name = row(i);
+    const quint64 hash = text::foldedHash(name);
+    for (size_t s = size_t(hash) & mask;; s = (s + 1) & mask) {
+      Slot& slot = table[s];
+      if (slot.row < 0) {
+        slot = {hash, i};
+        break;
+      }
+      if (slot.hash == hash && text::equalIgnoringCase(row(slot.row), name))
+        return true;
+    }
   }
   return false;
 }

@@ -14,5 +14,9 @@ bool containsDuplicates(const QStringList& rows);
 // stays responsive while a long preview is checked.
 bool containsDuplicates(const QStringList& rows, const std::function<void()>& yield,
                         qsizetype yieldEvery = 1000);
+// The same over count rows that row gives by index, for rows kept elsewhere (a preview's plan):
+// nothing is copied, and the check allocates one table, not a string per row.
+bool containsDuplicates(qsizetype count, const std::function<const QString&(qsizetype)>& row,
+                        const std::function<void()>& yield = {}, qsizetype yieldEvery = 1000);
 
 } // namespace qf

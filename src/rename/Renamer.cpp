@@ -79,7 +79,10 @@ void Renamer::runPass(ItemList& items, NameSink& sink, ItemPlace place,
     yieldIfDue(i);
     if (i >= qsizetype(items.size()))
       break;
-    const ItemRef item = items[size_t(i)];
+    // A folder's contents are the walk's own list, read once: each item leaves it as it is taken,
+    // so that the items of a large folder go one by one while its names are collected, not all
+    // at its end.
+    const ItemRef item = place == ItemPlace::Inside ? std::move(items[size_t(i)]) : items[size_t(i)];
     if (!item || !item->isVisible()) {
       if (item && op.entersFolders && entersFolder(*item)) {
         contents = childrenOf(*item);

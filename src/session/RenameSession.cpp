@@ -273,7 +273,7 @@ void RenameSession::refreshPreview()
     // A batch that ran while this refresh yielded renamed items: what was computed shows old names.
     if (batches != m_batches)
       continue;
-    std::shared_ptr<const batch::PreviewPlan> shown = std::exchange(m_preview, std::move(plan));
+    std::shared_ptr<batch::PreviewPlan> shown = std::exchange(m_preview, std::move(plan));
     // The names a regular expression could not be applied to, to say so by its field.
     // A chain's refusals belong to no one tab's field.
     m_refusals = {int(m_preview->patternRefusals()), m_preview->lastPatternRefusal(), hasRules() ? -1 : tab};
@@ -284,15 +284,22 @@ void RenameSession::refreshPreview()
     m_walkTrace.clear();
     m_heldRule = m_walkHeld;
     emit previewPublished();
-    // The rows shown before are freed apart from the reset, with events handled in between.
+    // The rows shown before are freed apart from the reset, piece by piece with events handled in
+    // between, unless somebody still holds them.
     handleEvents();
+    if (shown.use_count() == 1)
+      shown->release(handleEvents);
     shown.reset();
     handleEvents();
     // The published rows stay as they are until this refresh ends, so the check may yield too. It
     // compares the rows with a new name, as the preview showed them before it had a row per item.
-    m_duplicates = containsDuplicates(m_preview->newNames(), handleEvents);
-    // The check's table of a long preview takes a while to free.
-    handleEvents();
+    {
+      const std::shared_ptr<const batch::PreviewPlan> checked = m_preview;
+      const std::vector<const QString*> rows = checked->newNameRows();
+      m_duplicates = containsDuplicates(
+          qsizetype(rows.size()), [&rows](qsizetype i) -> const QString& { return *rows[size_t(i)]; },
+          handleEvents);
+    }
     published = true;
     if (batches == m_batches)
       break;

@@ -221,7 +221,7 @@ private:
   // Counts the requests for a preview: one made while a preview is computed abandons it.
   quint64 m_requests = 0;
   quint64 m_requestsAtStart = 0;
-  std::shared_ptr<const batch::PreviewPlan> m_preview;
+  std::shared_ptr<batch::PreviewPlan> m_preview;
   // Each folder's listing as the last preview's verdicts read it, kept while the folder is unchanged.
   batch::ListingCache m_listings;
   bool m_duplicates = false;

@@ -82,28 +82,37 @@ char16_t foldNonAsciiUnit(char16_t c)
   return char16_t(entry & 0xFFFF);
 }
 
-void appendFold(char32_t cp, QString& out)
+// The fold of one code point, given to out as one or more pieces of text.
+template <typename Out> void foldCodePoint(char32_t cp, const Out& out)
 {
   if (cp < 0x80) {
-    out.append(QChar(asciiFold(char16_t(cp))));
+    const char16_t folded = asciiFold(char16_t(cp));
+    out(QStringView(&folded, 1));
     return;
   }
   if (cp < 0x10000 && !QChar::isSurrogate(cp)) {
     const quint32 entry = lookupBmp(char16_t(cp));
     if (entry && !(entry & kPooled)) {
-      out.append(QChar(char16_t(entry & 0xFFFF)));
+      const char16_t folded = char16_t(entry & 0xFFFF);
+      out(QStringView(&folded, 1));
       return;
     }
     if (entry) {
-      out.append(foldPool().folds[entry & 0xFFFF]);
+      out(QStringView(foldPool().folds[entry & 0xFFFF]));
       return;
     }
   }
   if (QChar::isSurrogate(cp)) { // a lone surrogate stands for itself
-    out.append(QChar(char16_t(cp)));
+    const char16_t unit = char16_t(cp);
+    out(QStringView(&unit, 1));
     return;
   }
-  out.append(computeFold(cp));
+  out(QStringView(computeFold(cp)));
+}
+
+void appendFold(char32_t cp, QString& out)
+{
+  foldCodePoint(cp, [&out](QStringView piece) { out.append(piece); });
 }
 
 bool isSimple(QStringView s)
@@ -145,6 +154,29 @@ QString caseFolded(const QString& s)
     i += units;
   }
   return result;
+}
+
+quint64 foldedHash(QStringView s)
+{
+  // FNV-1a over the folded units: equal folds, equal hashes, whatever the text's script.
+  quint64 hash = 0xcbf29ce484222325ull;
+  const auto add = [&hash](char16_t unit) { hash = (hash ^ unit) * 0x100000001b3ull; };
+  for (qsizetype i = 0; i < s.size();) {
+    const char16_t u = s[i].unicode();
+    if (u < 0x80) {
+      add(asciiFold(u));
+      ++i;
+      continue;
+    }
+    qsizetype units = 1;
+    const char32_t cp = codePointAt(s, i, units);
+    foldCodePoint(cp, [&add](QStringView piece) {
+      for (QChar c : piece)
+        add(c.unicode());
+    });
+    i += units;
+  }
+  return hash;
 }
 
 bool equalIgnoringCase(const QString& a, const QString& b)

@@ -34,6 +34,9 @@ qint64 leadingInteger(const QString& s);
 // equalIgnoringCase(a, b) holds exactly when caseFolded(a) == caseFolded(b).
 bool equalIgnoringCase(const QString& a, const QString& b);
 QString caseFolded(const QString& s);
+// A hash of caseFolded(s), computed without making the folded text: texts equal without regard to
+// case hash alike.
+quint64 foldedHash(QStringView s);
 // Full mappings: "straße" becomes "STRASSE".
 QString upper(const QString& s);
 QString lower(const QString& s);

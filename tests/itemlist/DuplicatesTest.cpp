@@ -80,4 +80,6 @@ INSTANTIATE_TEST_SUITE_P(
                       DuplicateCase{{u"a"_s, u"b"_s, u"c"_s, u"d"_s}, false},
                       DuplicateCase{{u"a"_s, u"b"_s, u"c"_s, u"A"_s}, true},
                       DuplicateCase{{u"straße"_s, u"STRASSE"_s}, true},
+                      // The Kelvin sign folds to an ASCII letter.
+                      DuplicateCase{{u"\u212A.txt"_s, u"b"_s, u"k.TXT"_s}, true},
                       DuplicateCase{{u"a "_s, u"a"_s}, false}));
