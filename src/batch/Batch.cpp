@@ -699,6 +699,7 @@ BatchReport continueBatch(const JournalStore& store, Choice choice, const RunHoo
     runner.checkIdentity();
   runner.run(undoing ? Direction::Backward : Direction::Forward, selected);
   endOperation(journal, record, report, report.number);
+  platform::destroyInPieces(record.steps, hooks.yield);
   return report;
 }
 
@@ -844,6 +845,7 @@ BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hook
     pause();
   }
   store.prune();
+  platform::destroyInPieces(record.steps, hooks.yield);
   return report;
 }
 

@@ -365,6 +365,13 @@ QByteArray Plan::oldPath(qsizetype index) const
   return native::joined(folders[size_t(r.folder)].path, r.oldName);
 }
 
+void releasePlan(Plan& plan, const std::function<void()>& yield)
+{
+  platform::destroyInPieces(plan.renames, yield);
+  platform::destroyInPieces(plan.unnamed, yield);
+  plan = {};
+}
+
 PlanBuilder::PlanBuilder(Plan& plan, Keep keep)
     : m_plan(plan), m_folders(std::make_unique<FolderIndex>(plan)), m_keep(keep)
 {

@@ -85,6 +85,10 @@ Plan collectPlan(const RenameSettings& settings, ItemList& items, qint64 tab,
 // The same with a renamer of the caller's (its hooks, its running number).
 Plan collectPlan(Renamer& renamer, ItemList& items, qint64 tab);
 
+// Frees a plan's entries a piece at a time, letting pending events run (yield) between pieces; the
+// plan is empty afterwards.
+void releasePlan(Plan& plan, const std::function<void()>& yield);
+
 // Adds planned renames one by one, in order: the sink collectPlan gives the pass.
 class FolderIndex;
 class PlanBuilder final : public NameSink {

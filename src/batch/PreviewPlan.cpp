@@ -81,18 +81,9 @@ QString PreviewPlan::reason(qsizetype row) const
 
 void PreviewPlan::release(const std::function<void()>& yield)
 {
-  static constexpr size_t piece = 16384;
-  const auto inPieces = [&yield](auto& rows) {
-    while (!rows.empty()) {
-      rows.erase(rows.end() - qsizetype(std::min(piece, rows.size())), rows.end());
-      if (yield)
-        yield();
-    }
-  };
-  inPieces(m_plan.renames);
-  inPieces(m_skipped);
+  releasePlan(m_plan, yield);
+  platform::destroyInPieces(m_skipped, yield);
   m_rows = {};
-  m_plan = {};
 }
 
 QStringList PreviewPlan::newNames() const

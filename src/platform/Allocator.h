@@ -2,7 +2,9 @@
 // How the program asks the system for memory where the amounts are large.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <functional>
 
 namespace qf::platform {
 
@@ -29,6 +31,20 @@ void* allocateLarge(std::size_t bytes);
 void freeLarge(void* block, std::size_t bytes) noexcept;
 
 // For std::vector<T, LargeBlocks<T>>.
+// Destroys a long vector's elements from its end a piece at a time, letting pending events run
+// (yield) after each piece, then frees its storage: a million elements with strings of their own
+// take a while to destroy, longer than a window may stand still.
+template <class Vector>
+void destroyInPieces(Vector& elements, const std::function<void()>& yield, std::size_t piece = 16384)
+{
+  while (!elements.empty()) {
+    elements.erase(elements.end() - std::ptrdiff_t(std::min(piece, elements.size())), elements.end());
+    if (yield)
+      yield();
+  }
+  Vector().swap(elements);
+}
+
 template <class T> struct LargeBlocks {
   using value_type = T;
   LargeBlocks() = default;

@@ -385,6 +385,7 @@ void RenameSession::apply(int tab)
     report.refused.insert(report.refused.begin(), unnamed.begin(), unnamed.end());
     // The list has followed the moves; their paths, and then the plan, take a while to free apart.
     freeMoves(report);
+    batch::releasePlan(plan, handleEvents);
   }
   handleEvents();
   endBatch();
@@ -395,8 +396,7 @@ void RenameSession::apply(int tab)
 // so events are handled once they are gone.
 void RenameSession::freeMoves(batch::BatchReport& report)
 {
-  report.moved = {};
-  handleEvents();
+  platform::destroyInPieces(report.moved, handleEvents);
 }
 
 void RenameSession::undo(qint64 number)
