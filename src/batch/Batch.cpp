@@ -801,7 +801,7 @@ BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hook
   }
 
   JournalRecord record;
-  record.steps = orderSteps(plan);
+  record.steps = orderSteps(plan, hooks.yield);
   // The listings served the verdicts and the temporary names; the renames need them no more.
   for (PlanFolder& f : plan.folders)
     f.listing.reset();

@@ -23,7 +23,8 @@ namespace {
 
 class Scheduler {
 public:
-  explicit Scheduler(const Plan& plan) : m_plan(plan), m_done(plan.renames.size(), false)
+  Scheduler(const Plan& plan, const std::function<void()>& yield)
+      : m_plan(plan), m_yield(yield), m_done(plan.renames.size(), false)
   {
     // Within a folder, which rename moves a name away (a name has at most one: a second rename of
     // the same item is refused).
@@ -42,8 +43,11 @@ public:
   Steps run()
   {
     m_steps.reserve(m_plan.renames.size());
-    for (qsizetype i = 0; i < qsizetype(m_plan.renames.size()); ++i)
+    for (qsizetype i = 0; i < qsizetype(m_plan.renames.size()); ++i) {
+      if (m_yield && i % 8192 == 8191)
+        m_yield();
       schedule(i);
+    }
     return std::move(m_steps);
   }
 
@@ -63,10 +67,16 @@ private:
   {
     if (m_done[size_t(first)] || m_plan.renames[size_t(first)].verdict != Verdict::Rename)
       return;
+    // Most renames wait for none.
+    const qsizetype waited = waitsFor(first);
+    if (waited < 0) {
+      addStep(first, Step::Role::Rename);
+      return;
+    }
     // Follow the chain of renames that must go first; it ends, or comes back to where it began.
     std::vector<qsizetype> chain{first};
     bool ring = false;
-    for (qsizetype next = waitsFor(first); next >= 0; next = waitsFor(next)) {
+    for (qsizetype next = waited; next >= 0; next = waitsFor(next)) {
       if (next == first) {
         ring = true;
         break;
@@ -123,6 +133,7 @@ private:
   }
 
   const Plan& m_plan;
+  const std::function<void()>& m_yield;
   std::vector<bool> m_done;
   std::vector<NameIndex> m_movedAway;       // renames by their old names
   std::map<QByteArray, qsizetype> m_byPath; // folders by path, so a folder's subfolders follow it
@@ -131,9 +142,9 @@ private:
 
 } // namespace
 
-Steps orderSteps(const Plan& plan)
+Steps orderSteps(const Plan& plan, const std::function<void()>& yield)
 {
-  return Scheduler(plan).run();
+  return Scheduler(plan, yield).run();
 }
 
 } // namespace qf::batch

@@ -31,6 +31,7 @@ using Steps = std::vector<Step, platform::LargeBlocks<Step>>;
 // A name no item of the folder has, for a member of a ring on its way.
 QByteArray temporaryName(const PlanFolder& folder);
 
-Steps orderSteps(const Plan& plan);
+// yield lets pending events run every so many renames of a long plan.
+Steps orderSteps(const Plan& plan, const std::function<void()>& yield = {});
 
 } // namespace qf::batch
