@@ -30,7 +30,6 @@ std::size_t releaseMappedPages(const void* mapping, std::size_t from, std::size_
 void* allocateLarge(std::size_t bytes);
 void freeLarge(void* block, std::size_t bytes) noexcept;
 
-// For std::vector<T, LargeBlocks<T>>.
 // Destroys a long vector's elements from its end a piece at a time, letting pending events run
 // (yield) after each piece, then frees its storage: a million elements with strings of their own
 // take a while to destroy, longer than a window may stand still.
@@ -45,6 +44,7 @@ void destroyInPieces(Vector& elements, const std::function<void()>& yield, std::
   Vector().swap(elements);
 }
 
+// For std::vector<T, LargeBlocks<T>>.
 template <class T> struct LargeBlocks {
   using value_type = T;
   LargeBlocks() = default;

@@ -176,6 +176,11 @@ quint64 foldedHash(QStringView s)
     });
     i += units;
   }
+  // The product carries a unit's bits only upwards: mixed down, so that the low bits a table
+  // takes depend on the whole text.
+  hash ^= hash >> 32;
+  hash *= 0xd6e8feb86659fd93ull;
+  hash ^= hash >> 32;
   return hash;
 }
 
