@@ -424,13 +424,7 @@ PlannedRename& PlanBuilder::entry(const FolderItem& item, const QString& newName
   // A listed item outlives the plan's use of its name (its list holds it), so the name is a part of
   // the item's path; an item inside a listed folder, or one a plan to be run lets go, gets a copy,
   // so that its path does not stay alive for a name.
-  if (m_keep == Keep::Items && !inside) {
-    const QByteArray path = item.nativePath();
-    const qsizetype start = native::lastSeparator(path) + 1;
-    r.oldName = native::partOf(path, path.constData() + start, path.size() - start);
-  } else {
-    r.oldName = item.nativeName();
-  }
+  r.oldName = m_keep == Keep::Items && !inside ? native::sharedNameOf(item.nativePath()) : item.nativeName();
   r.newName = newName;
   r.newBytes = newName.toUtf8();
   return r;

@@ -42,7 +42,7 @@ struct PlanFolder {
   // Every name in the folder when the plan was judged; null until then and when the folder could
   // not be read. Shared with the listings kept for the next preview, never copied.
   std::shared_ptr<const FolderListing> listing;
-  bool listed = false;   // false when the folder could not be read
+  bool listed = false; // false when the folder could not be read
   quint64 device = 0;
   qint64 nameLimit = 0;           // in bytes; 0 when the file system does not say
   fs::FolderAccess access;        // what the user may rename in it

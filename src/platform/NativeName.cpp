@@ -98,6 +98,12 @@ QByteArray partOf(const QByteArray& owner, const char* begin, qsizetype length)
   return QByteArray(std::move(part));
 }
 
+QByteArray sharedNameOf(const QByteArray& path)
+{
+  const qsizetype start = lastSeparator(path) + 1;
+  return partOf(path, path.constData() + start, path.size() - start);
+}
+
 QByteArray joined(const QByteArray& folder, const QByteArray& name)
 {
   QByteArray path;

@@ -22,6 +22,8 @@ QByteArray nameOf(const QByteArray& path);
 // it alive) instead of copying them; a copy where owner does not own its bytes. Nothing may write
 // to owner's bytes in place while parts of them live.
 QByteArray partOf(const QByteArray& owner, const char* begin, qsizetype length);
+// nameOf(path) as a part of path (see partOf): no copy, and path's bytes live while the name does.
+QByteArray sharedNameOf(const QByteArray& path);
 QByteArray joined(const QByteArray& folder, const QByteArray& name);
 
 } // namespace qf::native
