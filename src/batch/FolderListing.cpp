@@ -30,9 +30,9 @@ void FolderListing::indexAll()
     m_index.insert(nameAt(i), i);
 }
 
-const FolderListing::Listed* FolderListing::find(QByteArrayView name) const
+const FolderListing::Listed* FolderListing::find(QByteArrayView name, quint32 hash) const
 {
-  const qsizetype i = m_index.find(name, [this](qsizetype k) { return nameAt(k); });
+  const qsizetype i = m_index.find(name, hash, [this](qsizetype k) { return nameAt(k); });
   return i < 0 ? nullptr : &m_entries[size_t(i)].listed;
 }
 

@@ -29,7 +29,9 @@ public:
   void append(QByteArrayView name, const Listed& listed);
   void indexAll();
   // What the listing said of name; nullptr when the folder does not hold it.
-  const Listed* find(QByteArrayView name) const;
+  const Listed* find(QByteArrayView name) const { return find(name, NameIndex::hashOf(name)); }
+  // The same, with the name's NameIndex::hashOf already worked out.
+  const Listed* find(QByteArrayView name, quint32 hash) const;
   bool contains(QByteArrayView name) const { return find(name) != nullptr; }
   qsizetype size() const { return qsizetype(m_entries.size()); }
   void clear();

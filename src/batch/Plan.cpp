@@ -274,7 +274,7 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
     const qsizetype index = folder.renames[k];
     PlannedRename& r = plan.renames[size_t(index)];
     const quint32 oldHash = NameIndex::hashOf(r.oldName);
-    const PlanFolder::Listed* listed = folder.find(r.oldName);
+    const PlanFolder::Listed* listed = folder.find(r.oldName, oldHash);
     if (listed) {
       r.id = {folder.device, listed->inode};
       r.isFolder = listed->isFolder;
@@ -310,12 +310,13 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
       r.refusal = *denied;
     } else {
       const qsizetype before = qsizetype(uses.size());
-      Use& to = useOf(r.newBytes, NameIndex::hashOf(r.newBytes), index, false);
+      const quint32 newHash = NameIndex::hashOf(r.newBytes);
+      Use& to = useOf(r.newBytes, newHash, index, false);
       if (qsizetype(uses.size()) == before && to.claim >= 0) {
         refuse(r, RenameError::TakenInBatch);
       } else {
         to.claim = index;
-        taken[k] = folder.holds(r.newBytes);
+        taken[k] = folder.find(r.newBytes, newHash) != nullptr;
       }
     }
   }
@@ -426,7 +427,7 @@ PlannedRename& PlanBuilder::entry(const FolderItem& item, const QString& newName
   // so that its path does not stay alive for a name.
   r.oldName = m_keep == Keep::Items && !inside ? native::sharedNameOf(item.nativePath()) : item.nativeName();
   r.newName = newName;
-  r.newBytes = newName.toUtf8();
+  r.newBytes = native::encodeName(newName);
   return r;
 }
 

@@ -53,6 +53,11 @@ struct PlanFolder {
 
   // What the listing said of name; nullptr when the folder does not hold it or was not listed.
   const Listed* find(QByteArrayView name) const { return listing ? listing->find(name) : nullptr; }
+  // The same, with the name's NameIndex::hashOf already worked out.
+  const Listed* find(QByteArrayView name, quint32 hash) const
+  {
+    return listing ? listing->find(name, hash) : nullptr;
+  }
   bool holds(QByteArrayView name) const { return find(name) != nullptr; }
 };
 

@@ -149,7 +149,12 @@ ItemList FolderItem::children() const
     const qsizetype aSize = aFolded ? aFolded->size() : aName.size();
     const qsizetype bSize = bFolded ? bFolded->size() : bName.size();
     const qsizetype common = std::min(aSize, bSize);
-    for (qsizetype i = 0; i < common; ++i) {
+    qsizetype i = 0;
+    // Equal bytes fold alike: two ASCII names are folded from where their bytes first differ (names
+    // in one folder often share a long start).
+    if (!aFolded && !bFolded)
+      i = std::mismatch(aName.begin(), aName.begin() + common, bName.begin()).first - aName.begin();
+    for (; i < common; ++i) {
       const char16_t x = aFolded ? (*aFolded)[i].unicode() : foldedAscii(aName[i]);
       const char16_t y = bFolded ? (*bFolded)[i].unicode() : foldedAscii(bName[i]);
       if (x != y)

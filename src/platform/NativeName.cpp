@@ -56,6 +56,24 @@ QString decodeName(QByteArrayView bytes)
   return marks + QString::fromUtf8(bytes);
 }
 
+QByteArray encodeName(QStringView name)
+{
+  if (name.isEmpty())
+    return name.toUtf8();
+  // Most names are ASCII: their bytes are their characters, one each.
+  QByteArray bytes(name.size(), Qt::Uninitialized);
+  char* out = bytes.data();
+  for (const QChar c : name) {
+    if (c.unicode() >= 0x80) {
+      bytes = name.toUtf8();
+      bytes.squeeze();
+      return bytes;
+    }
+    *out++ = char(c.unicode());
+  }
+  return bytes;
+}
+
 QByteArray withoutTrailingSlashes(QByteArray path)
 {
   while (path.size() > 1 && path.endsWith('/'))

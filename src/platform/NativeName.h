@@ -13,6 +13,9 @@ namespace qf::native {
 bool isValidUtf8(QByteArrayView bytes);
 // QString::fromUtf8 drops a leading byte-order mark; in a file name it is a character like any other.
 QString decodeName(QByteArrayView bytes);
+// name.toUtf8() in a block of its own size: toUtf8 keeps room for three bytes per character, which
+// a plan of a million new names would carry to its end.
+QByteArray encodeName(QStringView name);
 
 QByteArray withoutTrailingSlashes(QByteArray path);
 qsizetype lastSeparator(const QByteArray& path); // -1 when there is none

@@ -289,6 +289,19 @@ TEST(FolderItem, childrenOrderIsTheFoldedNamesWhateverTheirScript)
   ::unlink((folder + "/bad\xff").constData()); // the temporary folder's own clean-up cannot see such a name
 }
 
+// A new name's bytes are exactly what toUtf8 gives, in a block no larger than they are.
+TEST(NativeName, encodedNameIsItsUtf8AndNoLarger)
+{
+  const QString loneSurrogate(QChar(0xD800));
+  for (const QString& name : {QString(), QStringLiteral("photo 0000001.jpg"), QStringLiteral("\u00e9t\u00e9"),
+                              QStringLiteral("x \U0001F600 y"), QStringLiteral("a") + loneSurrogate + "b",
+                              QStringLiteral("\u007f\u0080")}) {
+    const QByteArray bytes = native::encodeName(name);
+    EXPECT_EQ(bytes, name.toUtf8()) << name.toStdString();
+    EXPECT_EQ(bytes.capacity(), bytes.size()) << name.toStdString();
+  }
+}
+
 TEST(FolderItem, symlinkIsItselfNotAFolder)
 {
   TempTree tree({"F/x"});
