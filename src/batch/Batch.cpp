@@ -800,11 +800,12 @@ BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hook
     return report;
   }
 
-  JournalRecord record;
-  record.steps = orderSteps(plan, hooks.yield);
-  // The listings served the verdicts and the temporary names; the renames need them no more.
+  // The listings served the verdicts; they go before the steps are made, which a million renames
+  // would otherwise find beside them. A temporary name is then looked up in the folder itself.
   for (PlanFolder& f : plan.folders)
     f.listing.reset();
+  JournalRecord record;
+  record.steps = orderSteps(plan, hooks.yield);
   pause();
   record.folders.reserve(plan.folders.size());
   for (const PlanFolder& f : plan.folders)

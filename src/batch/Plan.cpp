@@ -240,8 +240,8 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
   // One table for both, so that a rename costs a lookup of its old name and one of its new name;
   // a use is found by the name of the rename that made it.
   struct Use {
-    qsizetype source = -1;
-    qsizetype claim = -1;
+    qint32 source = -1; // a million renames make two million of these: indices below 2^31 suffice
+    qint32 claim = -1;
   };
   std::vector<Use> uses;
   uses.reserve(2 * folder.renames.size());
@@ -257,7 +257,7 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
     const qsizetype found = useIndex.find(name, hash, useName);
     if (found >= 0)
       return uses[size_t(found)];
-    uses.push_back(asSource ? Use{index, -1} : Use{-1, index});
+    uses.push_back(asSource ? Use{qint32(index), -1} : Use{-1, qint32(index)});
     useIndex.insert(hash, qsizetype(uses.size()) - 1);
     return uses.back();
   };
@@ -291,7 +291,7 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
             refuse(r, RenameError::ListedTwice);
           continue;
         }
-        from.source = index;
+        from.source = qint32(index);
       }
     }
     if (!native::isValidUtf8(r.oldName)) {
@@ -315,7 +315,7 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
       if (qsizetype(uses.size()) == before && to.claim >= 0) {
         refuse(r, RenameError::TakenInBatch);
       } else {
-        to.claim = index;
+        to.claim = qint32(index);
         taken[k] = folder.find(r.newBytes, newHash) != nullptr;
       }
     }

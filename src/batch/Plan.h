@@ -39,8 +39,9 @@ struct PlannedRename {
 struct PlanFolder {
   using Listed = FolderListing::Listed;
   QByteArray path; // absolute, links resolved
-  // Every name in the folder when the plan was judged; null until then and when the folder could
-  // not be read. Shared with the listings kept for the next preview, never copied.
+  // Every name in the folder when the plan was judged; null until then, when the folder could not
+  // be read, and once a batch has its verdicts. Shared with the listings kept for the next preview,
+  // never copied.
   std::shared_ptr<const FolderListing> listing;
   bool listed = false; // false when the folder could not be read
   quint64 device = 0;

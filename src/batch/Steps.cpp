@@ -2,6 +2,7 @@
 #include "batch/Steps.h"
 
 #include "batch/NameIndex.h"
+#include "platform/NativeName.h"
 
 #include <QRandomGenerator>
 
@@ -14,7 +15,10 @@ QByteArray temporaryName(const PlanFolder& folder)
   for (;;) {
     const quint64 n = QRandomGenerator::global()->generate64();
     QByteArray name = ".quillfern-" + QByteArray::number(n, 16).rightJustified(16, '0') + ".tmp";
-    if (!folder.holds(name))
+    const bool held = folder.listing ? folder.holds(name)
+                                     : !folder.path.isEmpty() &&
+                                           fs::statusOf(native::joined(folder.path, name)).has_value();
+    if (!held)
       return name;
   }
 }
