@@ -23,11 +23,14 @@ void FolderListing::append(QByteArrayView name, const Listed& listed)
   m_entries.push_back({offset, name.size(), listed});
 }
 
-void FolderListing::indexAll()
+void FolderListing::indexAll(const std::function<void()>& step)
 {
   m_index.reserve(size());
-  for (qsizetype i = m_index.size(); i < size(); ++i)
+  for (qsizetype i = m_index.size(); i < size(); ++i) {
     m_index.insert(nameAt(i), i);
+    if (step)
+      step();
+  }
 }
 
 const FolderListing::Listed* FolderListing::find(QByteArrayView name, quint32 hash) const

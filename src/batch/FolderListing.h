@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <vector>
 
 namespace qf::batch {
@@ -27,7 +28,9 @@ public:
   // Adds an entry that find does not see until indexAll: a listing whose length is not known
   // beforehand builds its table once, at its full size.
   void append(QByteArrayView name, const Listed& listed);
-  void indexAll();
+  // step, when given, is called after each entry indexed: a million take longer than a window may
+  // stand still.
+  void indexAll(const std::function<void()>& step = {});
   // What the listing said of name; nullptr when the folder does not hold it.
   const Listed* find(QByteArrayView name) const { return find(name, NameIndex::hashOf(name)); }
   // The same, with the name's NameIndex::hashOf already worked out.

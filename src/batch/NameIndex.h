@@ -9,8 +9,6 @@
 #include <QByteArrayView>
 #include <QHashFunctions>
 
-#include <vector>
-
 namespace qf::batch {
 
 // A search is given nameOf, which tells the name of a value in the table (as a QByteArrayView), so
@@ -97,7 +95,8 @@ private:
         place(s.hash, s.value);
   }
 
-  using Slots = std::vector<Slot, platform::LargeBlocks<Slot>>;
+  // All free (zero) when made, and not written before use (see platform::ZeroedArray).
+  using Slots = platform::ZeroedArray<Slot>;
   Slots m_slots;
   size_t m_mask = 0;
   qsizetype m_count = 0;

@@ -6,6 +6,8 @@
 #include "platform/NativeName.h"
 #include "rename/Renamer.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 
 namespace qf::batch {
@@ -64,24 +66,32 @@ private:
 
 namespace {
 
-// Lets pending events run every so many steps of one long loop.
+// Lets pending events run every so many steps of one long loop, and sooner when its steps turn
+// slow: the first uses of a large table fault its pages in, which can take tens of milliseconds
+// for a thousand steps.
 class Pacer {
 public:
-  explicit Pacer(const std::function<void()>& yield) : m_yield(yield) {}
+  explicit Pacer(const std::function<void()>& yield) : m_yield(yield) { m_sinceYield.start(); }
   void step()
   {
-    if (m_yield && ++m_steps % 1024 == 0)
-      m_yield();
+    if (!m_yield)
+      return;
+    ++m_steps;
+    if (m_steps % 1024 == 0 || (m_steps % 16 == 0 && m_sinceYield.elapsed() >= 20))
+      now();
   }
   void now()
   {
-    if (m_yield)
-      m_yield();
+    if (!m_yield)
+      return;
+    m_yield();
+    m_sinceYield.restart();
   }
 
 private:
   const std::function<void()>& m_yield;
   quint64 m_steps = 0;
+  QElapsedTimer m_sinceYield;
 };
 
 // A listing kept from the last preview, when the folder has not changed since: the folder's
@@ -119,7 +129,7 @@ template <typename Each> void fill(PlanFolder& folder, Pacer& pacer, const Each&
     }
     listing->append(name, listed);
   });
-  listing->indexAll();
+  listing->indexAll([&pacer] { pacer.step(); });
   folder.listing = std::move(listing);
 }
 

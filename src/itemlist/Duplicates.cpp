@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "itemlist/Duplicates.h"
 
+#include "platform/Allocator.h"
 #include "text/Text.h"
 
 #include <bit>
@@ -29,11 +30,12 @@ bool containsDuplicates(qsizetype count, const std::function<const QString&(qsiz
     return false;
   struct Slot {
     quint64 hash = 0;
-    qsizetype row = -1;
+    qsizetype row = 0; // the row plus one; 0 for a free slot, so that a zeroed table is empty
   };
   const size_t capacity = std::bit_ceil(size_t(count) * 2);
   const size_t mask = capacity - 1;
-  std::vector<Slot> table(capacity);
+  // A million rows make a table of 32 MB, not written before use (see platform::ZeroedArray).
+  platform::ZeroedArray<Slot> table(capacity);
   for (qsizetype i = 0; i < count; ++i) {
     if (yield && yieldEvery > 0 && i > 0 && i % yieldEvery == 0)
       yield();
@@ -41,11 +43,11 @@ bool containsDuplicates(qsizetype count, const std::function<const QString&(qsiz
     const quint64 hash = text::foldedHash(name);
     for (size_t s = size_t(hash) & mask;; s = (s + 1) & mask) {
       Slot& slot = table[s];
-      if (slot.row < 0) {
-        slot = {hash, i};
+      if (slot.row == 0) {
+        slot = {hash, i + 1};
         break;
       }
-      if (slot.hash == hash && text::equalIgnoringCase(row(slot.row), name))
+      if (slot.hash == hash && text::equalIgnoringCase(row(slot.row - 1), name))
         return true;
     }
   }

@@ -2,6 +2,7 @@
 #include "platform/Allocator.h"
 
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 #if defined(__GLIBC__)
@@ -83,6 +84,17 @@ void* allocateLarge(std::size_t bytes)
   }
 #endif
   return ::operator new(bytes);
+}
+
+void* allocateLargeZeroed(std::size_t bytes)
+{
+  void* block = allocateLarge(bytes);
+#if defined(MAP_ANONYMOUS)
+  if (bytes >= hugePage)
+    return block; // a fresh mapping
+#endif
+  std::memset(block, 0, bytes);
+  return block;
 }
 
 void freeLarge(void* block, std::size_t bytes) noexcept

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace qf::platform {
 
@@ -28,6 +30,10 @@ std::size_t releaseMappedPages(const void* mapping, std::size_t from, std::size_
 // and more are mapped on their own, aligned so the system may back them with huge pages, which it
 // faults in 512 times less often than small ones. Smaller blocks come from the heap.
 void* allocateLarge(std::size_t bytes);
+// The same with every byte zero. A mapped block comes zeroed from the system and is not written
+// here, so its pages are faulted in as they are first used instead of all at once: a table of a
+// million names is 32 MB, whose faults alone can hold a window up for tens of milliseconds.
+void* allocateLargeZeroed(std::size_t bytes);
 void freeLarge(void* block, std::size_t bytes) noexcept;
 
 // Destroys a long vector's elements from its end a piece at a time, letting pending events run
@@ -43,6 +49,44 @@ void destroyInPieces(Vector& elements, const std::function<void()>& yield, std::
   }
   Vector().swap(elements);
 }
+
+// A fixed number of T, every byte zero when made (T must be trivially copyable, and all zero a
+// valid T): a large array is not written before use, so that its pages are faulted in by the code
+// that uses them, a piece at a time, instead of all at once (see allocateLargeZeroed).
+template <class T> class ZeroedArray {
+  static_assert(std::is_trivially_copyable_v<T>);
+
+public:
+  ZeroedArray() = default;
+  explicit ZeroedArray(std::size_t count)
+      : m_data(static_cast<T*>(allocateLargeZeroed(count * sizeof(T)))), m_size(count)
+  {
+  }
+  ZeroedArray(const ZeroedArray&) = delete;
+  ZeroedArray(ZeroedArray&& other) noexcept { swap(other); }
+  ZeroedArray& operator=(const ZeroedArray&) = delete;
+  ZeroedArray& operator=(ZeroedArray&& other) noexcept
+  {
+    ZeroedArray(std::move(other)).swap(*this);
+    return *this;
+  }
+  ~ZeroedArray() { freeLarge(m_data, m_size * sizeof(T)); }
+  void swap(ZeroedArray& other) noexcept
+  {
+    std::swap(m_data, other.m_data);
+    std::swap(m_size, other.m_size);
+  }
+  std::size_t size() const { return m_size; }
+  bool empty() const { return m_size == 0; }
+  T& operator[](std::size_t i) { return m_data[i]; }
+  const T& operator[](std::size_t i) const { return m_data[i]; }
+  const T* begin() const { return m_data; }
+  const T* end() const { return m_data + m_size; }
+
+private:
+  T* m_data = nullptr;
+  std::size_t m_size = 0;
+};
 
 // For std::vector<T, LargeBlocks<T>>.
 template <class T> struct LargeBlocks {
