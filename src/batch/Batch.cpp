@@ -801,7 +801,7 @@ BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hook
   }
 
   // The listings served the verdicts; they go before the steps are made, which a million renames
-  // would otherwise find beside them. A temporary name is then looked up in the folder itself.
+  // would otherwise find beside them (a ring's temporary name is looked up in the folder itself).
   for (PlanFolder& f : plan.folders)
     f.listing.reset();
   JournalRecord record;

@@ -52,14 +52,12 @@ struct PlanFolder {
   // instead of listing the folder again, and let it go.
   std::shared_ptr<const fs::FolderEntries> walked;
 
-  // What the listing said of name; nullptr when the folder does not hold it or was not listed.
-  const Listed* find(QByteArrayView name) const { return listing ? listing->find(name) : nullptr; }
-  // The same, with the name's NameIndex::hashOf already worked out.
+  // What the listing said of name (whose NameIndex::hashOf is hash); nullptr when the folder does not
+  // hold it or was not listed.
   const Listed* find(QByteArrayView name, quint32 hash) const
   {
     return listing ? listing->find(name, hash) : nullptr;
   }
-  bool holds(QByteArrayView name) const { return find(name) != nullptr; }
 };
 
 // An item the pass could compute no new name for (a regular expression that needs too many steps

@@ -15,10 +15,7 @@ QByteArray temporaryName(const PlanFolder& folder)
   for (;;) {
     const quint64 n = QRandomGenerator::global()->generate64();
     QByteArray name = ".quillfern-" + QByteArray::number(n, 16).rightJustified(16, '0') + ".tmp";
-    const bool held = folder.listing ? folder.holds(name)
-                                     : !folder.path.isEmpty() &&
-                                           fs::statusOf(native::joined(folder.path, name)).has_value();
-    if (!held)
+    if (folder.path.isEmpty() || !fs::statusOf(native::joined(folder.path, name)))
       return name;
   }
 }

@@ -28,8 +28,8 @@ struct Step {
 // The steps of a batch, a million for a large one.
 using Steps = std::vector<Step, platform::LargeBlocks<Step>>;
 
-// A name no item of the folder has, for a member of a ring on its way: as the folder's listing says,
-// or, where the plan holds none, as the folder itself says now.
+// A name no item of the folder has, as the folder itself says now, for a member of a ring on its way
+// (any such name for a folder without a path).
 QByteArray temporaryName(const PlanFolder& folder);
 
 // yield lets pending events run every so many renames of a long plan.

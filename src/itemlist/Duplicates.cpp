@@ -5,7 +5,6 @@
 #include "text/Text.h"
 
 #include <bit>
-#include <vector>
 
 namespace qf {
 
