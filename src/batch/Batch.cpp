@@ -902,13 +902,22 @@ void followMoves(ItemList& items, const std::vector<std::pair<QByteArray, QByteA
   if (moved.empty())
     return;
   constexpr size_t yieldEvery = 8192;
-  QHash<QByteArray, QByteArray> to;
-  to.reserve(qsizetype(moved.size()));
-  for (size_t i = 0; i < moved.size(); ++i) {
-    if (yield && i % yieldEvery == yieldEvery - 1)
+  // Each old path once, by its place in moved; a path moved twice follows its last move.
+  const auto oldPath = [&moved](qsizetype k) { return QByteArrayView(moved[size_t(k)].first); };
+  NameIndex byOldPath;
+  byOldPath.reserve(qsizetype(moved.size()));
+  for (size_t n = 0; n < moved.size(); ++n) {
+    if (yield && n % yieldEvery == yieldEvery - 1)
       yield();
-    to.insert(moved[i].first, moved[i].second);
+    const size_t i = moved.size() - 1 - n;
+    const quint32 hash = NameIndex::hashOf(moved[i].first);
+    if (byOldPath.find(moved[i].first, hash, oldPath) < 0)
+      byOldPath.insert(hash, qsizetype(i));
   }
+  const auto newPathOf = [&](QByteArrayView path) -> const QByteArray* {
+    const qsizetype k = byOldPath.find(path, oldPath);
+    return k < 0 ? nullptr : &moved[size_t(k)].second;
+  };
   for (size_t i = 0; i < items.size(); ++i) {
     if (yield && i % yieldEvery == yieldEvery - 1)
       yield();
@@ -916,14 +925,14 @@ void followMoves(ItemList& items, const std::vector<std::pair<QByteArray, QByteA
     if (!item)
       continue;
     QByteArray path = item->nativePath();
-    if (const auto it = to.constFind(path); it != to.cend())
-      path = it.value();
+    if (const QByteArray* to = newPathOf(path))
+      path = *to;
     // Inside a moved folder (renamed after everything in it): the nearest moved folder decides.
     if (foldersMoved) {
       for (qsizetype slash = native::lastSeparator(path); slash > 0;
            slash = native::lastSeparator(path.first(slash))) {
-        if (const auto it = to.constFind(path.first(slash)); it != to.cend()) {
-          path = it.value() + path.sliced(slash);
+        if (const QByteArray* to = newPathOf(QByteArrayView(path).first(slash))) {
+          path = *to + path.sliced(slash);
           break;
         }
       }

@@ -59,7 +59,8 @@ QString FolderItem::path() const
 
 QString FolderItem::name() const
 {
-  return decodeName(nativeName());
+  // Asked of every item by every pass: decoded from the path in place.
+  return decodeName(QByteArrayView(m_path).sliced(native::lastSeparator(m_path) + 1));
 }
 
 QString FolderItem::displayName() const
@@ -134,7 +135,7 @@ ItemList FolderItem::children() const
     key.entry = qsizetype(listing.entries.size());
     if (!isAsciiName(e.name)) {
       key.folded = qsizetype(folded.size());
-      folded.push_back(text::caseFolded(decodeName(e.name.toByteArray())));
+      folded.push_back(text::caseFolded(decodeName(e.name)));
     }
     listing.entries.push_back(
         {qsizetype(listing.names.size()), e.name.size(), e.inode, e.isFolder, e.kindKnown});
@@ -258,8 +259,22 @@ QString FolderItem::typeName() const
 
 bool isValidNewName(const QString& newName)
 {
-  return !(newName.isEmpty() || newName == u"." || newName == u".." || newName.contains(u'/') ||
-           newName.contains(QChar(0)) || !newName.isValidUtf16());
+  // Asked of every planned rename: one pass over the name.
+  const qsizetype n = newName.size();
+  const QChar* c = newName.constData();
+  if (n == 0 || (c[0] == u'.' && (n == 1 || (n == 2 && c[1] == u'.'))))
+    return false;
+  for (qsizetype i = 0; i < n; ++i) {
+    if (c[i] == u'/' || c[i].isNull())
+      return false;
+    if (c[i].isSurrogate()) {
+      // Only a high surrogate followed by a low one stands for a character.
+      if (!c[i].isHighSurrogate() || i + 1 == n || !c[i + 1].isLowSurrogate())
+        return false;
+      ++i;
+    }
+  }
+  return true;
 }
 
 RenameResult FolderItem::setName(const QString& newName)

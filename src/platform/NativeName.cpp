@@ -48,6 +48,8 @@ bool isValidUtf8(QByteArrayView bytes)
 QString decodeName(QByteArrayView bytes)
 {
   static constexpr QByteArrayView bom("\xEF\xBB\xBF");
+  if (!bytes.startsWith(bom))
+    return QString::fromUtf8(bytes);
   QString marks;
   while (bytes.startsWith(bom)) {
     marks += QChar(0xFEFF);

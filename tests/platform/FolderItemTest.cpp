@@ -76,8 +76,21 @@ INSTANTIATE_TEST_SUITE_P(FolderItem, InvalidName,
                                            InvalidNameCase{"dotDot", ".."},
                                            InvalidNameCase{"slash", "F/a.txt"},
                                            InvalidNameCase{"nul", QString("x") + QChar(0) + "y"},
-                                           InvalidNameCase{"loneSurrogate", QString(QChar(0xDC00)) + "x"}),
+                                           InvalidNameCase{"loneSurrogate", QString(QChar(0xDC00)) + "x"},
+                                           InvalidNameCase{"highSurrogateLast", "x" + QString(QChar(0xD800))},
+                                           InvalidNameCase{"highSurrogateBeforeLetter",
+                                                           QString(QChar(0xD83D)) + "x"},
+                                           InvalidNameCase{"surrogatesSwapped",
+                                                           QString(QChar(0xDE00)) + QChar(0xD83D)}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+TEST(FolderItem, namesThatLookLikeInvalidOnesAreValid)
+{
+  for (const QString& name : {QStringLiteral("..."), QStringLiteral(".a"), QStringLiteral("a."),
+                              QStringLiteral("..a"), QStringLiteral("a\\b"), QStringLiteral("\U0001F600"),
+                              QStringLiteral("x\U0001F600y")})
+    EXPECT_TRUE(isValidNewName(name)) << name.toStdString();
+}
 
 TEST(FolderItem, undecodableNameListedButNeverRenamed)
 {
