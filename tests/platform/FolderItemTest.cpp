@@ -81,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(FolderItem, InvalidName,
                                            InvalidNameCase{"highSurrogateBeforeLetter",
                                                            QString(QChar(0xD83D)) + "x"},
                                            InvalidNameCase{"surrogatesSwapped",
-                                                           QString(QChar(0xDE00)) + QChar(0xD83D)}),
+                                                           QString(QChar(0xDE00)) + QChar(0xD83D)},
+                                           InvalidNameCase{"twoLowSurrogates",
+                                                           QString(QChar(0xDE00)) + QChar(0xDE00)}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(FolderItem, namesThatLookLikeInvalidOnesAreValid)
