@@ -433,11 +433,15 @@ PlannedRename& PlanBuilder::entry(const FolderItem& item, const QString& newName
   r.inside = inside;
   r.folder = folder;
   // A listed item outlives the plan's use of its name (its list holds it), so the name is a part of
-  // the item's path; an item inside a listed folder, or one a plan to be run lets go, gets a copy,
-  // so that its path does not stay alive for a name.
-  r.oldName = m_keep == Keep::Items && !inside ? native::sharedNameOf(item.nativePath()) : item.nativeName();
-  r.newName = newName;
-  r.newBytes = native::encodeName(newName);
+  // the item's path; an item inside a listed folder, or one a plan to be run lets go, gets a copy
+  // in the plan's blocks of names, so that its path does not stay alive for a name.
+  const QByteArray path = item.nativePath();
+  if (m_keep == Keep::Items && !inside)
+    r.oldName = native::sharedNameOf(path);
+  else
+    r.oldName = m_names.bytes(QByteArrayView(path).sliced(native::lastSeparator(path) + 1));
+  r.newName = m_names.text(newName);
+  r.newBytes = m_names.encoded(newName);
   return r;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Allocator.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderItem.h"
+#include "platform/NativeName.h"
 #include "rename/NameSink.h"
 #include "rename/Renamer.h"
 #include "settings/RenameSettings.h"
@@ -119,6 +120,7 @@ private:
   Plan& m_plan;
   std::unique_ptr<FolderIndex> m_folders;
   Keep m_keep;
+  native::NameBlocks m_names; // the entries' names, but for a listed item's own
 };
 
 // Gives every planned rename its verdict, reading each folder once. Where two renames of a folder

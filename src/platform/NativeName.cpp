@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/NativeName.h"
 
+#include <cstring>
+
 namespace qf::native {
 
 bool isValidUtf8(QByteArrayView bytes)
@@ -122,6 +124,76 @@ QByteArray sharedNameOf(const QByteArray& path)
 {
   const qsizetype start = lastSeparator(path) + 1;
   return partOf(path, path.constData() + start, path.size() - start);
+}
+
+namespace {
+
+// Large enough that a million names take a few dozen blocks, small enough that a name kept long
+// after its plan (in a report, say) keeps little else alive.
+constexpr qsizetype blockBytes = 256 * 1024;
+// Longer names get blocks of their own.
+constexpr qsizetype longestInBlock = 4096;
+
+QString partOf(const QString& owner, const QChar* begin, qsizetype length)
+{
+  QString::DataPointer part = const_cast<QString&>(owner).data_ptr(); // the copy holds a reference
+  part.setBegin(reinterpret_cast<char16_t*>(const_cast<QChar*>(begin)));
+  part.size = length;
+  return QString(std::move(part));
+}
+
+} // namespace
+
+char* NameBlocks::roomForBytes(qsizetype length)
+{
+  if (m_bytes.block.isNull() || m_bytes.block.size() - m_bytes.used < length + 1) {
+    m_bytes.block = QByteArray(blockBytes, Qt::Uninitialized);
+    m_bytes.used = 0;
+  }
+  // constData: the block is shared with the names handed out, and written only where none lies.
+  return const_cast<char*>(m_bytes.block.constData()) + m_bytes.used;
+}
+
+QByteArray NameBlocks::bytes(QByteArrayView name)
+{
+  if (name.isEmpty() || name.size() > longestInBlock)
+    return name.toByteArray();
+  char* out = roomForBytes(name.size());
+  std::memcpy(out, name.data(), size_t(name.size()));
+  out[name.size()] = '\0';
+  m_bytes.used += name.size() + 1;
+  return partOf(m_bytes.block, out, name.size());
+}
+
+QByteArray NameBlocks::encoded(QStringView name)
+{
+  if (name.isEmpty() || name.size() > longestInBlock)
+    return encodeName(name);
+  char* out = roomForBytes(name.size());
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    const char16_t c = name[i].unicode();
+    if (c >= 0x80)
+      return bytes(name.toUtf8()); // written over what the loop wrote: nothing was handed out
+    out[i] = char(c);
+  }
+  out[name.size()] = '\0';
+  m_bytes.used += name.size() + 1;
+  return partOf(m_bytes.block, out, name.size());
+}
+
+QString NameBlocks::text(const QString& text)
+{
+  if (text.isEmpty() || text.size() > longestInBlock)
+    return text;
+  if (m_text.block.isNull() || m_text.block.size() - m_text.used < text.size() + 1) {
+    m_text.block = QString(blockBytes / 2, Qt::Uninitialized);
+    m_text.used = 0;
+  }
+  QChar* out = const_cast<QChar*>(m_text.block.constData()) + m_text.used;
+  std::memcpy(static_cast<void*>(out), text.constData(), size_t(text.size()) * sizeof(QChar));
+  out[text.size()] = QChar(0);
+  m_text.used += text.size() + 1;
+  return partOf(m_text.block, out, text.size());
 }
 
 QByteArray joined(const QByteArray& folder, const QByteArray& name)

@@ -29,4 +29,26 @@ QByteArray partOf(const QByteArray& owner, const char* begin, qsizetype length);
 QByteArray sharedNameOf(const QByteArray& path);
 QByteArray joined(const QByteArray& folder, const QByteArray& name);
 
+// Names written end to end into large shared blocks and handed out as parts of them (see partOf):
+// a million names cost a few dozen allocations instead of a million. Each name is followed by a
+// zero in its block, so that its constData() ends where any QByteArray's or QString's does. The
+// blocks are written only past the names already handed out, and only through this object; a
+// block lives while this object or any of its names does.
+class NameBlocks {
+public:
+  QByteArray bytes(QByteArrayView name);
+  // name's UTF-8 (as encodeName gives it).
+  QByteArray encoded(QStringView name);
+  QString text(const QString& text);
+
+private:
+  template <typename Block> struct Room {
+    Block block;
+    qsizetype used = 0;
+  };
+  char* roomForBytes(qsizetype length);
+  Room<QByteArray> m_bytes;
+  Room<QString> m_text;
+};
+
 } // namespace qf::native

@@ -317,6 +317,54 @@ TEST(NativeName, encodedNameIsItsUtf8AndNoLarger)
   }
 }
 
+// The names outlive their blocks' writer, each reads as a C string, and a name changed after the
+// others are gone, or while they live, leaves them as they were.
+TEST(NativeName, namesInBlocksAreWholeTerminatedAndIndependent)
+{
+  const QString loneSurrogate(QChar(0xD800));
+  const QString longName(5000, u'n');
+  const std::vector<QString> texts = {QStringLiteral("photo 0000001.jpg"), QStringLiteral("\u00e9t\u00e9"),
+                                      QStringLiteral("x \U0001F600 y"), QStringLiteral("a") + loneSurrogate + "b",
+                                      QString(), longName};
+  std::vector<QByteArray> bytes, encoded;
+  std::vector<QString> copies;
+  {
+    native::NameBlocks blocks;
+    // Enough names to fill several blocks.
+    for (int round = 0; round < 20000; ++round) {
+      const QString& t = texts[size_t(round) % texts.size()];
+      bytes.push_back(blocks.bytes(t.toUtf8()));
+      encoded.push_back(blocks.encoded(t));
+      copies.push_back(blocks.text(t));
+    }
+  }
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const QString& t = texts[i % texts.size()];
+    ASSERT_EQ(bytes[i], t.toUtf8()) << i;
+    ASSERT_EQ(encoded[i], native::encodeName(t)) << i;
+    ASSERT_EQ(copies[i], t) << i;
+    ASSERT_EQ(bytes[i].constData()[bytes[i].size()], '\0') << i;
+    ASSERT_EQ(encoded[i].constData()[encoded[i].size()], '\0') << i;
+    ASSERT_EQ(copies[i].constData()[copies[i].size()], QChar(0)) << i;
+    ASSERT_EQ(qstrlen(encoded[i].constData()), size_t(encoded[i].size())) << i;
+  }
+  bytes[0].append("-changed");
+  copies[0].append(u"-changed");
+  EXPECT_EQ(bytes[texts.size()], texts[0].toUtf8());
+  EXPECT_EQ(encoded[0], texts[0].toUtf8());
+  EXPECT_EQ(copies[texts.size()], texts[0]);
+  QByteArray alone = std::move(bytes.back());
+  QString aloneText = std::move(copies.back());
+  bytes.clear();
+  encoded.clear();
+  copies.clear();
+  // Now the only names left in their blocks, changed where the others were.
+  alone.append("+more");
+  aloneText.append(u"+more");
+  EXPECT_EQ(alone, texts[(20000 - 1) % texts.size()].toUtf8() + "+more");
+  EXPECT_EQ(aloneText, texts[(20000 - 1) % texts.size()] + "+more");
+}
+
 TEST(FolderItem, symlinkIsItselfNotAFolder)
 {
   TempTree tree({"F/x"});
