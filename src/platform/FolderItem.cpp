@@ -172,19 +172,14 @@ ItemList FolderItem::children() const
   });
   const std::shared_ptr<const OpenFolder> folder = open;
   items.reserve(keys.size());
-  const bool slash = m_path.endsWith('/');
+  // The paths end to end, in the order of the items, rather than an allocation each.
+  native::NameBlocks paths;
   for (const Key& k : keys) {
     const fs::FolderEntries::Entry& e = listing.entries[size_t(k.entry)];
     const ListedKind kind = !e.kindKnown ? ListedKind::Unknown
                             : e.isFolder ? ListedKind::Folder
                                          : ListedKind::NotFolder;
-    QByteArray path;
-    path.reserve(m_path.size() + 1 + e.length);
-    path.append(m_path);
-    if (!slash)
-      path.append('/');
-    path.append(listing.nameOf(e));
-    items.push_back(std::make_shared<FolderItem>(Made{}, std::move(path), kind, folder));
+    items.push_back(std::make_shared<FolderItem>(Made{}, paths.joined(m_path, listing.nameOf(e)), kind, folder));
   }
   keys = {};
   folded = {};

@@ -165,6 +165,22 @@ QByteArray NameBlocks::bytes(QByteArrayView name)
   return partOf(m_bytes.block, out, name.size());
 }
 
+QByteArray NameBlocks::joined(QByteArrayView folder, QByteArrayView name)
+{
+  const bool slash = !folder.endsWith('/');
+  const qsizetype length = folder.size() + qsizetype(slash) + name.size();
+  if (length > longestInBlock)
+    return native::joined(folder.toByteArray(), name.toByteArray());
+  char* out = roomForBytes(length);
+  std::memcpy(out, folder.data(), size_t(folder.size()));
+  if (slash)
+    out[folder.size()] = '/';
+  std::memcpy(out + folder.size() + qsizetype(slash), name.data(), size_t(name.size()));
+  out[length] = '\0';
+  m_bytes.used += length + 1;
+  return partOf(m_bytes.block, out, length);
+}
+
 QByteArray NameBlocks::encoded(QStringView name)
 {
   if (name.isEmpty() || name.size() > longestInBlock)

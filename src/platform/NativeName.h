@@ -37,6 +37,8 @@ QByteArray joined(const QByteArray& folder, const QByteArray& name);
 class NameBlocks {
 public:
   QByteArray bytes(QByteArrayView name);
+  // native::joined(folder, name), as a part of a block.
+  QByteArray joined(QByteArrayView folder, QByteArrayView name);
   // name's UTF-8 (as encodeName gives it).
   QByteArray encoded(QStringView name);
   QString text(const QString& text);

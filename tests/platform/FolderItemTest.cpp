@@ -337,6 +337,12 @@ TEST(NativeName, namesInBlocksAreWholeTerminatedAndIndependent)
       encoded.push_back(blocks.encoded(t));
       copies.push_back(blocks.text(t));
     }
+    for (const auto& [folder, name] : {std::pair<QByteArray, QByteArray>{"/a/b", "c d"}, {"/", "c"}, {"x/", "y"},
+                                       {QByteArray(5000, 'f'), "g"}}) {
+      const QByteArray path = blocks.joined(folder, name);
+      EXPECT_EQ(path, native::joined(folder, name));
+      EXPECT_EQ(qstrlen(path.constData()), size_t(path.size())) << path.toStdString();
+    }
   }
   for (size_t i = 0; i < bytes.size(); ++i) {
     const QString& t = texts[i % texts.size()];
