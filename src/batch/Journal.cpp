@@ -12,6 +12,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -365,7 +366,8 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
       r.steps.reserve(size_t(std::min<qsizetype>(r.items + r.items / 8 + 16, text.size() / 16)));
     } else if (kind == "folder" && f.size() == 3) {
       const auto path = decodedField(f[2]);
-      if (!path || index(f[1], qsizetype(r.folders.size()) + 1) != qsizetype(r.folders.size()))
+      if (!path || index(f[1], qsizetype(r.folders.size()) + 1) != qsizetype(r.folders.size()) ||
+          r.folders.size() >= size_t(std::numeric_limits<qint32>::max()))
         return damaged(n, "bad folder");
       r.folders.push_back(*path);
     } else if (kind == "step" && f.size() == 9) {
@@ -376,8 +378,9 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
       bool okDevice = false;
       bool okInode = false;
       s.id = {f[4].toULongLong(&okDevice), f[5].toULongLong(&okInode)};
+      // A step's folder and partner are 32-bit numbers.
       if (index(f[1], qsizetype(r.steps.size()) + 1) != qsizetype(r.steps.size()) || !folder || !from ||
-          !to || !okDevice || !okInode)
+          !to || !okDevice || !okInode || r.steps.size() >= size_t(std::numeric_limits<qint32>::max()))
         return damaged(n, "bad step");
       if (f[2] == "rename")
         s.role = Step::Role::Rename;

@@ -15,13 +15,14 @@ struct Step {
     Park,   // from the old name to a temporary one, to break a ring
     Unpark, // from the temporary name to the new one
   };
-  qsizetype folder = -1; // index into the folders
   QByteArray from;
   QByteArray to;
   fs::FileId id;
-  qsizetype entry = -1;     // the planned rename it carries out; -1 when read from a journal
-  qsizetype partner = -1;   // a Park's Unpark and the other way round
-  Role role = Role::Rename; // beside isFolder, so that the two share one word
+  // 32-bit indices: a batch holds a million steps, and 2^31 would not fit in memory.
+  qint32 folder = -1;       // index into the folders
+  qint32 entry = -1;        // the planned rename it carries out; -1 when read from a journal
+  qint32 partner = -1;      // a Park's Unpark and the other way round
+  Role role = Role::Rename; // beside isFolder, so that the two share one word with partner
   bool isFolder = false;
 };
 
