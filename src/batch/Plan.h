@@ -120,7 +120,7 @@ private:
   Plan& m_plan;
   std::unique_ptr<FolderIndex> m_folders;
   Keep m_keep;
-  native::NameBlocks m_names; // the entries' names, but for a listed item's own
+  native::NameBlocks m_names; // the entries' names (a listed item's old name is a part of its path)
 };
 
 // Gives every planned rename its verdict, reading each folder once. Where two renames of a folder
