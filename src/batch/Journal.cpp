@@ -78,39 +78,19 @@ std::optional<QByteArray> decodedField(QByteArrayView field)
   return bytes;
 }
 
-// The names of a journal's steps, decoded into one block. A name is a part of the block that shares
-// its storage (one more reference to it) and is followed by a NUL, as a system call reads it: a
-// million steps make no string of their own. The block is made once at its full size and never
-// grows, so no part moves; it goes with the last name that uses it.
-class NameBlock {
-public:
-  // capacity: at least the decoded names and their NULs; a journal's text is enough, since every
-  // name lies in a line of its own that is longer.
-  explicit NameBlock(qsizetype capacity)
-  {
-    m_block.resize(capacity); // left unwritten: pages are touched only as names arrive
-    m_base = m_block.data();
-  }
-
-  // The field's name, decoded; nothing when it is empty or holds a NUL.
-  std::optional<QByteArray> decoded(QByteArrayView field)
-  {
-    if (field.isEmpty() || m_used + field.size() + 1 > m_block.size())
-      return decodedField(field);
-    char* out = m_base + m_used;
-    const qsizetype length = decodePercent(field, out);
-    if (length == 0 || std::memchr(out, 0, size_t(length)))
-      return std::nullopt;
-    out[length] = 0;
-    m_used += length + 1;
-    return native::partOf(m_block, out, length);
-  }
-
-private:
-  QByteArray m_block;
-  char* m_base = nullptr;
-  qsizetype m_used = 0;
-};
+// A step's name, decoded into names' blocks (see native::NameBlocks): a million steps make no string
+// of their own, and each name is followed by a NUL, as a system call reads it. Nothing when it is
+// empty or holds a NUL.
+std::optional<QByteArray> decodedName(native::NameBlocks& names, QByteArrayView field)
+{
+  if (field.isEmpty())
+    return std::nullopt;
+  char* out = names.room(field.size());
+  const qsizetype length = decodePercent(field, out);
+  if (length == 0 || std::memchr(out, 0, size_t(length)))
+    return std::nullopt;
+  return names.handOut(out, length);
+}
 
 // A text's lines, asked for in order (each as often as wanted), as views of the text: a journal of a
 // million steps needs no table of its lines.
@@ -335,7 +315,7 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
       passed(lines.start());
   };
   JournalRecord r;
-  NameBlock names(text.size());
+  native::NameBlocks names;
   // The lines are read in order, each as a view of text, and the text only as far as they go: a
   // mapped journal's pages are touched as it is read.
   // A plan that is not whole is never acted on, so none of it is kept.
@@ -373,8 +353,8 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
     } else if (kind == "step" && f.size() == 9) {
       Step s;
       const auto folder = index(f[3], qsizetype(r.folders.size()));
-      const auto from = names.decoded(f[6]);
-      const auto to = names.decoded(f[7]);
+      const auto from = decodedName(names, f[6]);
+      const auto to = decodedName(names, f[7]);
       bool okDevice = false;
       bool okInode = false;
       s.id = {f[4].toULongLong(&okDevice), f[5].toULongLong(&okInode)};
@@ -486,7 +466,7 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
       // The step stays where it was.
     } else if (kind == "temp" && f.size() == 4) {
       const auto unpark = index(f[2], count);
-      const auto name = names.decoded(f[3]);
+      const auto name = decodedName(names, f[3]);
       if (!unpark || !name || r.steps[k].role != Step::Role::Park || r.steps[k].partner != *unpark)
         return damaged(n, "bad temporary name");
       r.steps[k].to = *name;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/NativeName.h"
 
+#include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace qf::native {
 
@@ -131,8 +133,19 @@ namespace {
 // Large enough that a million names take a few dozen blocks, small enough that a name kept long
 // after its plan (in a report, say) keeps little else alive.
 constexpr qsizetype blockBytes = 256 * 1024;
-// Longer names get blocks of their own.
-constexpr qsizetype longestInBlock = 4096;
+
+// Where a name of length units and its zero go in block: past what it holds, or in a new block
+// (one of the name's own size for a name longer than a block).
+template <typename Block> auto* roomIn(Block& block, qsizetype& used, qsizetype length)
+{
+  using Unit = std::remove_const_t<std::remove_pointer_t<decltype(block.constData())>>;
+  if (block.isNull() || block.size() - used < length + 1) {
+    block = Block(std::max(blockBytes / qsizetype(sizeof(Unit)), length + 1), Qt::Uninitialized);
+    used = 0;
+  }
+  // constData: the block is shared with the names handed out, and written only where none lies.
+  return const_cast<Unit*>(block.constData()) + used;
+}
 
 QString partOf(const QString& owner, const QChar* begin, qsizetype length)
 {
@@ -144,72 +157,62 @@ QString partOf(const QString& owner, const QChar* begin, qsizetype length)
 
 } // namespace
 
-char* NameBlocks::roomForBytes(qsizetype length)
+char* NameBlocks::room(qsizetype length)
 {
-  if (m_bytes.block.isNull() || m_bytes.block.size() - m_bytes.used < length + 1) {
-    m_bytes.block = QByteArray(blockBytes, Qt::Uninitialized);
-    m_bytes.used = 0;
-  }
-  // constData: the block is shared with the names handed out, and written only where none lies.
-  return const_cast<char*>(m_bytes.block.constData()) + m_bytes.used;
+  return roomIn(m_bytes, m_bytesUsed, length);
+}
+
+QByteArray NameBlocks::handOut(char* name, qsizetype length)
+{
+  name[length] = '\0';
+  m_bytesUsed = (name - m_bytes.constData()) + length + 1;
+  return partOf(m_bytes, name, length);
 }
 
 QByteArray NameBlocks::bytes(QByteArrayView name)
 {
-  if (name.isEmpty() || name.size() > longestInBlock)
+  if (name.isEmpty())
     return name.toByteArray();
-  char* out = roomForBytes(name.size());
+  char* out = room(name.size());
   std::memcpy(out, name.data(), size_t(name.size()));
-  out[name.size()] = '\0';
-  m_bytes.used += name.size() + 1;
-  return partOf(m_bytes.block, out, name.size());
+  return handOut(out, name.size());
 }
 
 QByteArray NameBlocks::joined(QByteArrayView folder, QByteArrayView name)
 {
   const bool slash = !folder.endsWith('/');
   const qsizetype length = folder.size() + qsizetype(slash) + name.size();
-  if (length > longestInBlock)
-    return native::joined(folder.toByteArray(), name.toByteArray());
-  char* out = roomForBytes(length);
+  char* out = room(length);
   std::memcpy(out, folder.data(), size_t(folder.size()));
   if (slash)
     out[folder.size()] = '/';
   std::memcpy(out + folder.size() + qsizetype(slash), name.data(), size_t(name.size()));
-  out[length] = '\0';
-  m_bytes.used += length + 1;
-  return partOf(m_bytes.block, out, length);
+  return handOut(out, length);
 }
 
 QByteArray NameBlocks::encoded(QStringView name)
 {
-  if (name.isEmpty() || name.size() > longestInBlock)
+  if (name.isEmpty())
     return encodeName(name);
-  char* out = roomForBytes(name.size());
+  char* out = room(name.size());
   for (qsizetype i = 0; i < name.size(); ++i) {
     const char16_t c = name[i].unicode();
     if (c >= 0x80)
-      return bytes(name.toUtf8()); // written over what the loop wrote: nothing was handed out
+      return bytes(name.toUtf8()); // over what the loop wrote: it was not handed out
     out[i] = char(c);
   }
-  out[name.size()] = '\0';
-  m_bytes.used += name.size() + 1;
-  return partOf(m_bytes.block, out, name.size());
+  return handOut(out, name.size());
 }
 
 QString NameBlocks::text(const QString& text)
 {
-  if (text.isEmpty() || text.size() > longestInBlock)
+  if (text.isEmpty())
     return text;
-  if (m_text.block.isNull() || m_text.block.size() - m_text.used < text.size() + 1) {
-    m_text.block = QString(blockBytes / 2, Qt::Uninitialized);
-    m_text.used = 0;
-  }
-  QChar* out = const_cast<QChar*>(m_text.block.constData()) + m_text.used;
+  QChar* out = roomIn(m_text, m_textUsed, text.size());
   std::memcpy(static_cast<void*>(out), text.constData(), size_t(text.size()) * sizeof(QChar));
   out[text.size()] = QChar(0);
-  m_text.used += text.size() + 1;
-  return partOf(m_text.block, out, text.size());
+  m_textUsed += text.size() + 1;
+  return partOf(m_text, out, text.size());
 }
 
 QByteArray joined(const QByteArray& folder, const QByteArray& name)

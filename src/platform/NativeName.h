@@ -36,6 +36,12 @@ QByteArray joined(const QByteArray& folder, const QByteArray& name);
 // block lives while this object or any of its names does.
 class NameBlocks {
 public:
+  // Room for a name of at most length bytes and its zero, for the caller to write the name at and
+  // then hand it out (handOut) before asking for room again; room not handed out is reused.
+  char* room(qsizetype length);
+  // The length bytes written at name (from room), as a part of its block.
+  QByteArray handOut(char* name, qsizetype length);
+
   QByteArray bytes(QByteArrayView name);
   // native::joined(folder, name), as a part of a block.
   QByteArray joined(QByteArrayView folder, QByteArrayView name);
@@ -44,13 +50,10 @@ public:
   QString text(const QString& text);
 
 private:
-  template <typename Block> struct Room {
-    Block block;
-    qsizetype used = 0;
-  };
-  char* roomForBytes(qsizetype length);
-  Room<QByteArray> m_bytes;
-  Room<QString> m_text;
+  QByteArray m_bytes;
+  qsizetype m_bytesUsed = 0;
+  QString m_text;
+  qsizetype m_textUsed = 0;
 };
 
 } // namespace qf::native

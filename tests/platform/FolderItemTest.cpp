@@ -343,6 +343,12 @@ TEST(NativeName, namesInBlocksAreWholeTerminatedAndIndependent)
       EXPECT_EQ(path, native::joined(folder, name));
       EXPECT_EQ(qstrlen(path.constData()), size_t(path.size())) << path.toStdString();
     }
+    // Longer than a block.
+    const QByteArray huge(300000, 'h');
+    const QByteArray inOwnBlock = blocks.bytes(huge);
+    EXPECT_EQ(inOwnBlock, huge);
+    EXPECT_EQ(qstrlen(inOwnBlock.constData()), size_t(huge.size()));
+    EXPECT_EQ(blocks.text(QString::fromLatin1(huge)), QString::fromLatin1(huge));
   }
   for (size_t i = 0; i < bytes.size(); ++i) {
     const QString& t = texts[i % texts.size()];
