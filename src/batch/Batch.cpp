@@ -4,6 +4,7 @@
 #include "batch/NameIndex.h"
 #include "platform/Allocator.h"
 #include "platform/NativeName.h"
+#include "text/Text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -225,6 +226,61 @@ Target finishTarget(const std::vector<HistoryEntry>& all)
   return target && all[*target].state == BatchState::Interrupted ? target : std::nullopt;
 }
 
+// Whether step k's item stands at name in its folder (fd may be -1): by its number where numbers
+// identify items; elsewhere (FUSE disks, which give one file a number per spelling and new numbers
+// after each mount) by what the disk vouches for: the name, the kind, and for a file its size. Not
+// the modification time: FAT through FUSE stamps an item renamed onto a reservation with the
+// reservation's time, and takes no other time afterwards.
+bool holdsItem(const JournalRecord& r, size_t k, int fd, const QByteArray& folder, const QByteArray& name)
+{
+  const Step& s = r.steps[k];
+  if (k < r.shapes.size() && r.shapes[k].known) {
+    const std::optional<fs::Status> st = fs::statusOf(native::joined(folder, name));
+    if (!st || (st->kind == fs::Kind::Folder) != s.isFolder)
+      return false;
+    return s.isFolder || qint64(st->size) == r.shapes[k].size;
+  }
+  return fs::idOf(fd, folder, name) == s.id;
+}
+
+// Whether the folder's listing holds name spelled exactly so: on a disk that ignores case, a look
+// at a name finds the item under any spelling.
+bool listedExactly(const QByteArray& folder, const QByteArray& name)
+{
+  const int fd = fs::openFolder(folder);
+  bool found = false;
+  fs::forEachEntry(fd, [&](const fs::EntryView& e) { found = found || e.name == QByteArrayView(name); });
+  fs::closeFolder(fd);
+  return found;
+}
+
+// A ring of one: an item that changed the case of its name alone, by way of a temporary name.
+bool caseOnlyRing(const JournalRecord& r, const Step& unpark)
+{
+  const Step& park = r.steps[size_t(unpark.partner)];
+  return unpark.role == Step::Role::Unpark && park.from.size() == unpark.to.size() &&
+         text::equalIgnoringCase(native::decodeName(park.from), native::decodeName(unpark.to));
+}
+
+// Reservations that an operation cut short may have left: each goes while the item it was made for
+// still stands at its old name. Where the old name is gone, what stands at the reserved name is the
+// item itself, which may look just like a reservation (an empty file or folder), and stays.
+void clearReservations(JournalRecord& r)
+{
+  if (r.state() != BatchState::Interrupted)
+    return;
+  for (const JournalRecord::Reservation& left : r.reservations) {
+    const size_t k = size_t(left.step);
+    const QByteArray& folder = r.folders[size_t(r.steps[k].folder)];
+    if (r.steps[k].id.inode == 0 || !holdsItem(r, k, -1, folder, left.from))
+      continue;
+    // On a disk that ignores case the old name finds the item at any spelling; the reserved name
+    // differs from it by more than case, or it could not have been reserved.
+    fs::removeReservation(-1, folder, left.name);
+  }
+  r.reservations.clear();
+}
+
 // Where the disk says a step's item is, for the steps an interrupted operation may have carried
 // out without saying so. Only a certain answer overrides the journal. Returns the steps whose place
 // changed, to be put on record.
@@ -241,9 +297,19 @@ std::vector<size_t> settleUnlogged(JournalRecord& r)
       continue;
     const QByteArray& folder = r.folders[size_t(s.folder)];
     known[k] = true;
-    if (fs::idOf(-1, folder, s.to) == s.id)
+    if (s.role == Step::Role::Unpark && caseOnlyRing(r, s)) {
+      // Both ends are one name to the disk: the listing tells the spelling.
+      if (holdsItem(r, k, -1, folder, s.to) && listedExactly(folder, s.to))
+        r.forward[k] = true;
+      else if (holdsItem(r, k, -1, folder, s.from))
+        r.forward[k] = false;
+      else
+        known[k] = false;
+      continue;
+    }
+    if (holdsItem(r, k, -1, folder, s.to))
       r.forward[k] = true;
-    else if (fs::idOf(-1, folder, s.from) == s.id)
+    else if (holdsItem(r, k, -1, folder, s.from))
       r.forward[k] = false;
     else
       known[k] = false;
@@ -266,6 +332,32 @@ std::vector<size_t> settleUnlogged(JournalRecord& r)
       r.everForward[k] = true;
   }
   return changed;
+}
+
+// What the batch's disks need of its journal: whether a rename may reserve its new name (a disk not
+// known to have the atomic no-replace rename), and, on disks whose item numbers say nothing, each
+// item's shape, read now.
+void noteDisks(const Plan& plan, JournalRecord& record)
+{
+  bool shapes = false;
+  for (const PlanFolder& f : plan.folders) {
+    record.mayReserve = record.mayReserve || !f.disk.noReplaceKnown;
+    shapes = shapes || !f.disk.stableIds;
+  }
+  if (!shapes)
+    return;
+  record.shapes.resize(record.steps.size());
+  for (size_t k = 0; k < record.steps.size(); ++k) {
+    const Step& s = record.steps[k];
+    const PlanFolder& folder = plan.folders[size_t(s.folder)];
+    if (folder.disk.stableIds || s.role == Step::Role::Unpark)
+      continue;
+    if (const std::optional<fs::Status> st = fs::statusOf(native::joined(folder.path, s.from))) {
+      record.shapes[k] = {true, qint64(st->size), st->modifiedMs};
+      if (s.role == Step::Role::Park)
+        record.shapes[size_t(s.partner)] = record.shapes[k];
+    }
+  }
 }
 
 enum class Direction { Forward, Backward };
@@ -345,15 +437,19 @@ private:
     m_heldDirection = direction;
     // The selected steps by folder, without a list per folder.
     std::vector<qsizetype> firstOf(m_r.folders.size() + 1, 0);
+    // A step whose item is known by its shape is looked at directly: its listed number says nothing.
+    const auto byListing = [&](size_t k) {
+      return selected[k] && step(qsizetype(k)).id.inode != 0 && !(k < m_r.shapes.size() && m_r.shapes[k].known);
+    };
     for (size_t k = 0; k < n; ++k)
-      if (selected[k] && step(qsizetype(k)).id.inode != 0)
+      if (byListing(k))
         ++firstOf[size_t(step(qsizetype(k)).folder) + 1];
     for (size_t f = 1; f < firstOf.size(); ++f)
       firstOf[f] += firstOf[f - 1];
     std::vector<quint32, platform::LargeBlocks<quint32>> byFolder(size_t(firstOf.back()));
     std::vector<qsizetype> next(firstOf.begin(), firstOf.end() - 1);
     for (size_t k = 0; k < n; ++k)
-      if (selected[k] && step(qsizetype(k)).id.inode != 0)
+      if (byListing(k))
         byFolder[size_t(next[size_t(step(qsizetype(k)).folder)]++)] = quint32(k);
     for (size_t f = 0; f + 1 < firstOf.size(); ++f) {
       const quint32* steps = byFolder.data() + firstOf[f];
@@ -391,7 +487,7 @@ private:
       m_heldAtStart[size_t(k)] = false;
       return true;
     }
-    return fs::idOf(m_folders.of(s.folder), m_folders.path(s.folder), name) == s.id;
+    return holdsItem(m_r, size_t(k), m_folders.of(s.folder), m_folders.path(s.folder), name);
   }
 
   void forward(qsizetype k)
@@ -461,16 +557,20 @@ private:
   bool ringCanGoBack(const Step& unpark)
   {
     const Step& park = step(unpark.partner);
-    const std::optional<fs::FileId> holder =
-        fs::idOf(m_folders.of(park.folder), m_folders.path(park.folder), park.from);
+    const int fd = m_folders.of(park.folder);
+    const QByteArray& folder = m_folders.path(park.folder);
+    const std::optional<fs::FileId> holder = fs::idOf(fd, folder, park.from);
     if (!holder)
+      return true;
+    // A change of case alone: on a disk that ignores case the old spelling finds the item itself.
+    if (caseOnlyRing(m_r, unpark) && holdsItem(m_r, size_t(park.partner), fd, folder, park.from))
       return true;
     if (m_arrivals.empty())
       for (size_t k = 0; k < m_r.steps.size(); ++k)
         if (m_r.steps[k].role == Step::Role::Rename)
           m_arrivals.insert({m_r.steps[k].folder, m_r.steps[k].to}, qsizetype(k));
     const auto it = m_arrivals.constFind({park.folder, park.from});
-    return it != m_arrivals.cend() && m_r.forward[size_t(*it)] && step(*it).id == *holder;
+    return it != m_arrivals.cend() && m_r.forward[size_t(*it)] && holdsItem(m_r, size_t(*it), fd, folder, park.from);
   }
 
   // The item's name before the batch, for a ring's unpark its park's.
@@ -490,7 +590,14 @@ private:
 
   RenameResult move(const Step& s, const QByteArray& from, const QByteArray& to)
   {
-    return fs::renameInFolder(m_folders.of(s.folder), m_folders.path(s.folder), from, to, {});
+    fs::RenameWay way;
+    way.ways = &m_ways;
+    // Only a batch whose plan says it may reserve names does: a reader that knows no reservations
+    // then never acts on its journal.
+    way.noReservations = !m_r.mayReserve;
+    const qsizetype k = &s - m_r.steps.data();
+    way.reserve = [this, k, &from](const QByteArray& name) { return m_journal.reserve(k, from, name); };
+    return fs::renameInFolder(m_folders.of(s.folder), m_folders.path(s.folder), from, to, {}, way);
   }
 
   // A ring's item moves to its temporary name (park: the park step's to, which is the unpark's
@@ -557,6 +664,7 @@ private:
   FolderDescriptors m_folders;
   const Plan* m_plan;
   bool m_checkIdentity = false;
+  fs::DiskWays m_ways; // what this run learned of its disks
   qsizetype m_parked = 0;          // items of this run under a temporary name now
   std::vector<bool> m_heldAtStart; // by step: its item held its expected name when the run began
   Direction m_heldDirection = Direction::Forward;
@@ -655,6 +763,7 @@ BatchReport continueBatch(const JournalStore& store, Choice choice, const RunHoo
                        (choice == Choice::Finish && record.lastBegun == Operation::Undo);
   const bool redoing =
       choice == Choice::Redo || (choice == Choice::Finish && record.lastBegun == Operation::Redo);
+  clearReservations(record);
   const std::vector<size_t> settled = settleUnlogged(record);
   JournalWriter journal;
   if (!journal.openForAppend(chosen.entry.path)) {
@@ -812,6 +921,8 @@ BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hook
     record.folders.push_back(f.path);
   record.items = report.planned;
   record.forward.assign(record.steps.size(), false);
+  noteDisks(plan, record);
+  pause();
 
   const std::vector<JournalStore::Entry> existing = store.list();
   JournalWriter journal;
@@ -820,7 +931,7 @@ BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hook
   while (QFile::exists(store.folder() + QLatin1Char('/') + journalName(number)))
     ++number;
   if (!journal.create(store.folder() + QLatin1Char('/') + journalName(number), record.folders, record.steps,
-                      record.items)) {
+                      record.items, record.mayReserve, record.shapes)) {
     report.error = QCoreApplication::translate(
                        "qf::batch", "the journal of the batch cannot be written (%1), so nothing was renamed")
                        .arg(journal.error());

@@ -344,6 +344,17 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
         return damaged(n, "bad item count");
       // A step for each item, and two for a ring's first: room for a ring in eight at once.
       r.steps.reserve(size_t(std::min<qsizetype>(r.items + r.items / 8 + 16, text.size() / 16)));
+    } else if (kind == "reservations" && f.size() == 1) {
+      r.mayReserve = true;
+    } else if (kind == "shape" && f.size() == 4) {
+      const auto step = index(f[1], qsizetype(r.steps.size()));
+      bool okSize = false;
+      bool okTime = false;
+      const JournalRecord::Shape shape{true, f[2].toLongLong(&okSize), f[3].toLongLong(&okTime)};
+      if (!step || !okSize || !okTime || shape.size < 0)
+        return damaged(n, "bad shape");
+      r.shapes.resize(r.steps.size());
+      r.shapes[size_t(*step)] = shape;
     } else if (kind == "folder" && f.size() == 3) {
       const auto path = decodedField(f[2]);
       if (!path || index(f[1], qsizetype(r.folders.size()) + 1) != qsizetype(r.folders.size()) ||
@@ -431,6 +442,7 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
       r.lastCancelled = false;
       r.lastUndoAfter.reset();
       r.logged.assign(size_t(count), false);
+      r.reservations.clear(); // settled before the operation began
       continue;
     }
     if (!r.lastBegun || r.lastEnded)
@@ -464,6 +476,13 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
       r.failedForward[k] = true;
     } else if (kind == "skipped" && f.size() == 3) {
       // The step stays where it was.
+    } else if (kind == "reserve" && f.size() == 4) {
+      const auto from = decodedField(f[2]);
+      const auto name = decodedField(f[3]);
+      if (!r.mayReserve || !from || !name)
+        return damaged(n, "bad reservation");
+      r.reservations.push_back({qsizetype(k), *from, *name});
+      continue; // says nothing of where the step's item is
     } else if (kind == "temp" && f.size() == 4) {
       const auto unpark = index(f[2], count);
       const auto name = decodedName(names, f[3]);
@@ -475,6 +494,9 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
       return damaged(n, "unreadable record");
     }
     r.logged[k] = true;
+    // A record of the step settles its reservations: the rename was made onto them, or they went.
+    while (!r.reservations.empty() && r.reservations.back().step == qsizetype(k))
+      r.reservations.pop_back();
   }
   if (text.lastIndexOf('\n') + 1 < text.size())
     r.damage = QStringLiteral("line %1: cut short").arg(n + 1);
@@ -513,7 +535,7 @@ void JournalWriter::failedWith(int error)
 }
 
 bool JournalWriter::create(const QString& path, const std::vector<QByteArray>& folders, const Steps& steps,
-                           qsizetype items)
+                           qsizetype items, bool mayReserve, const std::vector<JournalRecord::Shape>& shapes)
 {
   const QByteArray native = QFile::encodeName(path);
   m_fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -533,6 +555,9 @@ bool JournalWriter::create(const QString& path, const std::vector<QByteArray>& f
   line(header);
   line("created " + timeText(QDateTime::currentDateTimeUtc()));
   line("items " + QByteArray::number(items));
+  // First after the count, so that a reader that does not know it reads nothing of the plan.
+  if (mayReserve)
+    line("reservations");
   for (size_t i = 0; i < folders.size(); ++i)
     line("folder " + QByteArray::number(qulonglong(i)) + ' ' + encodeField(folders[i]));
   const auto appendNumber = [this](quint64 n) { appendDecimal(m_pending, n); };
@@ -553,6 +578,16 @@ bool JournalWriter::create(const QString& path, const std::vector<QByteArray>& f
     m_pending.append(s.isFolder ? " folder\n" : " item\n");
     if (m_pending.size() > (1 << 20) && !flush())
       return abandon();
+  }
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    if (!shapes[i].known)
+      continue;
+    m_pending.append("shape ");
+    appendNumber(i);
+    m_pending.append(' ');
+    appendNumber(quint64(shapes[i].size));
+    m_pending.append(' ');
+    m_pending.append(QByteArray::number(shapes[i].modifiedMs)).append('\n');
   }
   line("plan end");
   if (!sync())
@@ -629,6 +664,12 @@ bool JournalWriter::temp(qsizetype park, qsizetype unpark, const QByteArray& nam
 {
   line("temp " + QByteArray::number(park) + ' ' + QByteArray::number(unpark) + ' ' + encodeField(name));
   return sync(); // the name must be on record before anything is renamed to it
+}
+
+bool JournalWriter::reserve(qsizetype step, const QByteArray& from, const QByteArray& name)
+{
+  line("reserve " + QByteArray::number(step) + ' ' + encodeField(from) + ' ' + encodeField(name));
+  return sync(); // on record before the name is made
 }
 
 void JournalWriter::after(qint64 newestBatch)

@@ -12,6 +12,8 @@
 //   items 3
 //   folder 0 /home/ann/photos
 //   step 0 rename 0 2049 131077 2.txt 3.txt item  (index, role, folder, device, inode, from, to, kind)
+//   reservations                                    (the batch may reserve names: see below)
+//   shape 0 1234 1765633202000                      (step 0's item: size, modification time in ms)
 //   plan end
 //   begin apply 2026-12-13T13:40:02Z               (apply, undo or redo)
 //   done 0                                          (the step moved forward)
@@ -19,6 +21,7 @@
 //   back 0                                          (undone)
 //   skipped 0 reason                                (could not be undone)
 //   temp 4 6 .quillfern-….tmp                      (the park step 4 and unpark step 6 use another name)
+//   reserve 0 2.txt 3.txt                           (step 0 reserves 3.txt for its item at 2.txt)
 //   after 12                                        (an undo began while batch 12 was the newest)
 //   end 2026-12-13T13:40:03Z
 //   cancelled 2026-12-13T13:40:03Z                  (the operation was stopped between renames)
@@ -26,6 +29,13 @@
 // An operation that ends with neither "end" nor "cancelled" was cut short (a kill, a power loss).
 // The next operation first records, as that operation's own done and back lines, where the disk
 // shows its unrecorded steps to be, then begins.
+//
+// On a disk without an atomic no-replace rename, a rename may first reserve its new name (an empty
+// file or folder made exclusively) and then rename onto it. Such a batch says "reservations" right
+// after its item count: a reader that does not know the record stops there, before any folder or
+// step, and so never finishes or undoes a batch whose leftovers it could not tell from items. Each
+// reservation is on record ("reserve") before it is made. Where item numbers say nothing (FUSE
+// disks), "shape" records tell what the disk vouches for of each step's item instead.
 #pragma once
 
 #include "batch/Steps.h"
@@ -65,6 +75,24 @@ struct JournalRecord {
   bool lastCancelled = false;          // the last operation ended on request, between renames
   std::optional<qint64> lastUndoAfter; // the newest batch when the last undo began, where recorded
   QString damage;                      // empty when the journal was read whole
+  // The batch may reserve names (see above).
+  bool mayReserve = false;
+  // By step, where item numbers do not identify items: the item's size and modification time. Empty
+  // when no step needs them.
+  struct Shape {
+    bool known = false;
+    qint64 size = 0;
+    qint64 modifiedMs = 0;
+  };
+  std::vector<Shape> shapes;
+  // Names the last operation reserved that no later record of their step settled: a cut-short
+  // operation may have left them on disk.
+  struct Reservation {
+    qsizetype step = 0;
+    QByteArray from; // the item's name when the reservation was made
+    QByteArray name; // the name reserved
+  };
+  std::vector<Reservation> reservations;
 
   BatchState state() const;
   // The renames the batch made (ring members counted once), whether or not they are undone now.
@@ -100,8 +128,9 @@ public:
   ~JournalWriter();
 
   // Creates path (which must not exist) and writes the plan; false with error set on failure.
+  // mayReserve and shapes as in JournalRecord.
   bool create(const QString& path, const std::vector<QByteArray>& folders, const Steps& steps,
-              qsizetype items);
+              qsizetype items, bool mayReserve = false, const std::vector<JournalRecord::Shape>& shapes = {});
   bool openForAppend(const QString& path);
 
   void begin(Operation operation);
@@ -112,6 +141,9 @@ public:
   // Puts a new temporary name on record and makes it durable; false when it could not be, and then
   // the name must not be used.
   bool temp(qsizetype park, qsizetype unpark, const QByteArray& name);
+  // Puts a reservation on record and makes it durable; false when it could not be, and then the
+  // name must not be reserved.
+  bool reserve(qsizetype step, const QByteArray& from, const QByteArray& name);
   void after(qint64 newestBatch);
   void end();
   void cancelled();

@@ -5,6 +5,7 @@
 #include "itemlist/Operations.h"
 #include "platform/NativeName.h"
 #include "rename/Renamer.h"
+#include "text/Text.h"
 
 #include <QElapsedTimer>
 
@@ -111,6 +112,7 @@ int reuse(PlanFolder& folder, ListingCache& cache, std::optional<fs::FolderStamp
   folder.access = fs::folderAccess(fd, folder.path);
   folder.device = stamp->id.device;
   folder.nameLimit = kept->nameLimit;
+  folder.disk = fs::diskKindOf(fd);
   folder.listing = kept->listing;
   return fd;
 }
@@ -152,6 +154,7 @@ int takeWalked(PlanFolder& folder, Pacer& pacer)
   folder.access = fs::folderAccess(fd, folder.path);
   folder.device = walked->folder.device;
   folder.nameLimit = fs::nameLimit(fd, folder.path);
+  folder.disk = fs::diskKindOf(fd);
   pacer.now();
   fill(folder, pacer, [&](const auto& add) {
     for (const fs::FolderEntries::Entry& e : walked->entries)
@@ -182,6 +185,7 @@ int list(PlanFolder& folder, Pacer& pacer, ListingCache* cache)
   if (const auto id = fs::folderId(fd))
     folder.device = id->device;
   folder.nameLimit = fs::nameLimit(fd, folder.path);
+  folder.disk = fs::diskKindOf(fd);
   pacer.now();
   // Names go straight from the system's listing into the listing's one block, and are indexed
   // once their number is known.
@@ -216,6 +220,25 @@ void refuse(PlannedRename& r, RenameError error)
 {
   r.verdict = Verdict::Refused;
   r.refusal = renameFailure(error, r.newName);
+}
+
+// Whether a rename changes the case of its name and nothing else.
+bool caseOnly(const PlannedRename& r)
+{
+  return r.newBytes.size() == r.oldName.size() && r.newBytes != r.oldName &&
+         text::equalIgnoringCase(native::decodeName(r.oldName), r.newName);
+}
+
+// Whether the folder's disk ignores case, asked once per folder and only of a folder where a rename
+// changes case alone: the new spelling is found while the listing holds no entry so spelled.
+bool ignoresCase(int fd, PlanFolder& folder, const PlannedRename& r)
+{
+  if (!folder.caseProbed) {
+    folder.caseProbed = true;
+    folder.ignoresCase = fd >= 0 && !folder.find(r.newBytes, NameIndex::hashOf(r.newBytes)) &&
+                         fs::idOf(fd, folder.path, r.newBytes).has_value();
+  }
+  return folder.ignoresCase;
 }
 
 void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cache)
@@ -314,6 +337,8 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
       r.verdict = Verdict::Unchanged;
     } else if (folder.nameLimit > 0 && r.newBytes.size() > folder.nameLimit) {
       refuse(r, RenameError::TooLong);
+    } else if (r.isFolder && !folder.disk.keepsRenamedFolders) {
+      refuse(r, RenameError::DiskLosesFolders);
     } else if (const RenameResult* denied = permissionRefusal(r, listed)) {
       // Refused before it claims its new name: the name stays free for a later rename.
       r.verdict = Verdict::Refused;
@@ -327,6 +352,8 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
       } else {
         to.claim = qint32(index);
         taken[k] = folder.find(r.newBytes, newHash) != nullptr;
+        // Where the disk finds the new spelling as the item itself, the item takes a detour.
+        r.viaTemporary = !taken[k] && caseOnly(r) && ignoresCase(fd, folder, r);
       }
     }
   }

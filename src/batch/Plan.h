@@ -34,6 +34,9 @@ struct PlannedRename {
   Verdict verdict = Verdict::Rename; // beside the flags: a plan holds a million of these
   bool isFolder = false;
   bool inside = false; // inside a listed folder, not listed itself
+  // A change of case alone on a disk that ignores case: the item goes through a temporary name, as
+  // a ring's first member does, since the disk holds the new spelling for the item itself.
+  bool viaTemporary = false;
 };
 
 // One folder that holds planned renames, listed once for all of them.
@@ -47,6 +50,9 @@ struct PlanFolder {
   bool listed = false; // false when the folder could not be read
   quint64 device = 0;
   qint64 nameLimit = 0;           // in bytes; 0 when the file system does not say
+  fs::DiskKind disk;              // what its file system is
+  bool ignoresCase = false;       // looked at only where a rename changes the case of a name alone
+  bool caseProbed = false;
   fs::FolderAccess access;        // what the user may rename in it
   std::vector<qsizetype> renames; // indices into Plan::renames, in plan order
   // What the walk's listing of the folder read, when the walk listed it: the verdicts take it

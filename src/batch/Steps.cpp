@@ -70,6 +70,15 @@ private:
       return;
     // Most renames wait for none.
     const qsizetype waited = waitsFor(first);
+    if (waited < 0 && m_plan.renames[size_t(first)].viaTemporary) {
+      // A change of case on a disk that ignores case: a ring of one.
+      const qsizetype parked = addStep(first, Step::Role::Park);
+      const qsizetype unparked = addStep(first, Step::Role::Unpark);
+      m_steps[size_t(parked)].partner = unparked;
+      m_steps[size_t(unparked)].partner = parked;
+      m_steps[size_t(unparked)].from = m_steps[size_t(parked)].to;
+      return;
+    }
     if (waited < 0) {
       addStep(first, Step::Role::Rename);
       return;

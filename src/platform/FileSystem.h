@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -50,11 +51,73 @@ QByteArray canonicalFolder(const QByteArray& folder);
 int openFolder(const QByteArray& folder);
 void closeFolder(int fd);
 
+// What the renames of one batch learned of its disks: which refuse the atomic no-replace rename, and
+// which have no hard links. Kept per device, so that ten thousand renames on a card do not each try
+// the call the card refused. Empty until a disk refuses something: then each rename asks its
+// folder's device once.
+class DiskWays {
+public:
+  bool empty() const { return m_noFlag.empty() && m_noLinks.empty(); }
+  bool lacksFlag(quint64 device) const { return has(m_noFlag, device); }
+  bool lacksLinks(quint64 device) const { return has(m_noLinks, device); }
+  void noteLacksFlag(quint64 device) { note(m_noFlag, device); }
+  void noteLacksLinks(quint64 device) { note(m_noLinks, device); }
+
+private:
+  static bool has(const std::vector<quint64>& v, quint64 d) { return std::find(v.begin(), v.end(), d) != v.end(); }
+  static void note(std::vector<quint64>& v, quint64 d)
+  {
+    if (!has(v, d))
+      v.push_back(d);
+  }
+  std::vector<quint64> m_noFlag;
+  std::vector<quint64> m_noLinks;
+};
+
+// How a rename may go on a disk that has no atomic no-replace rename.
+struct RenameWay {
+  DiskWays* ways = nullptr; // what the batch learned of its disks; nullptr: nothing is remembered
+  // Where neither the flag nor a hard link serves, the new name is reserved (created empty and
+  // exclusively) and the item renamed onto the reservation. Called with the name before the
+  // reservation is made; false forbids it (the rename is then refused as before). Unset: reservations
+  // are made without being put on record.
+  std::function<bool(const QByteArray& name)> reserve;
+  bool noReservations = false; // refuse what would need a reservation
+};
+
 // Renames within one folder without ever replacing an existing item. folderFd is the folder's
 // descriptor when the caller holds one, else -1. newName is the new name as the user sees it;
 // when empty, it is decoded from to where a refusal needs it.
+//
+// The system's no-replace rename first; where the disk refuses the flag, a file is hard-linked
+// under the new name and unlinked under the old; where the disk has no links either (and for a
+// folder), the new name is reserved and the item renamed onto the reservation once a fresh look
+// shows it untouched. A folder that a disk will not rename onto its reservation (FAT through FUSE)
+// is renamed plainly once the reservation is gone and the name free: a plain rename never replaces
+// a file or a folder with contents.
 RenameResult renameInFolder(int folderFd, const QByteArray& folder, const QByteArray& from,
-                            const QByteArray& to, const QString& newName);
+                            const QByteArray& to, const QString& newName, const RenameWay& way = {});
+
+// A name left reserved by a rename that was cut short goes, if it still is what a reservation is
+// made as (an empty file, an empty folder). True when it went or was not there.
+bool removeReservation(int folderFd, const QByteArray& folder, const QByteArray& name);
+
+// What the file system of an open folder is, from one look at it.
+struct DiskKind {
+  // The disk is known to have the atomic no-replace rename (ext4, XFS, Btrfs, tmpfs and the like):
+  // no batch on it needs a reservation.
+  bool noReplaceKnown = false;
+  // Item numbers identify items: not on FUSE disks, which may give one file a number per spelling
+  // of its name and new numbers after each mount.
+  bool stableIds = true;
+  // The disk's driver keeps a folder's contents when the folder is renamed: FAT through fusefat
+  // loses them (and leaves the disk needing repair).
+  bool keepsRenamedFolders = true;
+  QByteArray type; // as the mount table names it ("ext4", "fuse.sshfs", "fuseblk"); looked up on FUSE only
+};
+DiskKind diskKindOf(int folderFd);
+// The type of the mount of a device in a mount table's text (/proc/self/mountinfo); empty when none.
+QByteArray mountTypeIn(QByteArrayView mountInfo, quint64 device);
 
 // The longest name, in bytes, the folder's file system takes; 0 when it does not say.
 qint64 nameLimit(int folderFd, const QByteArray& folder);
@@ -116,6 +179,17 @@ bool syncFolder(const QByteArray& folder);
 // the system's own back.
 using NoReplaceRename = int (*)(int folderFd, const char* from, const char* to);
 NoReplaceRename setNoReplaceRename(NoReplaceRename rename);
+
+// Seams for the other calls a rename may take on a disk without the flag, so that tests can take
+// away hard links (return -1 with errno EPERM) or take a reservation away before the item is renamed
+// onto it (afterReserve runs between making the reservation and the look that checks it).
+using LinkCall = int (*)(int folderFd, const char* from, const char* to);
+LinkCall setLink(LinkCall link);
+using AfterReserve = void (*)(int folderFd, const char* name);
+AfterReserve setAfterReserve(AfterReserve hook);
+// The plain rename onto a reservation (renameat), so that tests can refuse it as some disks do.
+using PlainRename = int (*)(int folderFd, const char* from, const char* to);
+PlainRename setPlainRename(PlainRename rename);
 
 // The call that makes an open file or folder durable (fsync), replaceable so that tests can see
 // when syncFile and syncFolder reach the disk among the renames. Returns the one it replaces;

@@ -5,6 +5,9 @@
 #include "platform/NativeName.h"
 #include "text/Text.h"
 
+#include <QFile>
+#include <QList>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +18,7 @@
 #include <unistd.h>
 #if defined(__linux__)
 #include <linux/capability.h>
+#include <sys/vfs.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #if !defined(RENAME_NOREPLACE)
@@ -85,45 +89,221 @@ int systemNoReplaceRename(int folderFd, const char* from, const char* to)
 
 NoReplaceRename noReplaceRename = systemNoReplaceRename;
 
-// Whether two names of one folder lead to the same item: on a file system that ignores case,
-// "a.txt" and "A.TXT" do.
-bool sameItem(int folderFd, const char* a, const char* b)
+int systemLink(int folderFd, const char* from, const char* to)
 {
-  struct stat sa {};
-  struct stat sb {};
-  return ::fstatat(folderFd, a, &sa, AT_SYMLINK_NOFOLLOW) == 0 &&
-         ::fstatat(folderFd, b, &sb, AT_SYMLINK_NOFOLLOW) == 0 && sa.st_dev == sb.st_dev &&
-         sa.st_ino == sb.st_ino;
+  return ::linkat(folderFd, from, folderFd, to, 0);
 }
 
-// Where the file system has no no-replace rename, a file (or link) is hard-linked under the new
-// name, which fails if that name is taken, and then unlinked under the old one. A folder cannot be
-// treated so and is refused. Returns the errno to report, or 0 with result set.
-int linkThenUnlink(int folderFd, const char* from, const char* to, RenameResult& result)
+LinkCall linkCall = systemLink;
+
+int systemPlainRename(int folderFd, const char* from, const char* to)
+{
+  return ::renameat(folderFd, from, folderFd, to);
+}
+
+PlainRename plainRename = systemPlainRename;
+AfterReserve afterReserve = nullptr;
+
+// The kernel's answers that mean "this disk has no such rename", not "this rename is wrong".
+bool flagRefused(int error)
+{
+  return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
+}
+
+std::optional<quint64> deviceOf(int folderFd)
+{
+  struct stat sb {};
+  if (::fstat(folderFd, &sb) != 0)
+    return std::nullopt;
+  return quint64(sb.st_dev);
+}
+
+bool overridesOwners();
+
+// Under protected_hardlinks the kernel refuses, with EPERM, a link to a file the user neither owns
+// nor may read and write; the disk has links all the same. Only where that rule cannot be the
+// reason does EPERM mean a disk without links.
+bool linksRefusedByPolicy(const struct stat& sb)
+{
+  return sb.st_uid != ::geteuid() && !overridesOwners();
+}
+
+// A reservation as it was made: its modification time, read right after it was made.
+struct Reserved {
+  bool isFolder = false;
+  qint64 modifiedNs = 0;
+};
+
+qint64 modifiedNsOf(const struct stat& sb)
+{
+#if defined(__APPLE__)
+  return qint64(sb.st_mtimespec.tv_sec) * 1'000'000'000 + sb.st_mtimespec.tv_nsec;
+#else
+  return qint64(sb.st_mtim.tv_sec) * 1'000'000'000 + sb.st_mtim.tv_nsec;
+#endif
+}
+
+bool folderIsEmpty(int folderFd, const char* name)
+{
+  const int fd = ::openat(folderFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  DIR* dir = ::fdopendir(fd);
+  if (!dir) {
+    ::close(fd);
+    return false;
+  }
+  bool empty = true;
+  while (const dirent* entry = ::readdir(dir)) {
+    const char* n = entry->d_name;
+    if (!(n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))) {
+      empty = false;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return empty;
+}
+
+// A fresh look at a name, past whatever a network or FUSE disk keeps cached.
+bool freshLook(int folderFd, const char* name, struct stat& sb)
+{
+#if defined(__linux__) && defined(STATX_BTIME) && defined(AT_STATX_FORCE_SYNC)
+  struct statx sx {};
+  if (::statx(folderFd, name, AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_SIZE | STATX_MTIME,
+              &sx) == 0) {
+    sb = {};
+    sb.st_mode = sx.stx_mode;
+    sb.st_size = off_t(sx.stx_size);
+    sb.st_mtim.tv_sec = time_t(sx.stx_mtime.tv_sec);
+    sb.st_mtim.tv_nsec = long(sx.stx_mtime.tv_nsec);
+    return true;
+  }
+  if (errno != ENOSYS && errno != EPERM && errno != EINVAL)
+    return false;
+#endif
+  return ::fstatat(folderFd, name, &sb, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// Whether name still is a reservation: an empty file or an empty folder, of the kind made, and
+// (where known) with the modification time it was made with.
+bool stillReserved(int folderFd, const char* name, const std::optional<Reserved>& made, bool isFolder)
+{
+  struct stat sb {};
+  if (!freshLook(folderFd, name, sb))
+    return false;
+  if (made && modifiedNsOf(sb) != made->modifiedNs)
+    return false;
+  if (isFolder)
+    return S_ISDIR(sb.st_mode) && folderIsEmpty(folderFd, name);
+  return S_ISREG(sb.st_mode) && sb.st_size == 0;
+}
+
+// Makes the reservation: an empty file, or an empty folder for a folder. Returns 0 or the errno.
+int makeReservation(int folderFd, const char* name, bool isFolder, Reserved& made)
+{
+  made.isFolder = isFolder;
+  struct stat sb {};
+  if (isFolder) {
+    if (::mkdirat(folderFd, name, 0700) != 0)
+      return errno;
+    if (::fstatat(folderFd, name, &sb, AT_SYMLINK_NOFOLLOW) != 0) {
+      const int error = errno;
+      ::unlinkat(folderFd, name, AT_REMOVEDIR);
+      return error;
+    }
+  } else {
+    const int fd = ::openat(folderFd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+      return errno;
+    const bool looked = ::fstat(fd, &sb) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!looked) {
+      ::unlinkat(folderFd, name, 0);
+      return error;
+    }
+  }
+  made.modifiedNs = modifiedNsOf(sb);
+  return 0;
+}
+
+void dropReservation(int folderFd, const char* name, const Reserved& made)
+{
+  if (stillReserved(folderFd, name, made, made.isFolder))
+    ::unlinkat(folderFd, name, made.isFolder ? AT_REMOVEDIR : 0);
+}
+
+// The last way: the new name reserved, then a plain rename onto the reservation. Returns the errno
+// to report, or 0 with result set.
+int renameOntoReservation(int folderFd, const char* from, const char* to, bool isFolder, const RenameWay& way,
+                          const QString& newName, RenameResult& result)
+{
+  if (way.noReservations || (way.reserve && !way.reserve(QByteArray(to)))) {
+    result = renameFailure(isFolder ? RenameError::FolderNotSupported : RenameError::NotSupported);
+    return 0;
+  }
+  Reserved made;
+  if (const int error = makeReservation(folderFd, to, isFolder, made))
+    return error;
+  if (afterReserve)
+    afterReserve(folderFd, to);
+  // Whatever stands at the name now is replaced by the rename: it must be the reservation still.
+  if (!stillReserved(folderFd, to, made, isFolder)) {
+    result = renameFailure(RenameError::TakenMeanwhile, newName);
+    return 0; // what stands there is not known to be ours: it stays
+  }
+  if (plainRename(folderFd, from, to) == 0)
+    return 0;
+  const int error = errno;
+  if (isFolder && error == EPERM) {
+    // Some disks rename no folder onto another. With the reservation gone and the name free, a
+    // plain rename replaces at worst an empty folder made in that instant.
+    dropReservation(folderFd, to, made);
+    struct stat sb {};
+    if (freshLook(folderFd, to, sb))
+      return EEXIST;
+    if (errno != ENOENT)
+      return errno;
+    return plainRename(folderFd, from, to) == 0 ? 0 : errno;
+  }
+  dropReservation(folderFd, to, made);
+  return error;
+}
+
+// Where the disk refuses the no-replace flag: a link under the new name (which fails if that name is
+// taken) then unlinking the old one, and where links are not to be had, a reservation. Returns the
+// errno to report, or 0 with result set. device is the folder's, where known.
+int renameWithoutFlag(int folderFd, const char* from, const char* to, const RenameWay& way,
+                      std::optional<quint64> device, const QString& newName, RenameResult& result)
 {
   struct stat sb {};
   if (::fstatat(folderFd, from, &sb, AT_SYMLINK_NOFOLLOW) != 0)
     return errno;
-  if (!S_ISREG(sb.st_mode) && !S_ISLNK(sb.st_mode)) {
-    result = renameFailure(RenameError::FolderNotSupported);
-    return 0;
-  }
-  if (::linkat(folderFd, from, folderFd, to, 0) != 0) {
-    const int error = errno;
-    if (error == EPERM || error == ENOTSUP || error == EOPNOTSUPP) {
-      result = renameFailure(RenameError::NotSupported);
+  const bool isFolder = S_ISDIR(sb.st_mode);
+  if (!isFolder && !(device && way.ways && way.ways->lacksLinks(*device))) {
+    if (linkCall(folderFd, from, to) == 0) {
+      if (::unlinkat(folderFd, from, 0) != 0) {
+        const int error = errno;
+        ::unlinkat(folderFd, to, 0); // back to the one old name
+        return error;
+      }
       return 0;
     }
-    return error;
-  }
-  if (::unlinkat(folderFd, from, 0) != 0) {
     const int error = errno;
-    ::unlinkat(folderFd, to, 0); // back to the one old name
-    return error;
+    const bool noLinks = error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK ||
+                         (error == EPERM && !linksRefusedByPolicy(sb));
+    if (!noLinks && error != EPERM)
+      return error;
+    if (noLinks && way.ways) {
+      if (!device)
+        device = deviceOf(folderFd);
+      if (device)
+        way.ways->noteLacksLinks(*device);
+    }
   }
-  return 0;
+  return renameOntoReservation(folderFd, from, to, isFolder, way, newName, result);
 }
-
 #if defined(__linux__) && defined(STATX_BTIME)
 bool lockedBy(const struct statx& sx)
 {
@@ -144,6 +324,27 @@ bool overridesOwners()
 }
 
 } // namespace
+
+LinkCall setLink(LinkCall link)
+{
+  const LinkCall previous = linkCall;
+  linkCall = link ? link : systemLink;
+  return previous;
+}
+
+PlainRename setPlainRename(PlainRename rename)
+{
+  const PlainRename previous = plainRename;
+  plainRename = rename ? rename : systemPlainRename;
+  return previous;
+}
+
+AfterReserve setAfterReserve(AfterReserve hook)
+{
+  const AfterReserve previous = afterReserve;
+  afterReserve = hook;
+  return previous;
+}
 
 NoReplaceRename setNoReplaceRename(NoReplaceRename rename)
 {
@@ -226,7 +427,7 @@ void closeFolder(int fd)
 }
 
 RenameResult renameInFolder(int openFolderFd, const QByteArray& folder, const QByteArray& from,
-                            const QByteArray& to, const QString& newName)
+                            const QByteArray& to, const QString& newName, const RenameWay& way)
 {
   int folderFd = openFolderFd;
   if (folderFd < 0) {
@@ -242,22 +443,106 @@ RenameResult renameInFolder(int openFolderFd, const QByteArray& folder, const QB
   if (folderFd < 0)
     return fromErrno(errno, name());
   RenameResult result;
+  // A disk known to refuse the flag is not asked again; on disks that take it, nothing is looked up.
+  std::optional<quint64> device;
+  if (way.ways && !way.ways->empty())
+    device = deviceOf(folderFd);
+  const bool knownWithout = device && way.ways->lacksFlag(*device);
   int error = 0;
-  if (noReplaceRename(folderFd, from.constData(), to.constData()) != 0) {
-    error = errno;
-    if (error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP)
-      error = linkThenUnlink(folderFd, from.constData(), to.constData(), result);
+  if (knownWithout || noReplaceRename(folderFd, from.constData(), to.constData()) != 0) {
+    error = knownWithout ? EINVAL : errno;
+    if (flagRefused(error)) {
+      error = renameWithoutFlag(folderFd, from.constData(), to.constData(), way, device, name(), result);
+      // Only a rename that then went through proves the disk lacks the flag: a name the disk
+      // refuses may be answered with EINVAL too, and must not switch the disk to the weaker way.
+      if (error == 0 && result.ok() && !knownWithout && way.ways) {
+        if (!device)
+          device = deviceOf(folderFd);
+        if (device)
+          way.ways->noteLacksFlag(*device);
+      }
+    }
   }
-  // A change of case alone, on a file system that ignores case, finds the item itself "in the
-  // way". Only then is a plain rename safe: the one item it could replace is the item itself.
-  if (error == EEXIST && text::equalIgnoringCase(native::decodeName(from), name()) &&
-      sameItem(folderFd, from.constData(), to.constData()))
-    error = ::renameat(folderFd, from.constData(), folderFd, to.constData()) == 0 ? 0 : errno;
   if (error != 0)
     result = fromErrno(error, name());
   if (folderFd != openFolderFd)
     ::close(folderFd);
   return result;
+}
+
+QByteArray mountTypeIn(QByteArrayView mountInfo, quint64 device)
+{
+#if defined(__linux__)
+  const QByteArray wanted =
+      QByteArray::number(major(dev_t(device))) + ':' + QByteArray::number(minor(dev_t(device)));
+#else
+  const QByteArray wanted = QByteArray::number(device);
+#endif
+  // id parent major:minor root mount-point options [optional fields] - type source super-options
+  for (const QByteArrayView line : QByteArray::fromRawData(mountInfo.data(), mountInfo.size()).split('\n')) {
+    const QList<QByteArray> fields = line.toByteArray().split(' ');
+    if (fields.size() < 3 || fields[2] != wanted)
+      continue;
+    const qsizetype dash = fields.indexOf(QByteArray("-"), 6);
+    if (dash > 0 && dash + 1 < fields.size())
+      return fields[dash + 1];
+  }
+  return {};
+}
+
+bool removeReservation(int openFolderFd, const QByteArray& folder, const QByteArray& name)
+{
+  const int folderFd = openFolderFd >= 0 ? openFolderFd : ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0)
+    return false;
+  struct stat sb {};
+  bool gone = true;
+  if (freshLook(folderFd, name.constData(), sb)) {
+    const bool isFolder = S_ISDIR(sb.st_mode);
+    gone = stillReserved(folderFd, name.constData(), std::nullopt, isFolder) &&
+           ::unlinkat(folderFd, name.constData(), isFolder ? AT_REMOVEDIR : 0) == 0;
+  } else {
+    gone = errno == ENOENT;
+  }
+  if (folderFd != openFolderFd)
+    ::close(folderFd);
+  return gone;
+}
+
+DiskKind diskKindOf(int folderFd)
+{
+  DiskKind kind;
+#if defined(__linux__)
+  struct statfs sf {};
+  if (folderFd < 0 || ::fstatfs(folderFd, &sf) != 0)
+    return kind;
+  // The file systems whose kernel drivers have taken RENAME_NOREPLACE for years.
+  constexpr unsigned long withFlag[] = {
+      0xEF53,     // ext2, ext3, ext4
+      0x58465342, // XFS
+      0x9123683E, // Btrfs
+      0x01021994, // tmpfs
+      0x858458F6, // ramfs
+      0xF2F52010, // F2FS
+      0xCA451A4E, // bcachefs
+      0x794C7630, // overlay
+      0x24051905, // UBIFS
+  };
+  const auto type = static_cast<unsigned long>(sf.f_type);
+  kind.noReplaceKnown = std::find(std::begin(withFlag), std::end(withFlag), type) != std::end(withFlag);
+  kind.stableIds = type != 0x65735546; // FUSE
+  if (!kind.stableIds) {
+    // FUSE says nothing of its drivers: the mount table names them.
+    struct stat sb {};
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (::fstat(folderFd, &sb) == 0 && table.open(QIODevice::ReadOnly))
+      kind.type = mountTypeIn(table.readAll(), quint64(sb.st_dev));
+    kind.keepsRenamedFolders = kind.type != "fuse.fusefat";
+  }
+#else
+  (void)folderFd;
+#endif
+  return kind;
 }
 
 qint64 nameLimit(int folderFd, const QByteArray& folder)

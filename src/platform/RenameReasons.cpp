@@ -65,6 +65,12 @@ QString wording(const Words& say, RenameError error, const QString& newName, con
     return say(QT_TRANSLATE_NOOP("qf::RenameReasons", "the disk is full"));
   case RenameError::Other:
     return detail.isEmpty() ? say(QT_TRANSLATE_NOOP("qf::RenameReasons", "the rename failed")) : detail;
+  case RenameError::TakenMeanwhile:
+    return say(QT_TRANSLATE_NOOP("qf::RenameReasons", "the name %1 was taken meanwhile")).arg(quoted(say, newName));
+  case RenameError::DiskLosesFolders:
+    return say(QT_TRANSLATE_NOOP("qf::RenameReasons",
+                                 "this disk's driver loses the contents of a renamed folder, so no folder is "
+                                 "renamed on it"));
   case RenameError::TakenInBatch:
     return say(QT_TRANSLATE_NOOP("qf::RenameReasons", "an earlier item of this batch is renamed to %1"))
         .arg(quoted(say, newName));

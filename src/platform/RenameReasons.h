@@ -22,6 +22,8 @@ enum class RenameError {
   InUse,
   DiskFull,
   Other, // any other system error: its own message is the reason
+  TakenMeanwhile, // on a disk without the atomic rename: the reserved name changed before the rename
+  DiskLosesFolders, // the disk's driver loses a renamed folder's contents (FAT through fusefat)
   // Found while a batch is planned or undone.
   TakenInBatch, // an earlier rename of the same batch in the same folder gets that name
   ListedTwice,  // the item is renamed by an earlier row of the same batch

@@ -461,7 +461,8 @@ std::ostream& operator<<(std::ostream& out, const FallbackCase& c)
 
 class LinkFallback : public ::testing::TestWithParam<FallbackCase> {};
 
-// The link-then-unlink fallback refuses what the no-replace rename refuses, and never loses a file.
+// The fallbacks (a link, or a reservation for a folder) refuse what the no-replace rename refuses,
+// and never lose a file.
 TEST_P(LinkFallback, refusesWhatTheRenameWouldAndKeepsEveryFile)
 {
   const FallbackCase& c = GetParam();
@@ -488,8 +489,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "A.TXT",
                      RenameError::Exists,
                      {"A.TXT", "a.txt"}},
-        FallbackCase{
-            "folderNotSupported", {"F/", "F/x"}, "F", "G", RenameError::FolderNotSupported, {"F/", "F/x"}}),
+        FallbackCase{"folderByReservation", {"F/", "F/x"}, "F", "G", RenameError::None, {"G/", "G/x"}},
+        FallbackCase{"folderOntoFolder", {"F/", "F/x", "G/"}, "F", "G", RenameError::Exists, {"F/", "F/x", "G/"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A symbolic link renamed by the fallback stays a link to the same target, not a second name of
