@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The built quillfern-cli renaming and undoing on small real disks of each kind, each mounted for
+// the test: what is on the disk afterwards is compared byte for byte, and the disk's own checker
+// has the last word.
+#include "MountedDisk.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using qf::testing::MountedDisk;
+using Kind = MountedDisk::Kind;
+
+namespace {
+
+struct Move {
+  const char* from;
+  const char* to;
+};
+
+struct Case {
+  const char* name;
+  // Made on the empty disk: "F/" is a folder, anything else a file holding its own bytes.
+  std::vector<const char*> paths;
+  // quillfern-cli --apply ARGS, run in the disk's root.
+  std::vector<const char*> args;
+  int status;
+  // Where the batch leaves each path; a path not named keeps its name.
+  std::vector<Move> moves;
+  bool undo = true;
+  // Unmounted and mounted again between the batch and its undo.
+  bool remount = false;
+};
+
+const Case cases[] = {
+    {"prefix",
+     {"one.txt", "two.txt", "Folder/", "Folder/inner.txt"},
+     {"--tab", "1", "--set", "addBeforePref=x ", "one.txt", "two.txt", "Folder"},
+     0,
+     {{"one.txt", "x one.txt"},
+      {"two.txt", "x two.txt"},
+      {"Folder/", "x Folder/"},
+      {"Folder/inner.txt", "x Folder/inner.txt"}}},
+    {"caseOnlyFile",
+     {"Photo.JPG", "other.txt"},
+     {"--case-name", "lower", "--case-ext", "lower", "Photo.JPG"},
+     0,
+     {{"Photo.JPG", "photo.jpg"}}},
+    {"caseOnlyFolder",
+     {"Album/", "Album/Inside.txt"},
+     {"--case-name", "lower", "Album"},
+     0,
+     {{"Album/", "album/"}, {"Album/Inside.txt", "album/Inside.txt"}}},
+    // 1 → 2 waits for 2 → 3, which waits for 3 → 4.
+    {"shift",
+     {"1.txt", "2.txt", "3.txt"},
+     {"--number", "2", "--replace-name", "1.txt", "2.txt", "3.txt"},
+     0,
+     {{"1.txt", "2.txt"}, {"2.txt", "3.txt"}, {"3.txt", "4.txt"}}},
+    // Three rules, one batch: a → c → b and b → a; only the last names are renamed.
+    {"swap",
+     {"a.txt", "b.txt"},
+     {"-f", "a", "-r", "c", "--then", "-f", "b", "-r", "a", "--then", "-f", "c", "-r", "b", "a.txt", "b.txt"},
+     0,
+     {{"a.txt", "b.txt"}, {"b.txt", "a.txt"}}},
+    {"takenNameRefused",
+     {"a.txt", "x a.txt"},
+     {"--tab", "1", "--set", "addBeforePref=x ", "a.txt"},
+     1,
+     {},
+     false},
+    {"undoAfterRemount",
+     {"one.txt", "Folder/", "Folder/inner.txt"},
+     {"--tab", "1", "--set", "addBeforePref=x ", "one.txt", "Folder"},
+     0,
+     {{"one.txt", "x one.txt"}, {"Folder/", "x Folder/"}, {"Folder/inner.txt", "x Folder/inner.txt"}},
+     true,
+     true},
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+} // namespace
+
+namespace qf::testing {
+void PrintTo(MountedDisk::Kind kind, std::ostream* os)
+{
+  *os << MountedDisk::name(kind).toStdString();
+}
+} // namespace qf::testing
+
+namespace {
+
+const Kind kinds[] = {Kind::Fat, Kind::Exfat, Kind::Ntfs, Kind::Sshfs, Kind::Ext4};
+
+// Why this machine skips the kind: only when QUILLFERN_SKIP_DISK_TESTS=1 allows it, else never.
+std::string skipped(Kind kind)
+{
+  return MountedDisk::skippingAllowed() ? MountedDisk::skipReason(kind).toStdString() : std::string();
+}
+
+// Every path below the root (folders ending in "/") with its bytes; exact spellings, hidden names included.
+using Snapshot = std::map<std::string, std::string>;
+
+// Each file's bytes are its own: its path and a few that are not text.
+QByteArray contentsOf(const QString& path)
+{
+  return path.toUtf8() + QByteArray("\0\xff\n", 3);
+}
+
+struct Finished {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+class DiskRename : public ::testing::TestWithParam<std::tuple<Kind, Case>> {
+protected:
+  void SetUp() override
+  {
+    const Kind kind = std::get<0>(GetParam());
+    if (const std::string why = skipped(kind); !why.empty())
+      GTEST_SKIP() << why;
+    m_disk = std::make_unique<MountedDisk>(kind);
+    ASSERT_TRUE(m_disk->ok()) << m_disk->error().toStdString();
+  }
+
+  void make(const QString& path)
+  {
+    const QString abs = QDir(m_disk->root()).filePath(path);
+    if (path.endsWith('/')) {
+      ASSERT_TRUE(QDir().mkpath(abs)) << abs.toStdString();
+      return;
+    }
+    QFile file(abs);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << abs.toStdString();
+    ASSERT_EQ(file.write(contentsOf(path)), contentsOf(path).size());
+  }
+
+  Snapshot snapshot() const
+  {
+    Snapshot all;
+    const QDir root(m_disk->root());
+    QDirIterator it(root.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QFileInfo info = it.nextFileInfo();
+      QString path = root.relativeFilePath(info.filePath());
+      if (path == QStringLiteral("lost+found")) // ext4's own
+        continue;
+      QByteArray bytes;
+      if (info.isDir()) {
+        path += '/';
+      } else {
+        QFile file(info.filePath());
+        bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+      }
+      all[path.toStdString()] = bytes.toStdString();
+    }
+    return all;
+  }
+
+  static std::vector<std::string> leftovers(const Snapshot& snapshot)
+  {
+    std::vector<std::string> found;
+    for (const auto& [path, bytes] : snapshot) {
+      if (QString::fromStdString(path).contains(QStringLiteral(".quillfern-")))
+        found.push_back(path);
+    }
+    return found;
+  }
+
+  Finished cli(const QStringList& args)
+  {
+    QProcess process;
+    process.setWorkingDirectory(m_disk->root());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_STATE_HOME"), m_state.path());
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(QUILLFERN_CLI_PATH), args);
+    Finished r;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+      return r;
+    r.code = process.exitCode();
+    r.out = process.readAllStandardOutput().toStdString();
+    r.err = process.readAllStandardError().toStdString();
+    return r;
+  }
+
+  std::unique_ptr<MountedDisk> m_disk;
+  QTemporaryDir m_state; // the batches' journals, off the disk under test
+};
+
+TEST_P(DiskRename, appliesThenUndoes)
+{
+  const Case& c = std::get<1>(GetParam());
+  for (const char* path : c.paths)
+    ASSERT_NO_FATAL_FAILURE(make(QString::fromUtf8(path)));
+  const Snapshot before = snapshot();
+  Snapshot expected = before;
+  for (const Move& move : c.moves)
+    expected.erase(move.from);
+  for (const Move& move : c.moves)
+    expected[move.to] = before.at(move.from);
+
+  QStringList args{QStringLiteral("--apply")};
+  for (const char* arg : c.args)
+    args << QString::fromUtf8(arg);
+  const Finished applied = cli(args);
+  EXPECT_EQ(applied.code, c.status) << applied.err;
+  const Snapshot after = snapshot();
+  EXPECT_EQ(after, expected);
+  EXPECT_EQ(leftovers(after), std::vector<std::string>{});
+
+  if (c.remount) {
+    const MountedDisk::CheckResult checked = m_disk->check();
+    EXPECT_TRUE(checked.clean) << checked.output.toStdString();
+    ASSERT_TRUE(m_disk->mount()) << m_disk->error().toStdString();
+    EXPECT_EQ(snapshot(), after);
+  }
+  if (c.undo) {
+    const Finished undone = cli({QStringLiteral("--undo")});
+    EXPECT_EQ(undone.code, 0) << undone.out << undone.err;
+    const Snapshot back = snapshot();
+    EXPECT_EQ(back, before) << undone.out << undone.err;
+    EXPECT_EQ(leftovers(back), std::vector<std::string>{});
+  }
+
+  const MountedDisk::CheckResult checked = m_disk->check();
+  EXPECT_TRUE(checked.clean) << checked.output.toStdString();
+}
+
+// The checker is no formality: a disk whose first blocks are gone fails it.
+class DiskCheck : public ::testing::TestWithParam<Kind> {};
+
+TEST_P(DiskCheck, failsADamagedDisk)
+{
+  if (const std::string why = skipped(GetParam()); !why.empty())
+    GTEST_SKIP() << why;
+  MountedDisk disk(GetParam());
+  ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+  QFile file(QDir(disk.root()).filePath(QStringLiteral("kept.txt")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write("kept"), 4);
+  file.close();
+  MountedDisk::CheckResult checked = disk.check();
+  ASSERT_TRUE(checked.clean) << checked.output.toStdString();
+
+  QFile device(disk.device());
+  ASSERT_TRUE(device.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+      << device.errorString().toStdString();
+  ASSERT_EQ(device.write(QByteArray(64 * 1024, '\0')), 64 * 1024);
+  device.close();
+  checked = disk.check();
+  EXPECT_FALSE(checked.clean) << checked.output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, DiskCheck, ::testing::Values(Kind::Fat, Kind::Exfat, Kind::Ntfs, Kind::Ext4),
+                         [](const ::testing::TestParamInfo<Kind>& info) {
+                           return MountedDisk::name(info.param).toStdString();
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Disks, DiskRename,
+                         ::testing::Combine(::testing::ValuesIn(kinds), ::testing::ValuesIn(cases)),
+                         [](const ::testing::TestParamInfo<DiskRename::ParamType>& info) {
+                           return MountedDisk::name(std::get<0>(info.param)).toStdString() + '_' +
+                                  std::get<1>(info.param).name;
+                         });
+
+} // namespace
