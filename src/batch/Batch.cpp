@@ -228,9 +228,8 @@ Target finishTarget(const std::vector<HistoryEntry>& all)
 
 // Whether step k's item stands at name in its folder (fd may be -1): by its number where numbers
 // identify items; elsewhere (FUSE disks, which give one file a number per spelling and new numbers
-// after each mount) by what the disk vouches for: the name, the kind, and for a file its size. Not
-// the modification time: FAT through FUSE stamps an item renamed onto a reservation with the
-// reservation's time, and takes no other time afterwards.
+// after each mount) by what the disk vouches for: the name, the kind, and for a file its size and,
+// where the disk keeps it through a rename, its modification time.
 bool holdsItem(const JournalRecord& r, size_t k, int fd, const QByteArray& folder, const QByteArray& name)
 {
   const Step& s = r.steps[k];
@@ -238,7 +237,8 @@ bool holdsItem(const JournalRecord& r, size_t k, int fd, const QByteArray& folde
     const std::optional<fs::Status> st = fs::statusOf(native::joined(folder, name));
     if (!st || (st->kind == fs::Kind::Folder) != s.isFolder)
       return false;
-    return s.isFolder || qint64(st->size) == r.shapes[k].size;
+    return s.isFolder || (qint64(st->size) == r.shapes[k].size &&
+                          (!r.shapes[k].modifiedMs || st->modifiedMs == *r.shapes[k].modifiedMs));
   }
   return fs::idOf(fd, folder, name) == s.id;
 }
@@ -353,7 +353,9 @@ void noteDisks(const Plan& plan, JournalRecord& record)
     if (folder.disk.stableIds || s.role == Step::Role::Unpark)
       continue;
     if (const std::optional<fs::Status> st = fs::statusOf(native::joined(folder.path, s.from))) {
-      record.shapes[k] = {true, qint64(st->size), st->modifiedMs};
+      record.shapes[k] = {true, qint64(st->size), std::nullopt};
+      if (folder.disk.keepsTimes)
+        record.shapes[k].modifiedMs = st->modifiedMs;
       if (s.role == Step::Role::Park)
         record.shapes[size_t(s.partner)] = record.shapes[k];
     }

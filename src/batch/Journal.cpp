@@ -349,8 +349,10 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
     } else if (kind == "shape" && f.size() == 4) {
       const auto step = index(f[1], qsizetype(r.steps.size()));
       bool okSize = false;
-      bool okTime = false;
-      const JournalRecord::Shape shape{true, f[2].toLongLong(&okSize), f[3].toLongLong(&okTime)};
+      bool okTime = f[3] == "-";
+      JournalRecord::Shape shape{true, f[2].toLongLong(&okSize), std::nullopt};
+      if (!okTime)
+        shape.modifiedMs = f[3].toLongLong(&okTime);
       if (!step || !okSize || !okTime || shape.size < 0)
         return damaged(n, "bad shape");
       r.shapes.resize(r.steps.size());
@@ -587,7 +589,8 @@ bool JournalWriter::create(const QString& path, const std::vector<QByteArray>& f
     m_pending.append(' ');
     appendNumber(quint64(shapes[i].size));
     m_pending.append(' ');
-    m_pending.append(QByteArray::number(shapes[i].modifiedMs)).append('\n');
+    m_pending.append(shapes[i].modifiedMs ? QByteArray::number(*shapes[i].modifiedMs) : QByteArray("-"))
+        .append('\n');
   }
   line("plan end");
   if (!sync())

@@ -13,7 +13,7 @@
 //   folder 0 /home/ann/photos
 //   step 0 rename 0 2049 131077 2.txt 3.txt item  (index, role, folder, device, inode, from, to, kind)
 //   reservations                                    (the batch may reserve names: see below)
-//   shape 0 1234 1765633202000                      (step 0's item: size, modification time in ms)
+//   shape 0 1234 1765633202000                      (step 0's item: size, modification time in ms or -)
 //   plan end
 //   begin apply 2026-12-13T13:40:02Z               (apply, undo or redo)
 //   done 0                                          (the step moved forward)
@@ -77,12 +77,12 @@ struct JournalRecord {
   QString damage;                      // empty when the journal was read whole
   // The batch may reserve names (see above).
   bool mayReserve = false;
-  // By step, where item numbers do not identify items: the item's size and modification time. Empty
-  // when no step needs them.
+  // By step, where item numbers do not identify items: the item's size and modification time (unset
+  // where the disk does not keep an item's time through a rename). Empty when no step needs them.
   struct Shape {
     bool known = false;
     qint64 size = 0;
-    qint64 modifiedMs = 0;
+    std::optional<qint64> modifiedMs;
   };
   std::vector<Shape> shapes;
   // Names the last operation reserved that no later record of their step settled: a cut-short

@@ -113,9 +113,16 @@ struct DiskKind {
   // The disk's driver keeps a folder's contents when the folder is renamed: FAT through fusefat
   // loses them (and leaves the disk needing repair).
   bool keepsRenamedFolders = true;
+  // A renamed item keeps its modification time: fusefat stamps an item renamed onto another name
+  // with that name's time, and takes no time set afterwards.
+  bool keepsTimes = true;
   QByteArray type; // as the mount table names it ("ext4", "fuse.sshfs", "fuseblk"); looked up on FUSE only
 };
 DiskKind diskKindOf(int folderFd);
+// Replaceable so that tests can give a folder of theirs the traits of another disk. Returns the one
+// it replaces; nullptr puts the system's own back.
+using DiskKindCall = DiskKind (*)(int folderFd);
+DiskKindCall setDiskKindOf(DiskKindCall call);
 // The type of the mount of a device in a mount table's text (/proc/self/mountinfo); empty when none.
 QByteArray mountTypeIn(QByteArrayView mountInfo, quint64 device);
 

@@ -509,7 +509,28 @@ bool removeReservation(int openFolderFd, const QByteArray& folder, const QByteAr
   return gone;
 }
 
+namespace {
+
+DiskKind systemDiskKindOf(int folderFd);
+DiskKindCall diskKindCall = systemDiskKindOf;
+
+} // namespace
+
+DiskKindCall setDiskKindOf(DiskKindCall call)
+{
+  const DiskKindCall previous = diskKindCall;
+  diskKindCall = call ? call : systemDiskKindOf;
+  return previous;
+}
+
 DiskKind diskKindOf(int folderFd)
+{
+  return diskKindCall(folderFd);
+}
+
+namespace {
+
+DiskKind systemDiskKindOf(int folderFd)
 {
   DiskKind kind;
 #if defined(__linux__)
@@ -538,12 +559,15 @@ DiskKind diskKindOf(int folderFd)
     if (::fstat(folderFd, &sb) == 0 && table.open(QIODevice::ReadOnly))
       kind.type = mountTypeIn(table.readAll(), quint64(sb.st_dev));
     kind.keepsRenamedFolders = kind.type != "fuse.fusefat";
+    kind.keepsTimes = kind.type != "fuse.fusefat";
   }
 #else
   (void)folderFd;
 #endif
   return kind;
 }
+
+} // namespace
 
 qint64 nameLimit(int folderFd, const QByteArray& folder)
 {

@@ -46,6 +46,43 @@ int killingRename(int fd, const char* from, const char* to)
   return systemRename(fd, from, to);
 }
 
+// A disk without the atomic rename, without links, whose item numbers say nothing and which keeps no
+// time through a rename: every rename reserves its new name and is then a plain rename onto it.
+bool withoutFlag = false;
+bool killAfterPlainRename = false; // cut short just after the plain rename, else just before it
+fs::PlainRename systemPlainRename = nullptr;
+
+int flagRefused(int, const char*, const char*)
+{
+  errno = EINVAL;
+  return -1;
+}
+
+int noLinks(int, const char*, const char*)
+{
+  errno = EPERM;
+  return -1;
+}
+
+fs::DiskKind diskLikeACard(int)
+{
+  fs::DiskKind kind;
+  kind.noReplaceKnown = false;
+  kind.stableIds = false;
+  kind.keepsTimes = false;
+  return kind;
+}
+
+int killingPlainRename(int fd, const char* from, const char* to)
+{
+  if (--renamesLeft < 0) {
+    if (killAfterPlainRename)
+      systemPlainRename(fd, from, to);
+    ::_exit(killedStatus);
+  }
+  return systemPlainRename(fd, from, to);
+}
+
 Disk readDisk(const TempTree& tree)
 {
   Disk disk;
@@ -174,7 +211,12 @@ private:
     if (child == 0) {
       if (kill) {
         renamesLeft = killAfter - 1;
-        fs::setNoReplaceRename(killingRename);
+        if (withoutFlag) {
+          killAfterPlainRename = pick(2) == 0;
+          fs::setPlainRename(killingPlainRename);
+        } else {
+          fs::setNoReplaceRename(killingRename);
+        }
       }
       fn();
       ::_exit(0);
@@ -196,6 +238,9 @@ private:
     const Disk disk = readDisk(m_tree);
     std::map<QByteArray, int> seen;
     for (const auto& [name, content] : disk) {
+      // A reservation (every file's content is some text) may stand while a command is cut short.
+      if (cutShort && withoutFlag && content.isEmpty())
+        continue;
       ++seen[content];
       if (!cutShort) {
         EXPECT_FALSE(isTemporary(name)) << name.toStdString() << " left after a command ended";
@@ -439,17 +484,16 @@ int fromEnvironment(const char* name, int fallback)
   return ok ? value : fallback;
 }
 
-TEST(HistoryHarness, randomCommandsCutShortAtRandomRenames)
+void runSequences(int sequences)
 {
-  systemRename = fs::setNoReplaceRename(nullptr);
-  const int sequences = fromEnvironment("QUILLFERN_HISTORY_SEQUENCES", 25);
   const int onlySeed = fromEnvironment("QUILLFERN_HISTORY_SEED", -1);
   for (int n = 0; n < sequences; ++n) {
     const unsigned seed = onlySeed >= 0 ? unsigned(onlySeed) : 1000u + unsigned(n);
     SCOPED_TRACE(::testing::Message() << "replay with QUILLFERN_HISTORY_SEED=" << seed);
     TempTree tree;
+    // Contents of different sizes: where item numbers say nothing, the size tells items apart.
     for (int i = 0; i < Sequence::files; ++i)
-      tree.add(QStringLiteral("f%1").arg(i), QStringLiteral("content %1").arg(i).toUtf8());
+      tree.add(QStringLiteral("f%1").arg(i), QStringLiteral("content %1%2").arg(i).arg(QString(i, '+')).toUtf8());
     Journals journals;
     Sequence sequence(seed, tree, journals.store, onlySeed >= 0);
     for (int command = 1; command <= 14 && !::testing::Test::HasFailure(); ++command)
@@ -457,6 +501,28 @@ TEST(HistoryHarness, randomCommandsCutShortAtRandomRenames)
     if (::testing::Test::HasFailure() || onlySeed >= 0)
       break;
   }
+}
+
+TEST(HistoryHarness, randomCommandsCutShortAtRandomRenames)
+{
+  systemRename = fs::setNoReplaceRename(nullptr);
+  runSequences(fromEnvironment("QUILLFERN_HISTORY_SEQUENCES", 25));
+}
+
+// The same on a disk without the atomic rename and without links, cut short just before or just
+// after the plain rename onto a reserved name.
+TEST(HistoryHarness, randomCommandsWithReservationsCutShort)
+{
+  systemRename = fs::setNoReplaceRename(flagRefused);
+  const fs::LinkCall links = fs::setLink(noLinks);
+  const fs::DiskKindCall kinds = fs::setDiskKindOf(diskLikeACard);
+  systemPlainRename = fs::setPlainRename(nullptr);
+  withoutFlag = true;
+  runSequences(fromEnvironment("QUILLFERN_HISTORY_SEQUENCES", 25));
+  withoutFlag = false;
+  fs::setDiskKindOf(kinds);
+  fs::setLink(links);
+  fs::setNoReplaceRename(systemRename);
 }
 
 } // namespace

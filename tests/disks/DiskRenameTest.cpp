@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
@@ -203,23 +204,45 @@ protected:
   QTemporaryDir m_state; // the batches' journals, off the disk under test
 };
 
+// FAT through FUSE loses a renamed folder's contents: there a folder keeps its name, and says why.
+bool keepsFolders(Kind kind)
+{
+  return kind == Kind::Fat;
+}
+
 TEST_P(DiskRename, appliesThenUndoes)
 {
   const Case& c = std::get<1>(GetParam());
   for (const char* path : c.paths)
     ASSERT_NO_FATAL_FAILURE(make(QString::fromUtf8(path)));
   const Snapshot before = snapshot();
+  std::vector<Move> moves = c.moves;
+  int status = c.status;
+  if (keepsFolders(std::get<0>(GetParam()))) {
+    const auto inFolder = [&](const Move& m) {
+      for (const Move& f : c.moves)
+        if (std::string(f.from).back() == '/' && std::string(m.from).rfind(f.from, 0) == 0)
+          return true;
+      return false;
+    };
+    const size_t all = moves.size();
+    moves.erase(std::remove_if(moves.begin(), moves.end(), inFolder), moves.end());
+    if (moves.size() != all)
+      status = 1;
+  }
   Snapshot expected = before;
-  for (const Move& move : c.moves)
+  for (const Move& move : moves)
     expected.erase(move.from);
-  for (const Move& move : c.moves)
+  for (const Move& move : moves)
     expected[move.to] = before.at(move.from);
 
   QStringList args{QStringLiteral("--apply")};
   for (const char* arg : c.args)
     args << QString::fromUtf8(arg);
   const Finished applied = cli(args);
-  EXPECT_EQ(applied.code, c.status) << applied.err;
+  EXPECT_EQ(applied.code, status) << applied.err;
+  if (moves.size() != c.moves.size())
+    EXPECT_NE(applied.err.find("loses the contents of a renamed folder"), std::string::npos) << applied.err;
   const Snapshot after = snapshot();
   EXPECT_EQ(after, expected);
   EXPECT_EQ(leftovers(after), std::vector<std::string>{});
@@ -230,7 +253,7 @@ TEST_P(DiskRename, appliesThenUndoes)
     ASSERT_TRUE(m_disk->mount()) << m_disk->error().toStdString();
     EXPECT_EQ(snapshot(), after);
   }
-  if (c.undo) {
+  if (c.undo && !moves.empty()) {
     const Finished undone = cli({QStringLiteral("--undo")});
     EXPECT_EQ(undone.code, 0) << undone.out << undone.err;
     const Snapshot back = snapshot();
