@@ -660,6 +660,14 @@
         <source>permission denied: in the folder %1 only an item&apos;s owner can rename it</source>
         <translation>Zugriff verweigert: im Ordner %1 kann nur der Eigentümer ein Element umbenennen</translation>
     </message>
+    <message>
+        <source>the name %1 was taken meanwhile</source>
+        <translation>der Name %1 wurde inzwischen vergeben</translation>
+    </message>
+    <message>
+        <source>this disk&apos;s driver loses the contents of a renamed folder, so no folder is renamed on it</source>
+        <translation>der Treiber dieses Datenträgers verliert den Inhalt eines umbenannten Ordners, daher wird auf ihm kein Ordner umbenannt</translation>
+    </message>
 </context>
 <context>
     <name>qf::RenameWindow</name>

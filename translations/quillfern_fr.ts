@@ -660,6 +660,14 @@
         <source>permission denied: in the folder %1 only an item&apos;s owner can rename it</source>
         <translation>permission refusée : dans le dossier %1, seul le propriétaire d’un élément peut le renommer</translation>
     </message>
+    <message>
+        <source>the name %1 was taken meanwhile</source>
+        <translation>le nom %1 a été pris entre-temps</translation>
+    </message>
+    <message>
+        <source>this disk&apos;s driver loses the contents of a renamed folder, so no folder is renamed on it</source>
+        <translation>le pilote de ce disque perd le contenu d’un dossier renommé, aucun dossier n’y est donc renommé</translation>
+    </message>
 </context>
 <context>
     <name>qf::RenameWindow</name>
