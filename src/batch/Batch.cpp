@@ -592,14 +592,21 @@ private:
 
   RenameResult move(const Step& s, const QByteArray& from, const QByteArray& to)
   {
+    m_moving = &s - m_r.steps.data();
+    m_movingFrom = &from;
+    return fs::renameInFolder(m_folders.of(s.folder), m_folders.path(s.folder), from, to, {}, m_way);
+  }
+
+  // How a rename goes where the disk lacks the atomic rename: a reservation is put on record first,
+  // and only a batch whose plan says it may reserve names makes one, so that a reader that knows no
+  // reservations never acts on its journal.
+  fs::RenameWay renameWay()
+  {
     fs::RenameWay way;
     way.ways = &m_ways;
-    // Only a batch whose plan says it may reserve names does: a reader that knows no reservations
-    // then never acts on its journal.
     way.noReservations = !m_r.mayReserve;
-    const qsizetype k = &s - m_r.steps.data();
-    way.reserve = [this, k, &from](const QByteArray& name) { return m_journal.reserve(k, from, name); };
-    return fs::renameInFolder(m_folders.of(s.folder), m_folders.path(s.folder), from, to, {}, way);
+    way.reserve = [this](const QByteArray& name) { return m_journal.reserve(m_moving, *m_movingFrom, name); };
+    return way;
   }
 
   // A ring's item moves to its temporary name (park: the park step's to, which is the unpark's
@@ -667,6 +674,9 @@ private:
   const Plan* m_plan;
   bool m_checkIdentity = false;
   fs::DiskWays m_ways; // what this run learned of its disks
+  fs::RenameWay m_way = renameWay();
+  qsizetype m_moving = -1; // the step whose rename is under way, and its item's name now
+  const QByteArray* m_movingFrom = nullptr;
   qsizetype m_parked = 0;          // items of this run under a temporary name now
   std::vector<bool> m_heldAtStart; // by step: its item held its expected name when the run began
   Direction m_heldDirection = Direction::Forward;
