@@ -37,6 +37,8 @@ public:
   const Listed* find(QByteArrayView name, quint32 hash) const;
   bool contains(QByteArrayView name) const { return find(name) != nullptr; }
   qsizetype size() const { return qsizetype(m_entries.size()); }
+  // The i-th name, in the order the listing read them.
+  QByteArrayView nameOf(qsizetype i) const { return nameAt(i); }
   void clear();
 
 private:

@@ -3,6 +3,7 @@
 
 #include "batch/ListingCache.h"
 #include "itemlist/Operations.h"
+#include "platform/DiskRules.h"
 #include "platform/NativeName.h"
 #include "rename/Renamer.h"
 #include "text/Text.h"
@@ -241,6 +242,30 @@ bool ignoresCase(int fd, PlanFolder& folder, const PlannedRename& r)
   return folder.ignoresCase;
 }
 
+// The same asked of any folder not known to keep case (a disk without the atomic rename: cards,
+// Windows disks, shares): one of its listed names is looked up in another case; found while the
+// listing holds no such entry, the disk ignores case. A folder whose names have no letters to tell
+// takes what its kind of disk does. Creates nothing; one look per folder.
+void probeCase(int fd, PlanFolder& folder)
+{
+  if (folder.caseProbed || folder.disk.noReplaceKnown || !folder.listing || fd < 0)
+    return;
+  folder.caseProbed = true;
+  folder.ignoresCase = folder.disk.ignoresCase;
+  const FolderListing& listing = *folder.listing;
+  for (qsizetype i = 0; i < std::min<qsizetype>(listing.size(), 64); ++i) {
+    const QString name = native::decodeName(listing.nameOf(i).toByteArray());
+    QString other = text::upper(name);
+    if (other == name)
+      other = text::lower(name);
+    const QByteArray otherBytes = native::encodeName(other);
+    if (other == name || listing.contains(otherBytes))
+      continue;
+    folder.ignoresCase = fs::idOf(fd, folder.path, otherBytes).has_value();
+    return;
+  }
+}
+
 void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cache)
 {
   const int fd = list(folder, pacer, cache);
@@ -248,6 +273,22 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
     int fd;
     ~Closer() { fs::closeFolder(fd); }
   } closer{fd};
+  probeCase(fd, folder);
+  // Where the disk ignores case, or is made for Windows (which does), a name is taken by an item of
+  // any spelling of it: the listing's names by their folded text, and the claims of the batch too.
+  const bool foldCase = folder.ignoresCase || folder.disk.windowsRules;
+  QHash<QString, QByteArray> listedFolded;
+  QHash<QString, qint32> claimedFolded;
+  std::vector<QByteArray> takenBy; // by rename: the spelling of the item holding its new name
+  if (foldCase) {
+    takenBy.resize(folder.renames.size());
+    if (folder.listing)
+      for (qsizetype i = 0; i < folder.listing->size(); ++i) {
+        pacer.step();
+        const QByteArray name = folder.listing->nameOf(i).toByteArray();
+        listedFolded.insert(text::caseFolded(native::decodeName(name)), name);
+      }
+  }
   PermissionReasons permission(folder);
   // Why this rename, on its own, is not the user's to make; nullptr when it is.
   auto permissionRefusal = [&](const PlannedRename& r,
@@ -335,6 +376,10 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
       refuse(r, RenameError::Vanished);
     } else if (r.newBytes == r.oldName) {
       r.verdict = Verdict::Unchanged;
+    } else if (const auto problem = folder.disk.windowsRules ? fs::windowsNameProblem(r.newName)
+                                                               : std::optional<fs::NameProblem>()) {
+      r.verdict = Verdict::Refused;
+      r.refusal = diskRuleFailure(r.newName, folder.disk.label, *problem);
     } else if (folder.nameLimit > 0 && r.newBytes.size() > folder.nameLimit) {
       refuse(r, RenameError::TooLong);
     } else if (r.isFolder && !folder.disk.keepsRenamedFolders) {
@@ -352,6 +397,21 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
       } else {
         to.claim = qint32(index);
         taken[k] = folder.find(r.newBytes, newHash) != nullptr;
+        if (foldCase && !taken[k]) {
+          const QString folded = text::caseFolded(r.newName);
+          const auto held = listedFolded.constFind(folded);
+          if (held != listedFolded.cend() && *held != r.oldName) {
+            taken[k] = true;
+            takenBy[k] = *held;
+          }
+          const auto claimed = claimedFolded.constFind(folded);
+          if (claimed != claimedFolded.cend() && *claimed != qint32(index)) {
+            refuse(r, RenameError::TakenInBatch);
+            to.claim = -1;
+            continue;
+          }
+          claimedFolded.insert(folded, qint32(index));
+        }
         // Where the disk finds the new spelling as the item itself, the item takes a detour.
         r.viaTemporary = !taken[k] && caseOnly(r) && ignoresCase(fd, folder, r);
       }
@@ -369,7 +429,8 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
     pacer.step();
     const qsizetype index = folder.renames[k];
     PlannedRename& r = plan.renames[size_t(index)];
-    if (r.verdict == Verdict::Rename && taken[k] && holderStays(r.newBytes)) {
+    if (r.verdict == Verdict::Rename && taken[k] &&
+        holderStays(k < takenBy.size() && !takenBy[k].isEmpty() ? takenBy[k] : r.newBytes)) {
       refuse(r, RenameError::Exists);
       stuck.push_back(index);
     }

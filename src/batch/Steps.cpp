@@ -3,6 +3,9 @@
 
 #include "batch/NameIndex.h"
 #include "platform/NativeName.h"
+#include "text/Text.h"
+
+#include <QHash>
 
 #include <QRandomGenerator>
 
@@ -38,6 +41,15 @@ public:
         if (r.verdict == Verdict::Rename)
           m_movedAway[size_t(f)].insert(r.oldName, index);
       }
+      // Where the disk ignores case, a name is held by its item under any spelling.
+      if (plan.folders[size_t(f)].ignoresCase) {
+        auto& folded = m_movedAwayFolded[f];
+        for (const qsizetype index : plan.folders[size_t(f)].renames) {
+          const PlannedRename& r = plan.renames[size_t(index)];
+          if (r.verdict == Verdict::Rename)
+            folded.insert(text::caseFolded(native::decodeName(r.oldName)), index);
+        }
+      }
     }
   }
 
@@ -57,9 +69,14 @@ private:
   qsizetype waitsFor(qsizetype index) const
   {
     const PlannedRename& r = m_plan.renames[size_t(index)];
-    const qsizetype holder = m_movedAway[size_t(r.folder)].find(
+    qsizetype holder = m_movedAway[size_t(r.folder)].find(
         r.newBytes, [this](qsizetype i) { return QByteArrayView(m_plan.renames[size_t(i)].oldName); });
-    if (holder < 0 || m_done[size_t(holder)])
+    if (holder < 0 && !m_movedAwayFolded.empty()) {
+      const auto folder = m_movedAwayFolded.find(r.folder);
+      if (folder != m_movedAwayFolded.end())
+        holder = folder->second.value(text::caseFolded(r.newName), -1);
+    }
+    if (holder < 0 || holder == index || m_done[size_t(holder)])
       return -1;
     return holder;
   }
@@ -146,6 +163,7 @@ private:
   const std::function<void()>& m_yield;
   std::vector<bool> m_done;
   std::vector<NameIndex> m_movedAway;       // renames by their old names
+  std::map<qsizetype, QHash<QString, qsizetype>> m_movedAwayFolded; // the same by folded name, by folder
   std::map<QByteArray, qsizetype> m_byPath; // folders by path, so a folder's subfolders follow it
   Steps m_steps;
 };

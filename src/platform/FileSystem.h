@@ -116,15 +116,19 @@ struct DiskKind {
   // A renamed item keeps its modification time: fusefat stamps an item renamed onto another name
   // with that name's time, and takes no time set afterwards.
   bool keepsTimes = true;
-  QByteArray type; // as the mount table names it ("ext4", "fuse.sshfs", "fuseblk"); looked up on FUSE only
+  QByteArray type; // as the mount table names it ("fuse.sshfs", "fuseblk"); looked up on FUSE only
+  // A disk made to be read by Windows (FAT, exFAT, NTFS): its label, and names it cannot hold are
+  // refused (see DiskRules.h).
+  QString label;
+  bool windowsRules = false;
+  bool ignoresCase = false; // the kind of disk ignores case, where its names do not show either way
 };
 DiskKind diskKindOf(int folderFd);
 // Replaceable so that tests can give a folder of theirs the traits of another disk. Returns the one
 // it replaces; nullptr puts the system's own back.
 using DiskKindCall = DiskKind (*)(int folderFd);
 DiskKindCall setDiskKindOf(DiskKindCall call);
-// The type of the mount of a device in a mount table's text (/proc/self/mountinfo); empty when none.
-QByteArray mountTypeIn(QByteArrayView mountInfo, quint64 device);
+
 
 // The longest name, in bytes, the folder's file system takes; 0 when it does not say.
 qint64 nameLimit(int folderFd, const QByteArray& folder);

@@ -2,6 +2,8 @@
 // The file layer's system calls on Linux, macOS and the other Unix systems.
 #include "platform/FileSystem.h"
 
+#include "platform/DiskRules.h"
+
 #include "platform/NativeName.h"
 #include "text/Text.h"
 
@@ -470,26 +472,6 @@ RenameResult renameInFolder(int openFolderFd, const QByteArray& folder, const QB
   return result;
 }
 
-QByteArray mountTypeIn(QByteArrayView mountInfo, quint64 device)
-{
-#if defined(__linux__)
-  const QByteArray wanted =
-      QByteArray::number(major(dev_t(device))) + ':' + QByteArray::number(minor(dev_t(device)));
-#else
-  const QByteArray wanted = QByteArray::number(device);
-#endif
-  // id parent major:minor root mount-point options [optional fields] - type source super-options
-  for (const QByteArrayView line : QByteArray::fromRawData(mountInfo.data(), mountInfo.size()).split('\n')) {
-    const QList<QByteArray> fields = line.toByteArray().split(' ');
-    if (fields.size() < 3 || fields[2] != wanted)
-      continue;
-    const qsizetype dash = fields.indexOf(QByteArray("-"), 6);
-    if (dash > 0 && dash + 1 < fields.size())
-      return fields[dash + 1];
-  }
-  return {};
-}
-
 bool removeReservation(int openFolderFd, const QByteArray& folder, const QByteArray& name)
 {
   const int folderFd = openFolderFd >= 0 ? openFolderFd : ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -530,6 +512,41 @@ DiskKind diskKindOf(int folderFd)
 
 namespace {
 
+// FUSE says nothing of its drivers: the mount table names them, and where it names only "fuseblk"
+// or "fuse", the disk itself tells what it holds. The disk is probed once per mount and process.
+DiskNames fuseDiskNames(int folderFd, QByteArray& type)
+{
+  struct stat sb {};
+  QFile table(QStringLiteral("/proc/self/mountinfo"));
+  if (::fstat(folderFd, &sb) != 0 || !table.open(QIODevice::ReadOnly))
+    return {};
+  const std::optional<MountEntry> mount = mountIn(table.readAll(), quint64(sb.st_dev));
+  if (!mount)
+    return {};
+  type = mount->type;
+  struct Known {
+    quint64 device;
+    QByteArray type;
+    QByteArray source;
+    DiskNames names;
+  };
+  static std::vector<Known> known;
+  for (const Known& k : known)
+    if (k.device == quint64(sb.st_dev) && k.type == mount->type && k.source == mount->source)
+      return k.names;
+  quint64 block = 0;
+  if (mount->type == "fuseblk") {
+    block = quint64(sb.st_dev);
+  } else if (struct stat source {}; mount->source.startsWith('/') && ::stat(mount->source.constData(), &source) == 0 &&
+                                    S_ISBLK(source.st_mode)) {
+    block = quint64(source.st_rdev);
+  }
+  const bool needsProbe = (mount->type == "fuse" || mount->type == "fuseblk");
+  const DiskNames names = diskNames(*mount, needsProbe ? sourceType(mount->source, block) : QByteArray(), block != 0);
+  known.push_back({quint64(sb.st_dev), mount->type, mount->source, names});
+  return names;
+}
+
 DiskKind systemDiskKindOf(int folderFd)
 {
   DiskKind kind;
@@ -552,15 +569,20 @@ DiskKind systemDiskKindOf(int folderFd)
   const auto type = static_cast<unsigned long>(sf.f_type);
   kind.noReplaceKnown = std::find(std::begin(withFlag), std::end(withFlag), type) != std::end(withFlag);
   kind.stableIds = type != 0x65735546; // FUSE
-  if (!kind.stableIds) {
-    // FUSE says nothing of its drivers: the mount table names them.
-    struct stat sb {};
-    QFile table(QStringLiteral("/proc/self/mountinfo"));
-    if (::fstat(folderFd, &sb) == 0 && table.open(QIODevice::ReadOnly))
-      kind.type = mountTypeIn(table.readAll(), quint64(sb.st_dev));
-    kind.keepsRenamedFolders = kind.type != "fuse.fusefat";
-    kind.keepsTimes = kind.type != "fuse.fusefat";
-  }
+  DiskNames names;
+  if (type == 0x4D44) // the kernel's FAT
+    names = diskNames({"vfat", {}}, {}, true);
+  else if (type == 0x2011BAB0) // the kernel's exFAT
+    names = diskNames({"exfat", {}}, {}, true);
+  else if (type == 0x5346544E || type == 0x7366746E) // the kernel's NTFS drivers
+    names = diskNames({"ntfs", {}}, {}, true);
+  else if (!kind.stableIds)
+    names = fuseDiskNames(folderFd, kind.type);
+  kind.keepsRenamedFolders = kind.type != "fuse.fusefat";
+  kind.keepsTimes = kind.type != "fuse.fusefat";
+  kind.label = names.label;
+  kind.windowsRules = names.windowsRules;
+  kind.ignoresCase = names.ignoresCase;
 #else
   (void)folderFd;
 #endif

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/RenameReasons.h"
 
+#include "platform/DiskRules.h"
+
 #include <QCoreApplication>
 
 namespace qf {
@@ -71,6 +73,8 @@ QString wording(const Words& say, RenameError error, const QString& newName, con
     return say(QT_TRANSLATE_NOOP("qf::RenameReasons",
                                  "this disk's driver loses the contents of a renamed folder, so no folder is "
                                  "renamed on it"));
+  case RenameError::DiskNameRule:
+    return say(QT_TRANSLATE_NOOP("qf::RenameReasons", "%1 cannot be used on this disk")).arg(quoted(say, newName));
   case RenameError::TakenInBatch:
     return say(QT_TRANSLATE_NOOP("qf::RenameReasons", "an earlier item of this batch is renamed to %1"))
         .arg(quoted(say, newName));
@@ -107,7 +111,43 @@ QString permissionWording(const Words& say, PermissionCause cause, const QString
   return wording(say, RenameError::Permission, {}, {});
 }
 
+QString diskRuleWording(const Words& say, const QString& newName, const QString& disk, const fs::NameProblem& problem)
+{
+  using Kind = fs::NameProblem::Kind;
+  QString rule;
+  switch (problem.kind) {
+  case Kind::Character:
+    rule = say(QT_TRANSLATE_NOOP("qf::RenameReasons", "the character %1"))
+               .arg(quoted(say, QString::fromUcs4(&problem.character, 1)));
+    break;
+  case Kind::ControlCharacter:
+    rule = say(QT_TRANSLATE_NOOP("qf::RenameReasons", "the control character U+%1"))
+               .arg(QStringLiteral("%1").arg(uint(problem.character), 4, 16, QLatin1Char('0')).toUpper());
+    break;
+  case Kind::EndsInDot:
+    rule = say(QT_TRANSLATE_NOOP("qf::RenameReasons", "a name ending in a dot"));
+    break;
+  case Kind::EndsInSpace:
+    rule = say(QT_TRANSLATE_NOOP("qf::RenameReasons", "a name ending in a space"));
+    break;
+  case Kind::ReservedName:
+    rule = say(QT_TRANSLATE_NOOP("qf::RenameReasons", "%1 is the name of a device")).arg(quoted(say, problem.reserved));
+    break;
+  case Kind::TooLong:
+    rule = say(QT_TRANSLATE_NOOP("qf::RenameReasons", "a name longer than 255 UTF-16 units"));
+    break;
+  }
+  return say(QT_TRANSLATE_NOOP("qf::RenameReasons", "%1 cannot be used on this disk (%2): %3"))
+      .arg(quoted(say, newName), disk, rule);
+}
+
 } // namespace
+
+RenameResult diskRuleFailure(const QString& newName, const QString& disk, const fs::NameProblem& problem)
+{
+  return {RenameError::DiskNameRule, diskRuleWording(Words{true}, newName, disk, problem),
+          diskRuleWording(Words{false}, newName, disk, problem)};
+}
 
 RenameResult renameFailure(RenameError error, const QString& newName, const QString& detail)
 {

@@ -24,6 +24,7 @@ enum class RenameError {
   Other, // any other system error: its own message is the reason
   TakenMeanwhile, // on a disk without the atomic rename: the reserved name changed before the rename
   DiskLosesFolders, // the disk's driver loses a renamed folder's contents (FAT through fusefat)
+  DiskNameRule,     // a disk made for Windows cannot hold the name (see diskRuleFailure)
   // Found while a batch is planned or undone.
   TakenInBatch, // an earlier rename of the same batch in the same folder gets that name
   ListedTwice,  // the item is renamed by an earlier row of the same batch
@@ -49,6 +50,13 @@ RenameResult renameFailure(RenameError error, const QString& newName = {}, const
 // The error is Permission, as the rename's own refusal would be; folder is its path.
 enum class PermissionCause { Folder, LockedItem, NotOwner };
 RenameResult permissionFailure(PermissionCause cause, const QString& folder);
+
+// A name a disk made to be read by Windows cannot hold: the reason names the disk (its label, "FAT")
+// and the character or the rule. The error is DiskNameRule.
+namespace fs {
+struct NameProblem;
+}
+RenameResult diskRuleFailure(const QString& newName, const QString& disk, const fs::NameProblem& problem);
 
 // The reason of a result in the user's words ("renamed" for success).
 QString reasonText(const RenameResult& result);

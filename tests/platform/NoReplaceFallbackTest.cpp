@@ -263,15 +263,4 @@ TEST(NoReplaceFallback, removesOnlyWhatLooksReserved)
   EXPECT_EQ(tree.listing(), QStringList({"F/", "F/x", "full"}));
 }
 
-// The type of a mount, from the mount table's lines.
-TEST(NoReplaceFallback, readsTheMountTable)
-{
-  const QByteArray table = "22 1 0:21 / /proc rw - proc proc rw\n"
-                           "46 28 0:41 / /media/card rw,nosuid shared:5 - fuse.fusefat fusefat rw\n"
-                           "47 28 7:0 / /media/x rw - fuseblk /dev/loop0 rw,allow_other\n";
-  EXPECT_EQ(fs::mountTypeIn(table, makedev(0, 41)), "fuse.fusefat");
-  EXPECT_EQ(fs::mountTypeIn(table, makedev(7, 0)), "fuseblk");
-  EXPECT_EQ(fs::mountTypeIn(table, makedev(8, 1)), "");
-}
-
 } // namespace
