@@ -668,6 +668,38 @@
         <source>this disk&apos;s driver loses the contents of a renamed folder, so no folder is renamed on it</source>
         <translation>der Treiber dieses Datenträgers verliert den Inhalt eines umbenannten Ordners, daher wird auf ihm kein Ordner umbenannt</translation>
     </message>
+    <message>
+        <source>%1 cannot be used on this disk</source>
+        <translation>%1 kann auf diesem Datenträger nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>the character %1</source>
+        <translation>das Zeichen %1</translation>
+    </message>
+    <message>
+        <source>the control character U+%1</source>
+        <translation>das Steuerzeichen U+%1</translation>
+    </message>
+    <message>
+        <source>a name ending in a dot</source>
+        <translation>ein Name, der auf einen Punkt endet</translation>
+    </message>
+    <message>
+        <source>a name ending in a space</source>
+        <translation>ein Name, der auf ein Leerzeichen endet</translation>
+    </message>
+    <message>
+        <source>%1 is the name of a device</source>
+        <translation>%1 ist der Name eines Geräts</translation>
+    </message>
+    <message>
+        <source>a name longer than 255 UTF-16 units</source>
+        <translation>ein Name mit mehr als 255 UTF-16-Einheiten</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used on this disk (%2): %3</source>
+        <translation>%1 kann auf diesem Datenträger (%2) nicht verwendet werden: %3</translation>
+    </message>
 </context>
 <context>
     <name>qf::RenameWindow</name>
@@ -1776,6 +1808,17 @@ Vorschau mit einer Warnung samt FILE:LINE weg, und --apply lehnt sie ab.
         <source>%1 (%2) and %3 (%4) belong to different tabs; one rule runs one operation (--then starts the next rule)</source>
         <translation>%1 (%2) und %3 (%4) gehören zu verschiedenen Reitern; eine Regel führt eine Operation aus (--then beginnt die nächste Regel)</translation>
     </message>
+    <message>
+        <source>1 rename refused: a name the disk cannot hold</source>
+        <translation>1 Umbenennung abgelehnt: ein Name, den der Datenträger nicht aufnehmen kann</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n renames refused: names the disk cannot hold</source>
+        <translation>
+            <numerusform>%n Umbenennung abgelehnt: ein Name, den der Datenträger nicht aufnehmen kann</numerusform>
+            <numerusform>%n Umbenennungen abgelehnt: Namen, die der Datenträger nicht aufnehmen kann</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qf::rules</name>
@@ -2103,6 +2146,10 @@ Vorschau mit einer Warnung samt FILE:LINE weg, und --apply lehnt sie ab.
     <message>
         <source>Nothing was undone: a newer rename still stands (batch %1), and renames are undone newest first.</source>
         <translation>Es wurde nichts rückgängig gemacht: Eine neuere Umbenennung besteht noch (Stapel %1), und Umbenennungen werden von der neuesten an rückgängig gemacht.</translation>
+    </message>
+    <message>
+        <source>%1 of them: names the disk cannot hold.</source>
+        <translation>%1 davon: Namen, die der Datenträger nicht aufnehmen kann.</translation>
     </message>
 </context>
 </TS>

@@ -668,6 +668,38 @@
         <source>this disk&apos;s driver loses the contents of a renamed folder, so no folder is renamed on it</source>
         <translation>le pilote de ce disque perd le contenu d’un dossier renommé, aucun dossier n’y est donc renommé</translation>
     </message>
+    <message>
+        <source>%1 cannot be used on this disk</source>
+        <translation>%1 ne peut pas être utilisé sur ce disque</translation>
+    </message>
+    <message>
+        <source>the character %1</source>
+        <translation>le caractère %1</translation>
+    </message>
+    <message>
+        <source>the control character U+%1</source>
+        <translation>le caractère de contrôle U+%1</translation>
+    </message>
+    <message>
+        <source>a name ending in a dot</source>
+        <translation>un nom qui se termine par un point</translation>
+    </message>
+    <message>
+        <source>a name ending in a space</source>
+        <translation>un nom qui se termine par une espace</translation>
+    </message>
+    <message>
+        <source>%1 is the name of a device</source>
+        <translation>%1 est le nom d’un périphérique</translation>
+    </message>
+    <message>
+        <source>a name longer than 255 UTF-16 units</source>
+        <translation>un nom de plus de 255 unités UTF-16</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used on this disk (%2): %3</source>
+        <translation>%1 ne peut pas être utilisé sur ce disque (%2) : %3</translation>
+    </message>
 </context>
 <context>
     <name>qf::RenameWindow</name>
@@ -1776,6 +1808,17 @@ l’aperçu avec un avertissement donnant FILE:LINE, et --apply la refuse.
         <source>%1 (%2) and %3 (%4) belong to different tabs; one rule runs one operation (--then starts the next rule)</source>
         <translation>%1 (%2) et %3 (%4) appartiennent à des onglets différents ; une règle exécute une seule opération (--then commence la règle suivante)</translation>
     </message>
+    <message>
+        <source>1 rename refused: a name the disk cannot hold</source>
+        <translation>1 renommage refusé : un nom que le disque ne peut pas contenir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n renames refused: names the disk cannot hold</source>
+        <translation>
+            <numerusform>%n renommage refusé : un nom que le disque ne peut pas contenir</numerusform>
+            <numerusform>%n renommages refusés : des noms que le disque ne peut pas contenir</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qf::rules</name>
@@ -2103,6 +2146,10 @@ l’aperçu avec un avertissement donnant FILE:LINE, et --apply la refuse.
     <message>
         <source>Nothing was undone: a newer rename still stands (batch %1), and renames are undone newest first.</source>
         <translation>Rien n’a été annulé : un renommage plus récent est encore en vigueur (lot %1), et les renommages s’annulent du plus récent au plus ancien.</translation>
+    </message>
+    <message>
+        <source>%1 of them: names the disk cannot hold.</source>
+        <translation>Dont %1 : des noms que le disque ne peut pas contenir.</translation>
     </message>
 </context>
 </TS>

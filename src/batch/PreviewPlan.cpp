@@ -115,6 +115,13 @@ qsizetype PreviewPlan::refusedRows() const
                        [](const PlannedRename& r) { return !r.inside && r.verdict == Verdict::Refused; });
 }
 
+qsizetype PreviewPlan::refusedByDisk() const
+{
+  return std::count_if(m_plan.renames.begin(), m_plan.renames.end(), [](const PlannedRename& r) {
+    return !r.inside && r.verdict == Verdict::Refused && r.refusal.error == RenameError::DiskNameRule;
+  });
+}
+
 bool PreviewPlan::listsFolders() const
 {
   return std::any_of(m_plan.renames.begin(), m_plan.renames.end(),

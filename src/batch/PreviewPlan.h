@@ -62,6 +62,8 @@ public:
   std::vector<const QString*> newNameRows() const;
   // Rows whose rename is refused.
   qsizetype refusedRows() const;
+  // Of those, the rows whose new name the disk cannot hold (its rules for names).
+  qsizetype refusedByDisk() const;
   // Whether a row stands for a folder (known once judged), so folder scopes 1 and 2 reach inside.
   bool listsFolders() const;
   // What the plan does inside the listed folders (once judged).

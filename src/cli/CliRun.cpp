@@ -220,6 +220,19 @@ void reportRefusals(const batch::BatchReport& report, const char* verb, QTextStr
         << quoted(o.newName) << ": " << reasonText(o.result) << '\n';
 }
 
+// How many renames the disks' rules for names refused, when any did: said once after the refusals
+// that name each, before the count line.
+void diskRulesLine(qsizetype refused, QTextStream& err)
+{
+  if (refused > 0)
+    err << programName << ": "
+        << (refused == 1
+                ? QCoreApplication::translate("qf::cli", "1 rename refused: a name the disk cannot hold")
+                : QCoreApplication::translate("qf::cli", "%n renames refused: names the disk cannot hold", nullptr,
+                                              int(refused)))
+        << '\n';
+}
+
 // What a batch stopped by a signal did, and how to take it back. Standard error, so in the user's
 // language, with plain digits as everywhere on the command line.
 QString cancelledText(bool undoing, const batch::BatchReport& report)
@@ -640,12 +653,16 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
                  "qf::cli",
                  "These settings will result in duplicate file names. Some files will not be renamed.")
           << '\n';
+    qsizetype diskRefused = 0;
     for (const batch::PlannedRename& r : plan.renames)
-      if (r.verdict == batch::Verdict::Refused && chainRenames(steps))
+      if (r.verdict == batch::Verdict::Refused && chainRenames(steps)) {
         err << programName << QCoreApplication::translate("qf::cli", ": would not rename ")
             << quoted(QString::fromUtf8(plan.oldPath(&r - plan.renames.data())))
             << QCoreApplication::translate("qf::cli", " to ") << quoted(r.newName) << ": "
             << reasonText(r.refusal) << '\n';
+        diskRefused += r.refusal.error == RenameError::DiskNameRule;
+      }
+    diskRulesLine(diskRefused, err);
     if (inside)
       err << batch::insideCountLine(batch::countInside(plan), QLocale::c()) << '\n';
     err.flush();
@@ -664,6 +681,9 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
     return SomeRefused;
   }
   reportRefusals(report, QT_TRANSLATE_NOOP("qf::cli", "cannot rename"), err);
+  diskRulesLine(std::count_if(report.refused.begin(), report.refused.end(),
+                              [](const batch::Outcome& r) { return r.result.error == RenameError::DiskNameRule; }),
+                err);
   if (o.verbose) {
     QSet<QByteArray> failed;
     for (const batch::Outcome& r : report.refused)

@@ -33,13 +33,17 @@ QString items(qsizetype n)
                              : QCoreApplication::translate("qf::texts", " items", nullptr, int(n)));
 }
 
-QString countLine(qsizetype refusedRows, bool insideMatters, const std::optional<batch::InsideCount>& inside)
+QString countLine(qsizetype refusedRows, bool insideMatters, const std::optional<batch::InsideCount>& inside,
+                  qsizetype diskRefused)
 {
   QStringList parts;
   if (refusedRows > 0)
     parts << QCoreApplication::translate("qf::texts",
                                          "%1 cannot be renamed: point at a marked row to see why.")
                  .arg(items(refusedRows));
+  if (diskRefused > 0)
+    parts << QCoreApplication::translate("qf::texts", "%1 of them: names the disk cannot hold.")
+                 .arg(number(diskRefused));
   if (insideMatters) {
     if (!inside)
       parts << QCoreApplication::translate("qf::texts", "Inside the listed folders: counting…");

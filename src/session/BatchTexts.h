@@ -23,7 +23,9 @@ QString items(qsizetype n);
 
 // The line under the lists. inside is empty while the items inside the listed folders are still
 // being counted; insideMatters says whether the folder scope reaches inside listed folders at all.
-QString countLine(qsizetype refusedRows, bool insideMatters, const std::optional<batch::InsideCount>& inside);
+// diskRefused: of the refused rows, those whose new name the disk cannot hold.
+QString countLine(qsizetype refusedRows, bool insideMatters, const std::optional<batch::InsideCount>& inside,
+                  qsizetype diskRefused = 0);
 
 // "Undo Rename of 1,204 Items" when there is a batch to act on, else "Undo Rename".
 QString undoRenameItem(const std::optional<batch::HistoryEntry>& batch);

@@ -313,6 +313,7 @@ void RenameSession::refreshPreview()
 void RenameSession::noteVerdicts()
 {
   m_refusedRows = m_preview->refusedRows();
+  m_diskRefusedRows = m_preview->refusedByDisk();
   m_insideMatters = entersFolders(m_settings.renameOptionsPref) && m_preview->listsFolders();
   // The preview's walk went into the listed folders: its plan is the one the button would run.
   if (m_insideMatters)

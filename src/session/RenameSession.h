@@ -103,7 +103,7 @@ public:
   qsizetype refusedRows() const { return m_refusedRows; }
   bool insideMatters() const { return m_insideMatters; }
   const std::optional<batch::InsideCount>& insideCount() const { return m_inside; }
-  QString countLine() const { return texts::countLine(m_refusedRows, m_insideMatters, m_inside); }
+  QString countLine() const { return texts::countLine(m_refusedRows, m_insideMatters, m_inside, m_diskRefusedRows); }
 
   // Batches: the tab's button (the whole chain as one batch while there are rules), undo (number:
   // the batch a report offers to undo; 0 for whichever the history's rules pick), redo, and
@@ -228,6 +228,7 @@ private:
   Refusals m_refusals;
 
   qsizetype m_refusedRows = 0;
+  qsizetype m_diskRefusedRows = 0; // of those, names the disk cannot hold
   bool m_insideMatters = false;
   std::optional<batch::InsideCount> m_inside;
 

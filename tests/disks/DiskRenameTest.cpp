@@ -127,6 +127,24 @@ struct Finished {
   std::string err;
 };
 
+// quillfern-cli run in folder, with the journals in state.
+Finished runCli(const QString& folder, const QString& state, const QStringList& args)
+{
+  QProcess process;
+  process.setWorkingDirectory(folder);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_STATE_HOME"), state);
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(QUILLFERN_CLI_PATH), args);
+  Finished r;
+  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+    return r;
+  r.code = process.exitCode();
+  r.out = process.readAllStandardOutput().toStdString();
+  r.err = process.readAllStandardError().toStdString();
+  return r;
+}
+
 class DiskRename : public ::testing::TestWithParam<std::tuple<Kind, Case>> {
 protected:
   void SetUp() override
@@ -183,22 +201,7 @@ protected:
     return found;
   }
 
-  Finished cli(const QStringList& args)
-  {
-    QProcess process;
-    process.setWorkingDirectory(m_disk->root());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_STATE_HOME"), m_state.path());
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(QUILLFERN_CLI_PATH), args);
-    Finished r;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-      return r;
-    r.code = process.exitCode();
-    r.out = process.readAllStandardOutput().toStdString();
-    r.err = process.readAllStandardError().toStdString();
-    return r;
-  }
+  Finished cli(const QStringList& args) { return runCli(m_disk->root(), m_state.path(), args); }
 
   std::unique_ptr<MountedDisk> m_disk;
   QTemporaryDir m_state; // the batches' journals, off the disk under test
@@ -264,6 +267,91 @@ TEST_P(DiskRename, appliesThenUndoes)
   const MountedDisk::CheckResult checked = m_disk->check();
   EXPECT_TRUE(checked.clean) << checked.output.toStdString();
 }
+
+// Names a disk made for Windows cannot hold, and a name taken but for case: refused in the preview
+// and by the batch with the rule's reason, nothing renamed; the same names renamed on ext4 and sshfs.
+class DiskNames : public ::testing::TestWithParam<Kind> {};
+
+TEST_P(DiskNames, refusedWhereTheDiskCannotHoldThem)
+{
+  const Kind kind = GetParam();
+  if (const std::string why = skipped(kind); !why.empty())
+    GTEST_SKIP() << why;
+  MountedDisk disk(kind);
+  ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+  QTemporaryDir state;
+  const bool windows = kind == Kind::Fat || kind == Kind::Exfat || kind == Kind::Ntfs;
+  const QString label = kind == Kind::Fat ? "FAT" : kind == Kind::Exfat ? "exFAT" : "NTFS";
+  struct Name {
+    QString name;
+    QString rule; // the reason's end where the disk is made for Windows
+    bool passesElsewhere = true;
+  };
+  // The longest first: fusefat cannot extend a folder by the twenty entries a name of 255 takes.
+  const Name names[] = {
+      {QString(256, 'n'), "a name longer than 255 UTF-16 units", false},
+      {QString(255, 'n'), {}}, // as long as a name may be
+      {"a\"b", "the character “\"”"}, {"a*b", "the character “*”"}, {"a:b", "the character “:”"},
+      {"a<b", "the character “<”"}, {"a>b", "the character “>”"}, {"a?b", "the character “?”"},
+      {"a\\b", "the character “\\”"}, {"a|b", "the character “|”"},
+      {"a\x01" "b", "the control character U+0001"}, {"b.txt.", "a name ending in a dot"},
+      {"b.txt ", "a name ending in a space"}, {"CON", "“CON” is the name of a device"},
+      {"con.txt", "“con” is the name of a device"}, {"Lpt1.log", "“Lpt1” is the name of a device"},
+  };
+  const QDir root(disk.root());
+  int n = 0;
+  for (const Name& c : names) {
+    SCOPED_TRACE(c.name.toStdString());
+    const QString item = QStringLiteral("item%1").arg(n++);
+    QFile file(root.filePath(item));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QStringList args{"--tab", "0", "--set", "oldTextPref=" + item, "--set", "newTextPref=" + c.name,
+                           "--set", "replaceLeadingPref=false", "--set", "replaceTrailingPref=false", item};
+    const Finished preview = runCli(disk.root(), state.path(), args);
+    const Finished applied = runCli(disk.root(), state.path(), QStringList{"--apply"} + args);
+    if (windows && !c.rule.isEmpty()) {
+      const std::string reason =
+          ("“" + c.name + "” cannot be used on this disk (" + label + "): " + c.rule).toStdString();
+      EXPECT_EQ(preview.code, 0);
+      EXPECT_NE(preview.err.find("would not rename"), std::string::npos) << preview.err;
+      EXPECT_NE(preview.err.find(reason), std::string::npos) << preview.err;
+      EXPECT_EQ(applied.code, 1);
+      EXPECT_NE(applied.err.find(reason), std::string::npos) << applied.err;
+      // Counted once, last.
+      EXPECT_TRUE(QByteArray::fromStdString(applied.err).endsWith("1 rename refused: a name the disk cannot hold\n"))
+          << applied.err;
+      EXPECT_TRUE(QFile::exists(root.filePath(item)));
+    } else if (c.passesElsewhere) {
+      EXPECT_EQ(applied.code, 0) << applied.err;
+      EXPECT_TRUE(QFile::exists(root.filePath(c.name)));
+    }
+  }
+  // Taken but for case: Windows cannot tell the two names apart, even where the disk could.
+  for (const char* name : {"Report.txt", "x1.txt"}) {
+    QFile file(root.filePath(QString::fromUtf8(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(name);
+  }
+  const Finished taken = runCli(disk.root(), state.path(),
+                                {"--apply", "--tab", "0", "--set", "oldTextPref=x1", "--set", "newTextPref=REPORT",
+                                 "x1.txt"});
+  if (windows) {
+    EXPECT_EQ(taken.code, 1);
+    EXPECT_NE(taken.err.find("an item named “REPORT.txt” already exists"), std::string::npos) << taken.err;
+    EXPECT_TRUE(QFile::exists(root.filePath("x1.txt")));
+  } else {
+    EXPECT_EQ(taken.code, 0) << taken.err;
+    EXPECT_TRUE(root.entryList(QDir::Files).contains("REPORT.txt"));
+  }
+  const MountedDisk::CheckResult checked = disk.check();
+  EXPECT_TRUE(checked.clean) << checked.output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, DiskNames, ::testing::ValuesIn(kinds),
+                         [](const ::testing::TestParamInfo<Kind>& info) {
+                           return MountedDisk::name(info.param).toStdString();
+                         });
 
 // The checker is no formality: a disk whose first blocks are gone fails it.
 class DiskCheck : public ::testing::TestWithParam<Kind> {};

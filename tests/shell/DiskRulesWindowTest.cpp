@@ -43,6 +43,9 @@ void DiskRulesWindowTest::refusedRowOnACardNamesTheCharacter()
   QCOMPARE(row.data(Qt::AccessibleTextRole).toString(), QStringLiteral("photo: 1.jpg, cannot be renamed"));
   QCOMPARE(row.data(Qt::DecorationRole).value<QPixmap>().cacheKey(), Pictures::refusedMark().cacheKey());
 
+  QCOMPARE(h.app->session().countLine(), QStringLiteral("1 item cannot be renamed: point at a marked row to see "
+                                                        "why. 1 of them: names the disk cannot hold."));
+
   t.replaceButton->click();
   QVERIFY(QFile::exists(path));
   QCOMPARE(QDir(disk.root()).entryList(QDir::Files), QStringList({"photo.jpg"}));
