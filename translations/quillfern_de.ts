@@ -2151,5 +2151,9 @@ Vorschau mit einer Warnung samt FILE:LINE weg, und --apply lehnt sie ab.
         <source>%1 of them: names the disk cannot hold.</source>
         <translation>%1 davon: Namen, die der Datenträger nicht aufnehmen kann.</translation>
     </message>
+    <message>
+        <source>The disk cannot hold %1 of the new names.</source>
+        <translation>Der Datenträger kann %1 der neuen Namen nicht aufnehmen.</translation>
+    </message>
 </context>
 </TS>

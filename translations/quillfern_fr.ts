@@ -2151,5 +2151,9 @@ l’aperçu avec un avertissement donnant FILE:LINE, et --apply la refuse.
         <source>%1 of them: names the disk cannot hold.</source>
         <translation>Dont %1 : des noms que le disque ne peut pas contenir.</translation>
     </message>
+    <message>
+        <source>The disk cannot hold %1 of the new names.</source>
+        <translation>Le disque ne peut pas contenir %1 des nouveaux noms.</translation>
+    </message>
 </context>
 </TS>

@@ -163,6 +163,11 @@ QString reportSummary(BatchKind kind, const batch::BatchReport& report)
     lines << renamedCount(kind, report.renamed);
   const qsizetype refused = qsizetype(report.refused.size());
   if (refused > 0) {
+    const qsizetype byDisk = std::count_if(report.refused.begin(), report.refused.end(), [](const batch::Outcome& o) {
+      return o.result.error == RenameError::DiskNameRule;
+    });
+    if (byDisk > 0)
+      lines << QCoreApplication::translate("qf::texts", "The disk cannot hold %1 of the new names.").arg(number(byDisk));
     const bool one = refused == 1;
     if (kind == BatchKind::Undo)
       lines << QCoreApplication::translate("qf::texts", "%1 could not be renamed back and %2:")

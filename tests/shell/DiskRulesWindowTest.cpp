@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 
 using namespace qf;
@@ -48,6 +49,10 @@ void DiskRulesWindowTest::refusedRowOnACardNamesTheCharacter()
 
   t.replaceButton->click();
   QVERIFY(QFile::exists(path));
+  const auto* summary = h.window()->findChild<QLabel*>(QStringLiteral("renameReportSummary"));
+  QVERIFY(summary);
+  QVERIFY2(summary->text().contains(QStringLiteral("The disk cannot hold 1 of the new names.")),
+           qPrintable(summary->text()));
   QCOMPARE(QDir(disk.root()).entryList(QDir::Files), QStringList({"photo.jpg"}));
 }
 
