@@ -32,6 +32,14 @@ namespace qf::fs {
 
 namespace {
 
+// Puts a test's call in place of the system's (nullptr puts the system's back); returns the one replaced.
+template <typename Call> Call replaceCall(Call& current, Call replacement, Call system)
+{
+  const Call previous = current;
+  current = replacement ? replacement : system;
+  return previous;
+}
+
 Kind kindOf(mode_t mode)
 {
   if (S_ISDIR(mode))
@@ -329,30 +337,22 @@ bool overridesOwners()
 
 LinkCall setLink(LinkCall link)
 {
-  const LinkCall previous = linkCall;
-  linkCall = link ? link : systemLink;
-  return previous;
+  return replaceCall<LinkCall>(linkCall, link, systemLink);
 }
 
 PlainRename setPlainRename(PlainRename rename)
 {
-  const PlainRename previous = plainRename;
-  plainRename = rename ? rename : systemPlainRename;
-  return previous;
+  return replaceCall<PlainRename>(plainRename, rename, systemPlainRename);
 }
 
 AfterReserve setAfterReserve(AfterReserve hook)
 {
-  const AfterReserve previous = afterReserve;
-  afterReserve = hook;
-  return previous;
+  return replaceCall<AfterReserve>(afterReserve, hook, AfterReserve(nullptr));
 }
 
 NoReplaceRename setNoReplaceRename(NoReplaceRename rename)
 {
-  const NoReplaceRename previous = noReplaceRename;
-  noReplaceRename = rename ? rename : systemNoReplaceRename;
-  return previous;
+  return replaceCall<NoReplaceRename>(noReplaceRename, rename, systemNoReplaceRename);
 }
 
 std::optional<Status> statusOf(const QByteArray& path)
@@ -500,9 +500,7 @@ DiskKindCall diskKindCall = systemDiskKindOf;
 
 DiskKindCall setDiskKindOf(DiskKindCall call)
 {
-  const DiskKindCall previous = diskKindCall;
-  diskKindCall = call ? call : systemDiskKindOf;
-  return previous;
+  return replaceCall<DiskKindCall>(diskKindCall, call, systemDiskKindOf);
 }
 
 DiskKind diskKindOf(int folderFd)
@@ -728,9 +726,7 @@ Sync syncCall = systemSync;
 
 Sync setSync(Sync sync)
 {
-  const Sync previous = syncCall;
-  syncCall = sync ? sync : systemSync;
-  return previous;
+  return replaceCall<Sync>(syncCall, sync, systemSync);
 }
 
 bool syncFile(int fd)
