@@ -31,6 +31,8 @@ void RenameWindow::buildStatusBar()
   m_countLine->setAccessibleDescription(
       tr("How many items cannot be renamed, and what happens inside listed folders"));
   m_countLine->setContentsMargins(6, 0, 6, 0);
+  // The refusals, the disk's share of them and the count inside folders may need more than a line.
+  m_countLine->setWordWrap(true);
   m_countLine->hide();
   m_batchNote = new QLabel(bar);
   m_batchNote->setContentsMargins(6, 0, 6, 0);

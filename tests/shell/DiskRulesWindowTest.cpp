@@ -44,6 +44,13 @@ void DiskRulesWindowTest::refusedRowOnACardNamesTheCharacter()
   QCOMPARE(row.data(Qt::AccessibleTextRole).toString(), QStringLiteral("photo: 1.jpg, cannot be renamed"));
   QCOMPARE(row.data(Qt::DecorationRole).value<QPixmap>().cacheKey(), Pictures::refusedMark().cacheKey());
 
+  // QUILLFERN_SCREENSHOT=FILE keeps a picture of the window as it shows the refusal, to look at.
+  if (const QString shot = qEnvironmentVariable("QUILLFERN_SCREENSHOT"); !shot.isEmpty()) {
+    h.window()->show();
+    h.previewList()->setCurrentIndex(row);
+    QTest::qWait(200);
+    h.window()->grab().save(shot);
+  }
   QCOMPARE(h.app->session().countLine(), QStringLiteral("1 item cannot be renamed: point at a marked row to see "
                                                         "why. 1 of them: names the disk cannot hold."));
 
