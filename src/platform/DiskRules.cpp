@@ -13,17 +13,17 @@ std::optional<NameProblem> windowsNameProblem(const QString& name)
 {
   using Kind = NameProblem::Kind;
   if (name.size() > 255)
-    return NameProblem{Kind::TooLong};
+    return NameProblem{Kind::TooLong, 0, {}};
   for (const char32_t c : name.toUcs4()) {
     if (c < 0x20)
-      return NameProblem{Kind::ControlCharacter, c};
+      return NameProblem{Kind::ControlCharacter, c, {}};
     if (c < 0x80 && std::char_traits<char>::find("\"*/:<>?\\|", 9, char(c)))
-      return NameProblem{Kind::Character, c};
+      return NameProblem{Kind::Character, c, {}};
   }
   if (name.endsWith(QLatin1Char('.')))
-    return NameProblem{Kind::EndsInDot};
+    return NameProblem{Kind::EndsInDot, 0, {}};
   if (name.endsWith(QLatin1Char(' ')))
-    return NameProblem{Kind::EndsInSpace};
+    return NameProblem{Kind::EndsInSpace, 0, {}};
   // The device names stand for devices also with an extension ("con.txt"), in any case, and with
   // spaces before the extension.
   const QString base = name.section(QLatin1Char('.'), 0, 0).trimmed();

@@ -58,8 +58,9 @@ TEST(DiskRules, windowsNames)
     if (!p)
       continue;
     EXPECT_EQ(p->kind, *c.problem);
-    if (!c.reason.isEmpty())
+    if (!c.reason.isEmpty()) {
       EXPECT_EQ(diskRuleFailure(c.name, QStringLiteral("FAT"), *p).reason, c.reason);
+    }
   }
 }
 
