@@ -226,8 +226,18 @@ void refuse(PlannedRename& r, RenameError error)
 // Whether a rename changes the case of its name and nothing else.
 bool caseOnly(const PlannedRename& r)
 {
-  return r.newBytes.size() == r.oldName.size() && r.newBytes != r.oldName &&
-         text::equalIgnoringCase(native::decodeName(r.oldName), r.newName);
+  if (r.newBytes.size() != r.oldName.size() || r.newBytes == r.oldName)
+    return false;
+  // Names of ASCII alone, most of a large batch's, are compared without being decoded.
+  for (qsizetype i = 0; i < r.oldName.size(); ++i) {
+    const auto a = static_cast<unsigned char>(r.oldName[i]);
+    const auto b = static_cast<unsigned char>(r.newBytes[i]);
+    if ((a | b) & 0x80)
+      return text::equalIgnoringCase(native::decodeName(r.oldName), r.newName);
+    if (a != b && QChar::toLower(a) != QChar::toLower(b))
+      return false;
+  }
+  return true;
 }
 
 // Whether the folder's disk ignores case, asked once per folder and only of a folder where a rename
