@@ -42,11 +42,13 @@ QByteArray journal(bool mayReserve)
     JournalWriter writer;
     EXPECT_TRUE(writer.create(path, {"/media/card"}, twoSteps(), 2, mayReserve, shapes));
     writer.begin(Operation::Apply);
-    if (mayReserve)
+    if (mayReserve) {
       EXPECT_TRUE(writer.reserve(0, "1.txt", "x 1.txt"));
+    }
     writer.done(0);
-    if (mayReserve)
+    if (mayReserve) {
       EXPECT_TRUE(writer.reserve(1, "Dir", "x Dir"));
+    }
     EXPECT_TRUE(writer.sync());
   }
   QFile file(path);

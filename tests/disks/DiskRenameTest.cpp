@@ -241,8 +241,9 @@ TEST_P(DiskRename, appliesThenUndoes)
     args << QString::fromUtf8(arg);
   const Finished applied = cli(args);
   EXPECT_EQ(applied.code, status) << applied.err;
-  if (moves.size() != c.moves.size())
+  if (moves.size() != c.moves.size()) {
     EXPECT_NE(applied.err.find("loses the contents of a renamed folder"), std::string::npos) << applied.err;
+  }
   const Snapshot after = snapshot();
   EXPECT_EQ(after, expected);
   EXPECT_EQ(leftovers(after), std::vector<std::string>{});

@@ -144,11 +144,13 @@ TEST_P(ReservationFallback, neverReplacesAndKeepsEveryFile)
   stealReservation = c.stolen;
   EXPECT_EQ(rename(tree, c.from, c.to).error, c.error);
   EXPECT_EQ(tree.listing(), c.after);
-  for (const QString& path : tree.listing())
-    if (!path.endsWith('/') && !path.endsWith("theirs"))
+  for (const QString& path : tree.listing()) {
+    if (!path.endsWith('/') && !path.endsWith("theirs")) {
       EXPECT_TRUE(c.tree.contains(QString::fromUtf8(tree.read(path))) ||
                   QString::fromUtf8(tree.read(path)).endsWith("theirs"))
           << path.toStdString();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
