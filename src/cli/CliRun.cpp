@@ -18,6 +18,7 @@
 #include "rules/PresetStore.h"
 #include "rules/RulesFile.h"
 #include "settings/Preferences.h"
+#include "text/ShownText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,6 +39,27 @@ const char programName[] = "quillfern-cli";
 QString quoted(const QString& text)
 {
   return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// A name on standard error, quoted, its hidden characters as plain escapes: a name must never move,
+// recolour or clear the user's terminal, nor break or reverse the line it is in.
+QString quotedName(const QString& name)
+{
+  return quoted(text::shownName(name));
+}
+
+QString quotedName(const QByteArray& name)
+{
+  return quoted(text::shownNativeName(name));
+}
+
+// Whether standard output is a terminal: then a person reads the names there and they are shown as
+// on standard error; for a pipe or a file they stay the bytes a script reads.
+bool outputIsTerminal = false;
+
+QString outName(const QString& name)
+{
+  return outputIsTerminal ? text::shownName(name) : name;
 }
 
 QString fieldNames()
@@ -192,19 +214,19 @@ ItemList itemsFromPaths(const QList<QByteArray>& paths)
     if (namesTheRoot(path))
       throw UsageFailure{QCoreApplication::translate("qf::cli", "%1 is the root folder, whose name never "
                                                                 "changes; name the items inside it instead")
-                             .arg(quoted(QString::fromUtf8(path)))};
+                             .arg(quotedName(path))};
     ItemRef item = FolderItem::fromNativePath(path);
     if (!item->exists())
       throw UsageFailure{
-          QCoreApplication::translate("qf::cli", "%1 does not exist").arg(quoted(QString::fromUtf8(path)))};
+          QCoreApplication::translate("qf::cli", "%1 does not exist").arg(quotedName(path))};
     items.push_back(std::move(item));
   }
   return items;
 }
 
-QString pathText(const QByteArray& folder, const QByteArray& name)
+QByteArray pathText(const QByteArray& folder, const QByteArray& name)
 {
-  return QString::fromUtf8(folder.endsWith('/') ? folder + name : folder + '/' + name);
+  return folder.endsWith('/') ? folder + name : folder + '/' + name;
 }
 
 QString countText(qsizetype n, const char* one, const char* many)
@@ -216,8 +238,8 @@ void reportRefusals(const batch::BatchReport& report, const char* verb, QTextStr
 {
   for (const batch::Outcome& o : report.refused)
     err << programName << ": " << QCoreApplication::translate("qf::cli", verb) << ' '
-        << quoted(pathText(o.folder, o.from)) << QCoreApplication::translate("qf::cli", " to ")
-        << quoted(o.newName) << ": " << reasonText(o.result) << '\n';
+        << quotedName(pathText(o.folder, o.from)) << QCoreApplication::translate("qf::cli", " to ")
+        << quotedName(o.newName) << ": " << reasonText(o.result) << '\n';
 }
 
 // What a batch stopped by a signal did, and how to take it back. Standard error, so in the user's
@@ -474,6 +496,14 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
 
 int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
 {
+  return run(args, out, err, false);
+}
+
+int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err, bool outIsTerminal)
+{
+  // No picture is sure to show on a terminal: names show their hidden characters as plain escapes.
+  text::setGlyphCheck([](char32_t) { return false; });
+  outputIsTerminal = outIsTerminal;
   const CliOptions o = CliOptions::parse(args);
   if (!o.error.isEmpty()) {
     err << programName << ": " << o.error << '\n'
@@ -605,7 +635,7 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
     err << programName
         << (o.apply ? QCoreApplication::translate("qf::cli", ": cannot rename ")
                     : QCoreApplication::translate("qf::cli", ": no new name for "))
-        << quoted(u.item->path()) << ": " << u.reason << '\n';
+        << quotedName(u.item->nativePath()) << ": " << u.reason << '\n';
   }
 
   if (!o.apply) {
@@ -620,18 +650,18 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
           item.why == RenameError::ContentsOnly)
         continue;
       if (item.place == ItemPlace::Listed || o.verbose)
-        out << stepsRow(item, o.verbose) << rowEnd;
+        out << outName(stepsRow(item, o.verbose)) << rowEnd;
     }
     for (qsizetype i = 0; i < qsizetype(plan.renames.size()); ++i) {
       const batch::PlannedRename& r = plan.renames[size_t(i)];
       if (!r.inside) {
         rows << r.newName;
         if (!o.steps)
-          out << (o.verbose ? verboseRow(r.item->nativePath(), r.newName) : r.newName) << rowEnd;
+          out << outName(o.verbose ? verboseRow(r.item->nativePath(), r.newName) : r.newName) << rowEnd;
       } else if (o.verbose && !o.steps && r.verdict == batch::Verdict::Rename) {
         // The renames inside the folders go between the listed items' rows where the batch makes
         // them, so the lines are those --apply -v prints when the disk refuses nothing.
-        out << verboseRow(plan.oldPath(i), r.newName) << rowEnd;
+        out << outName(verboseRow(plan.oldPath(i), r.newName)) << rowEnd;
       }
     }
     out.flush();
@@ -643,8 +673,8 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
     for (const batch::PlannedRename& r : plan.renames)
       if (r.verdict == batch::Verdict::Refused && chainRenames(steps))
         err << programName << QCoreApplication::translate("qf::cli", ": would not rename ")
-            << quoted(QString::fromUtf8(plan.oldPath(&r - plan.renames.data())))
-            << QCoreApplication::translate("qf::cli", " to ") << quoted(r.newName) << ": "
+            << quotedName(plan.oldPath(&r - plan.renames.data()))
+            << QCoreApplication::translate("qf::cli", " to ") << quotedName(r.newName) << ": "
             << reasonText(r.refusal) << '\n';
     if (inside)
       err << batch::insideCountLine(batch::countInside(plan), QLocale::c()) << '\n';
@@ -677,7 +707,7 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
       const QByteArray oldPath = plan.oldPath(i);
       if (r.verdict == batch::Verdict::Rename && !failed.contains(oldPath) &&
           (!report.cancelled || made.contains(oldPath)))
-        out << verboseRow(oldPath, r.newName) << rowEnd;
+        out << outName(verboseRow(oldPath, r.newName)) << rowEnd;
     }
   }
   const int code = outputWritten(out, err, report.refused.empty() && refused == 0 ? Success : SomeRefused);

@@ -14,6 +14,7 @@
 #include "shell/OperationTabs.h"
 #include "shell/Pictures.h"
 #include "shell/PreviewModel.h"
+#include "text/ShownText.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -670,6 +671,8 @@ void BatchWindowTest::reportShowsHiddenCharactersAndCopiesRealNames()
   exists.reason = QStringLiteral("an item of that name exists");
   report.refused.push_back(
       {QByteArray("/tmp/two\nlines"), QByteArray("a\nb.txt"), QStringLiteral("c\u200Bd.txt"), exists});
+  // A font with every control picture; one without them is tried below.
+  text::setGlyphCheck({});
   BatchReportDialog dialog(texts::BatchKind::Apply, report, false, nullptr);
   QPlainTextEdit* items = dialog.itemsText();
   QCOMPARE(items->toPlainText(), QStringLiteral("In /tmp/two\u240Alines:\n    a\u240Ab.txt \u2192 "
@@ -677,6 +680,17 @@ void BatchWindowTest::reportShowsHiddenCharactersAndCopiesRealNames()
   QCOMPARE(items->document()->blockCount(), 2);
   items->selectAll();
   items->copy();
+  QCOMPARE(
+      QGuiApplication::clipboard()->text(),
+      QStringLiteral("In /tmp/two\nlines:\n    a\nb.txt \u2192 c\u200Bd.txt: an item of that name exists"));
+
+  // Where the font has no control pictures, plain escapes stand in, and a copy still gives the names.
+  text::setGlyphCheck([](char32_t c) { return c < 0x2400 || c > 0x2421; });
+  BatchReportDialog plain(texts::BatchKind::Apply, report, false, nullptr);
+  QCOMPARE(plain.itemsText()->toPlainText(), QStringLiteral("In /tmp/two\\nlines:\n    a\\nb.txt \u2192 "
+                                                            "c\u27E8U+200B\u27E9d.txt: an item of that name exists"));
+  plain.itemsText()->selectAll();
+  plain.itemsText()->copy();
   QCOMPARE(
       QGuiApplication::clipboard()->text(),
       QStringLiteral("In /tmp/two\nlines:\n    a\nb.txt \u2192 c\u200Bd.txt: an item of that name exists"));

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileOpenEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -382,12 +383,19 @@ void ItemListFlowTest::hiddenCharactersShowAndListsScrollTogether()
   h.tabs().newText->setText(QStringLiteral(".text"));
   h.tick();
   QCoreApplication::processEvents();
-  const QString shownBidi = QStringLiteral("\u27E8U+202E\u27E9gpj.exe");
-  const QString shownLineFeed = QStringLiteral("a\u240Ab.txt");
+  // The control picture where the window's font has it, else a plain escape: a picture the font
+  // lacks would show as the same box for every control character.
+  const QFontMetrics font(QApplication::font());
+  const QString lineFeedShown = font.inFontUcs4(0x240A) ? QStringLiteral("\u240A") : QStringLiteral("\\n");
+  const QString bidiShown = font.inFontUcs4(0x27E8) && font.inFontUcs4(0x27E9) ? QStringLiteral("\u27E8U+202E\u27E9")
+                                                                               : QStringLiteral("<U+202E>");
+  const QString shownBidi = bidiShown + QStringLiteral("gpj.exe");
+  const QString shownLineFeed = QStringLiteral("a") + lineFeedShown + QStringLiteral("b.txt");
   for (ItemListView* list : {h.fileList(), h.previewList()}) {
     const QAbstractItemModel* model = list->model();
     QCOMPARE(model->index(0, 0).data().toString(), shownBidi);
-    const QString lineFeed = list == h.fileList() ? shownLineFeed : QStringLiteral("a\u240Ab.text");
+    const QString lineFeed =
+        list == h.fileList() ? shownLineFeed : QStringLiteral("a") + lineFeedShown + QStringLiteral("b.text");
     QCOMPARE(model->index(1, 0).data().toString(), lineFeed);
     QVERIFY2(model->index(1, 0).data(Qt::ToolTipRole).toString().endsWith(lineFeed),
              qPrintable(model->index(1, 0).data(Qt::ToolTipRole).toString()));
