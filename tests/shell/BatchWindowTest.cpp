@@ -143,6 +143,7 @@ private slots:
   void reportsUndoActsOnTheBatchItReports();
   void permissionVerdictsAreRecomputedAfterEveryBatch();
   void reportShowsHiddenCharactersAndCopiesRealNames();
+  void returnOnTheReportClosesItAndUndoesNothing();
 };
 
 void BatchWindowTest::refusedRowIsMarkedReportedAndUndone()
@@ -694,6 +695,35 @@ void BatchWindowTest::reportShowsHiddenCharactersAndCopiesRealNames()
   QCOMPARE(
       QGuiApplication::clipboard()->text(),
       QStringLiteral("In /tmp/two\nlines:\n    a\nb.txt \u2192 c\u200Bd.txt: an item of that name exists"));
+}
+
+// Return on the report closes it, wherever the focus is in it, even on "Undo": only Space or a click
+// on "Undo" itself puts names back.
+void BatchWindowTest::returnOnTheReportClosesItAndUndoesNothing()
+{
+  TempTree tree({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("x_b.txt")});
+  WindowHarness h;
+  h.window()->showTab(1);
+  h.tabs().addBeforeField->setText(QStringLiteral("x_"));
+  const QStringList renamed({"b.txt", "x_a.txt", "x_b.txt"});
+  for (const char* focus : {"", "renameReportUndo"}) {
+    if (tree.exists(QStringLiteral("x_a.txt")))
+      QVERIFY(QFile::rename(tree.abs(QStringLiteral("x_a.txt")), tree.abs(QStringLiteral("a.txt"))));
+    h.window()->session().clearItems();
+    WindowHarness::dropFiles(h.fileList(), absolute(tree, {"a.txt", "b.txt"}));
+    h.tick();
+    QTest::mouseClick(h.tabs().addButton, Qt::LeftButton);
+    BatchReportDialog* dialog = report(h);
+    QVERIFY(dialog && dialog->undoButton());
+    if (*focus)
+      dialog->findChild<QPushButton*>(QLatin1String(focus))->setFocus();
+    QWidget* focused = dialog->focusWidget();
+    QVERIFY2(focused, focus);
+    QVERIFY2(focused == dialog->findChild<QPushButton*>(QStringLiteral("renameReportOk")) || *focus, focus);
+    QTest::keyClick(focused, Qt::Key_Return);
+    QVERIFY2(!dialog->isVisible(), focus);
+    QCOMPARE(tree.listing(), renamed);
+  }
 }
 
 QTEST_MAIN(BatchWindowTest)

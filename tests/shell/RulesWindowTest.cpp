@@ -241,6 +241,72 @@ private slots:
     QVERIFY(t.addButton->isEnabled());
   }
 
+  // Alt+Up and Alt+Down move the selected rule and Delete removes it, as the buttons' tooltips say,
+  // and Ctrl+Z undoes them. Space held on "Move Down" until it disables leaves the focus on the list:
+  // the next Space never presses "Rename".
+  void keysMoveAndRemoveRulesAndNeverRename()
+  {
+    TempTree tree({QStringLiteral("a.txt")});
+    WindowHarness h;
+    OperationTabs& t = h.tabs();
+    WindowHarness::dropFiles(h.fileList(), absolute(tree, {"a.txt"}));
+    h.window()->showTab(PrefixSuffixTab);
+    t.addBeforeField->setText(QStringLiteral("x_"));
+    addToRules(h);
+    h.window()->showTab(ChangeCaseTab);
+    t.nameCase->setCurrentIndex(3);
+    addToRules(h);
+    h.window()->showTab(RemoveTab);
+    t.removeField->setText(QStringLiteral("q"));
+    addToRules(h);
+    h.tick();
+    const auto operations = [&h] {
+      QList<int> tabs;
+      for (const Rule& rule : h.window()->session().chain())
+        tabs << int(rule.operation);
+      return tabs;
+    };
+    QCOMPARE(operations(), QList<int>({PrefixSuffixTab, ChangeCaseTab, RemoveTab}));
+
+    const struct {
+      const char* button;
+      const char* key;
+    } tips[] = {{controlName::moveRuleUpButton, "Alt+Up"},
+                {controlName::moveRuleDownButton, "Alt+Down"},
+                {controlName::removeRuleButton, "Del"}};
+    for (const auto& tip : tips)
+      QVERIFY2(panelButton(h, tip.button)->toolTip().endsWith(QStringLiteral("(%1)").arg(QLatin1String(tip.key))),
+               qPrintable(panelButton(h, tip.button)->toolTip()));
+
+    QListWidget* list = rulesList(h);
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(operations(), QList<int>({ChangeCaseTab, PrefixSuffixTab, RemoveTab}));
+    QCOMPARE(list->currentRow(), 1);
+    QTest::keyClick(list, Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(operations(), QList<int>({PrefixSuffixTab, ChangeCaseTab, RemoveTab}));
+    QCOMPARE(list->currentRow(), 0);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(operations(), QList<int>({ChangeCaseTab, RemoveTab}));
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(operations(), QList<int>({PrefixSuffixTab, ChangeCaseTab, RemoveTab}));
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(operations(), QList<int>({PrefixSuffixTab, ChangeCaseTab, RemoveTab}));
+
+    list->setCurrentRow(0);
+    QPushButton* down = panelButton(h, controlName::moveRuleDownButton);
+    down->setFocus();
+    QVERIFY(panelButton(h, controlName::renameChainButton)->isEnabled());
+    for (int press = 0; press < 6; ++press)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!down->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(operations(), QList<int>({ChangeCaseTab, RemoveTab, PrefixSuffixTab}));
+    QCOMPARE(tree.listing(), QStringList({"a.txt"}));
+  }
+
   // Ctrl+Z in the rules list undoes rule edits, one field's typing at a time, and never a rename.
   void ruleEditUndoNeverTouchesTheDisk()
   {
