@@ -1776,6 +1776,20 @@ Vorschau mit einer Warnung samt FILE:LINE weg, und --apply lehnt sie ab.
         <source>%1 (%2) and %3 (%4) belong to different tabs; one rule runs one operation (--then starts the next rule)</source>
         <translation>%1 (%2) und %3 (%4) gehören zu verschiedenen Reitern; eine Regel führt eine Operation aus (--then beginnt die nächste Regel)</translation>
     </message>
+    <message numerus="yes">
+        <source>batch %1 cannot be finished: its journal is damaged (%2); --undo %1 puts back the %n rename it records</source>
+        <translation>
+            <numerusform>Stapel %1 kann nicht abgeschlossen werden: sein Journal ist beschädigt (%2); --undo %1 macht die %n Umbenennung rückgängig, die es verzeichnet</numerusform>
+            <numerusform>Stapel %1 kann nicht abgeschlossen werden: sein Journal ist beschädigt (%2); --undo %1 macht die %n Umbenennung rückgängig, die es verzeichnet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 cannot be finished: its journal is damaged (%2); --undo %1 puts back the %n renames it records</source>
+        <translation>
+            <numerusform>Stapel %1 kann nicht abgeschlossen werden: sein Journal ist beschädigt (%2); --undo %1 macht die %n Umbenennung rückgängig, die es verzeichnet</numerusform>
+            <numerusform>Stapel %1 kann nicht abgeschlossen werden: sein Journal ist beschädigt (%2); --undo %1 macht die %n Umbenennungen rückgängig, die es verzeichnet</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qf::rules</name>

@@ -1776,6 +1776,20 @@ l’aperçu avec un avertissement donnant FILE:LINE, et --apply la refuse.
         <source>%1 (%2) and %3 (%4) belong to different tabs; one rule runs one operation (--then starts the next rule)</source>
         <translation>%1 (%2) et %3 (%4) appartiennent à des onglets différents ; une règle exécute une seule opération (--then commence la règle suivante)</translation>
     </message>
+    <message numerus="yes">
+        <source>batch %1 cannot be finished: its journal is damaged (%2); --undo %1 puts back the %n rename it records</source>
+        <translation>
+            <numerusform>le lot %1 ne peut pas être terminé : son journal est endommagé (%2) ; --undo %1 annule le %n renommage qu’il consigne</numerusform>
+            <numerusform>le lot %1 ne peut pas être terminé : son journal est endommagé (%2) ; --undo %1 annule le %n renommage qu’il consigne</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 cannot be finished: its journal is damaged (%2); --undo %1 puts back the %n renames it records</source>
+        <translation>
+            <numerusform>le lot %1 ne peut pas être terminé : son journal est endommagé (%2) ; --undo %1 annule le %n renommage qu’il consigne</numerusform>
+            <numerusform>le lot %1 ne peut pas être terminé : son journal est endommagé (%2) ; --undo %1 annule les %n renommages qu’il consigne</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qf::rules</name>

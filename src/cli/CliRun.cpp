@@ -284,8 +284,14 @@ int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
     for (const batch::HistoryEntry& h : batch::history(store)) {
       out << h.number << "  " << h.created.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
           << "  " << countText(h.items, "item", "items") << "  " << batch::stateName(h.state);
-      if (!h.damage.isEmpty())
-        out << "  (journal damaged: " << h.damage << ')';
+      if (!h.damage.isEmpty()) {
+        out << "  (journal damaged: " << h.damage;
+        // What can still be done, as --finish and --undo answer it.
+        if (h.progressDamaged && h.state == batch::BatchState::Interrupted)
+          out << "; cannot be finished; --undo " << h.number << " puts back the "
+              << countText(h.items, "rename", "renames") << " recorded";
+        out << ')';
+      }
       out << '\n';
     }
     out.flush();
@@ -319,6 +325,23 @@ int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
                           "that one first")
                .arg(report.number)
                .arg(report.newerBatch)
+        << '\n';
+    err.flush();
+    return SomeRefused;
+  }
+  if (report.damagedBatch) {
+    const batch::HistoryEntry& d = *report.damagedBatch;
+    err << programName << ": "
+        << (d.items == 1 ? QCoreApplication::translate("qf::cli",
+                                                       "batch %1 cannot be finished: its journal is damaged "
+                                                       "(%2); --undo %1 puts back the %n rename it records",
+                                                       nullptr, 1)
+                         : QCoreApplication::translate("qf::cli",
+                                                       "batch %1 cannot be finished: its journal is damaged "
+                                                       "(%2); --undo %1 puts back the %n renames it records",
+                                                       nullptr, int(d.items)))
+               .arg(d.number)
+               .arg(d.damage)
         << '\n';
     err.flush();
     return SomeRefused;
