@@ -208,6 +208,8 @@ private:
   // The tab that shows the selected rule's fields rather than its own; -1 for none.
   int m_ruleShownOn = -1;
   bool m_fillingControls = false;
+  // The control whose edit of the selected rule is being taken, left alone when the rule is shown.
+  const QWidget* m_editedControl = nullptr;
   bool m_showingRule = false;
 
   QPointer<QLineEdit> m_activeField;

@@ -145,7 +145,11 @@ bool RenameWindow::editRuleFromControl(const ControlForm& form, QWidget* control
   for (std::string_view name : operations[std::size_t(rule.operation)].fields)
     if (const SettingsField* field = findSettingsField(name))
       rule.take(block, *field);
+  // The rule shown afresh leaves alone the control being edited: its text is the rule's already, and
+  // setting it again would move the caret to the end and empty the field's undo.
+  m_editedControl = control;
   m_session.editRule(selected, rule, QLatin1String(form.name));
+  m_editedControl = nullptr;
   return true;
 }
 
@@ -154,7 +158,8 @@ void RenameWindow::fillPage(int tab, const RenameSettings& block)
   const OperationPage& page = m_tabs->pages()[tab];
   m_fillingControls = true;
   for (std::size_t i = 0; i < page.controls().size(); ++i)
-    showSetting(page.form().controls[i], page.controls()[i], block);
+    if (page.controls()[i] != m_editedControl)
+      showSetting(page.form().controls[i], page.controls()[i], block);
   m_fillingControls = false;
 }
 

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -305,6 +306,62 @@ private slots:
     QCOMPARE(QApplication::focusWidget(), list);
     QCOMPARE(operations(), QList<int>({ChangeCaseTab, RemoveTab, PrefixSuffixTab}));
     QCOMPARE(tree.listing(), QStringList({"a.txt"}));
+  }
+
+  // Typing in the middle of a selected rule's field keeps the caret where it is, and Ctrl+Z in the
+  // field undoes the typing, in the field and in the rule alike.
+  void aRulesFieldKeepsTheCaretAndItsUndo()
+  {
+    TempTree tree({QStringLiteral("a.txt")});
+    WindowHarness h;
+    OperationTabs& t = h.tabs();
+    WindowHarness::dropFiles(h.fileList(), absolute(tree, {"a.txt"}));
+    h.window()->showTab(PrefixSuffixTab);
+    t.addBeforeField->setText(QStringLiteral("Photo"));
+    addToRules(h);
+    rulesList(h)->setCurrentRow(0);
+    QLineEdit* field = t.addBeforeField;
+    field->setFocus();
+    field->setCursorPosition(2);
+    QTest::keyClicks(field, QStringLiteral("XYZ"));
+    QCOMPARE(field->text(), QStringLiteral("PhXYZoto"));
+    QCOMPARE(field->cursorPosition(), 5);
+    QCOMPARE(h.window()->session().chain()[0].value("addBeforePref"), QStringLiteral("PhXYZoto"));
+    QVERIFY(field->isUndoAvailable());
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field->text(), QStringLiteral("Photo"));
+    QCOMPARE(h.window()->session().chain()[0].value("addBeforePref"), QStringLiteral("Photo"));
+    QCOMPARE(h.window()->liveSettings().addBeforePref, QStringLiteral("Photo"));
+  }
+
+  // "Add to Rules", Ctrl+2 and "Add to Rules" again with no pause between them: the Replace rule
+  // stays, and a Prefix/Suffix rule follows it.
+  void addToRulesThenAnotherTabAtOnce()
+  {
+    TempTree tree({QStringLiteral("a.txt")});
+    WindowHarness h;
+    OperationTabs& t = h.tabs();
+    WindowHarness::dropFiles(h.fileList(), absolute(tree, {"a.txt"}));
+    h.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window()));
+    h.window()->setRulesShown(true);
+    h.window()->showTab(ReplaceTab);
+    t.oldText->setText(QStringLiteral("a"));
+    t.newText->setText(QStringLiteral("b"));
+    t.addBeforeField->setText(QStringLiteral("x_"));
+    QTest::mouseClick(panelButton(h, controlName::addRuleButton), Qt::LeftButton);
+    QTest::keyClick(h.window(), Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(t.currentIndex(), int(PrefixSuffixTab));
+    QTest::mouseClick(panelButton(h, controlName::addRuleButton), Qt::LeftButton);
+    const Chain& chain = h.window()->session().chain();
+    QCOMPARE(chain.size(), size_t(2));
+    QCOMPARE(chain[0].operation, ReplaceTab);
+    QCOMPARE(chain[0].value("oldTextPref"), QStringLiteral("a"));
+    QCOMPARE(chain[1].operation, PrefixSuffixTab);
+    QCOMPARE(chain[1].value("addBeforePref"), QStringLiteral("x_"));
+    h.tick();
+    QCOMPARE(h.window()->session().chain().size(), size_t(2));
+    QCOMPARE(h.window()->session().chain()[0].operation, ReplaceTab);
   }
 
   // Ctrl+Z in the rules list undoes rule edits, one field's typing at a time, and never a rename.
