@@ -364,6 +364,37 @@ private slots:
     QCOMPARE(h.window()->session().chain()[0].operation, ReplaceTab);
   }
 
+  // "Rename Preset…" and "Delete Preset…" wait for a preset of the user's own; a preset loaded in
+  // place of the rules being built is taken back by Ctrl+Z in the rules list.
+  void presetCommandsNeedPresetsAndALoadIsUndone()
+  {
+    TempTree tree({QStringLiteral("a.txt")});
+    WindowHarness h;
+    auto* bar = h.window()->findChild<MenuBar*>(QStringLiteral("MenuBar1"));
+    QMenu* presets = bar->findChild<QMenu*>(QStringLiteral("PresetsMenu"));
+    emit presets->aboutToShow();
+    QVERIFY(!menuItem(h, "PresetsRename")->isEnabled());
+    QVERIFY(!menuItem(h, "PresetsDelete")->isEnabled());
+
+    Rule saved;
+    saved.operation = RemoveTab;
+    saved.set("removeFieldPref", QStringLiteral("x"));
+    QVERIFY(PresetStore().save(QStringLiteral("Saved"), Chain{saved}).isEmpty());
+    emit presets->aboutToShow();
+    QVERIFY(menuItem(h, "PresetsRename")->isEnabled());
+    QVERIFY(menuItem(h, "PresetsDelete")->isEnabled());
+
+    h.window()->showTab(PrefixSuffixTab);
+    h.tabs().addBeforeField->setText(QStringLiteral("x_"));
+    addToRules(h);
+    h.window()->loadPreset(QStringLiteral("Saved"), false);
+    QCOMPARE(h.window()->session().chain().front().operation, RemoveTab);
+    rulesList(h)->setFocus();
+    QTest::keyClick(rulesList(h), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(h.window()->session().chain().size(), size_t(1));
+    QCOMPARE(h.window()->session().chain().front().operation, PrefixSuffixTab);
+  }
+
   // Ctrl+Z in the rules list undoes rule edits, one field's typing at a time, and never a rename.
   void ruleEditUndoNeverTouchesTheDisk()
   {
