@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation>Annuler</translation>
+        <translation>Défaire</translation>
     </message>
     <message>
         <source>Puts back the names this rename changed</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Annuler</translation>
+        <translation>&amp;Défaire</translation>
     </message>
     <message>
         <source>Puts back the names the most recent rename changed</source>
@@ -1970,7 +1970,7 @@ l’aperçu avec un avertissement donnant FILE:LINE, et --apply la refuse.
     </message>
     <message>
         <source>Undo Rename</source>
-        <translation>Annuler le renommage</translation>
+        <translation>Défaire le renommage</translation>
     </message>
     <message>
         <source>Redo Rename</source>
@@ -2048,7 +2048,7 @@ l’aperçu avec un avertissement donnant FILE:LINE, et --apply la refuse.
     </message>
     <message>
         <source>Cancelled after %1 of %2. The others keep their names; Undo puts back the names that were changed.</source>
-        <translation>Annulé après %1 sur %2. Les autres gardent leur nom ; « Annuler » rétablit les noms modifiés.</translation>
+        <translation>Annulé après %1 sur %2. Les autres gardent leur nom ; « Défaire » rétablit les noms modifiés.</translation>
     </message>
     <message>
         <source>%1 could not be renamed back and %2:</source>
@@ -2096,11 +2096,11 @@ l’aperçu avec un avertissement donnant FILE:LINE, et --apply la refuse.
     </message>
     <message>
         <source>Quillfern stopped before it had renamed them all. “Undo What Was Done” puts back the names it changed; “Finish Renaming” renames the rest; “Not Now” leaves every item as it is (Edit &gt; Undo Rename can still undo it).</source>
-        <translation>Quillfern s’est arrêté avant de les avoir tous renommés. « Annuler ce qui a été fait » rétablit les noms modifiés ; « Terminer le renommage » renomme le reste ; « Plus tard » laisse chaque élément tel quel (Édition &gt; Annuler le renommage permet encore de l’annuler).</translation>
+        <translation>Quillfern s’est arrêté avant de les avoir tous renommés. « Défaire ce qui a été fait » rétablit les noms modifiés ; « Terminer le renommage » renomme le reste ; « Plus tard » laisse chaque élément tel quel (Édition &gt; Défaire le renommage permet encore de le défaire).</translation>
     </message>
     <message>
         <source>Undo What Was Done</source>
-        <translation>Annuler ce qui a été fait</translation>
+        <translation>Défaire ce qui a été fait</translation>
     </message>
     <message>
         <source>Finish Renaming</source>

@@ -381,9 +381,47 @@ int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
 
 } // namespace
 
+namespace {
+
+constexpr qsizetype helpColumns = 79;
+
+// The help for an 80-column terminal in every language: a line longer than 79 characters goes on
+// in a line of its own from its last space that fits, indented as the line was (an option's text
+// in its column).
+QString wrappedHelp(const QString& text)
+{
+  QStringList lines;
+  for (QString line : text.split(u'\n')) {
+    while (line.size() > helpColumns) {
+      qsizetype indent = 0;
+      while (indent < line.size() && line[indent] == u' ')
+        ++indent;
+      // An option's line ("  --sort KEY   text") goes on in its text's column.
+      if (indent > 0 && indent < line.size() && line[indent] == u'-') {
+        const qsizetype gap = line.indexOf(QLatin1String("  "), indent);
+        if (gap > 0) {
+          qsizetype column = gap;
+          while (column < line.size() && line[column] == u' ')
+            ++column;
+          indent = column;
+        }
+      }
+      const qsizetype cut = line.lastIndexOf(u' ', helpColumns);
+      if (cut <= indent)
+        break;
+      lines << line.left(cut);
+      line = QString(indent, u' ') + line.mid(cut + 1);
+    }
+    lines << line;
+  }
+  return lines.join(u'\n');
+}
+
+} // namespace
+
 QString usageText()
 {
-  return QCoreApplication::translate(
+  return wrappedHelp(QCoreApplication::translate(
              "qf::cli", "Usage: quillfern-cli [OPTION]... [--] PATH...\n"
                         "Shows the new names one rename operation of Quillfern gives the files and folders\n"
                         "PATH... (in this order, repeats allowed), or renames them on disk with --apply.\n"
@@ -505,7 +543,7 @@ QString usageText()
                         "Exit status: 0 done; 1 some renames were refused (each named on standard\n"
                         "error), or for --undo, --redo and --finish some items were skipped or there\n"
                         "was nothing to do; 2 a usage error, nothing renamed; 130, 143 or 129 the batch\n"
-                        "was stopped by SIGINT, SIGTERM or SIGHUP.\n");
+                        "was stopped by SIGINT, SIGTERM or SIGHUP.\n"));
 }
 
 int run(const QStringList& args, QTextStream& out, QTextStream& err)

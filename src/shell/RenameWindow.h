@@ -147,6 +147,7 @@ private:
   void buildRulesPanel(QWidget* pane);
   void relayout();
   int rulesWidth() const;
+  int rulesPanelFullWidth() const;
   int tabOfControl(const QWidget* control) const;
   bool editRuleFromControl(const ControlForm& form, QWidget* control);
   void fillPage(int tab, const RenameSettings& block);

@@ -29,6 +29,13 @@ constexpr int rulesPanelWidth = 240;
 
 } // namespace
 
+// The panel's width: 240, or more where a translation's button captions need it (two buttons side
+// by side, each at its caption's width).
+int RenameWindow::rulesPanelFullWidth() const
+{
+  return std::max(rulesPanelWidth, m_rulesPanel->buttonsWidth());
+}
+
 void RenameWindow::buildRulesPanel(QWidget* pane)
 {
   m_rulesPanel = new RulesPanel(m_session, pane);
@@ -70,7 +77,7 @@ void RenameWindow::setRulesShown(bool shown)
   if (shown == rulesShown() || (!shown && m_session.hasRules()))
     return;
   QWidget* pane = centralWidget();
-  const int extra = shown ? rulesPanelWidth : -rulesPanelWidth;
+  const int extra = shown ? rulesPanelFullWidth() : -rulesPanelFullWidth();
   // Taken before the minimum grows, which may widen the window by itself.
   const int target = width() + extra;
   m_rulesPanel->setVisible(shown);
@@ -90,7 +97,7 @@ void RenameWindow::relayout()
 
 int RenameWindow::rulesWidth() const
 {
-  return rulesShown() ? rulesPanelWidth : 0;
+  return rulesShown() ? rulesPanelFullWidth() : 0;
 }
 
 // The operation's caption, then the texts it was given and its popups' rows, as its tab shows them.

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qf {
 
 namespace {
@@ -174,6 +176,15 @@ void RulesPanel::updateButtons()
   for (QPushButton* button : {m_remove, m_up, m_down, m_rename})
     if (focused == button && !button->isEnabled())
       m_list->setFocus(Qt::OtherFocusReason);
+}
+
+int RulesPanel::buttonsWidth() const
+{
+  int widest = 0;
+  for (const QPushButton* button : {m_add, m_remove, m_up, m_down})
+    widest = std::max(widest, button->sizeHint().width());
+  const int spacing = 4;
+  return std::max(2 * widest + spacing, m_rename->sizeHint().width());
 }
 
 void RulesPanel::moveSelected(int by)

@@ -111,6 +111,19 @@ QMap<QString, QByteArray> snapshot(const TempTree& tree)
   return all;
 }
 
+// --help is laid out for an 80-column terminal in every language.
+TEST(CliBinary, helpLinesFitIn79ColumnsInEveryLanguage)
+{
+  TempTree tree;
+  for (const char* language : {"en", "de", "fr"}) {
+    const Finished r = cli(tree, {"--help"}, QStringLiteral(QUILLFERN_CLI_PATH), QLatin1String(language));
+    EXPECT_EQ(r.code, 0) << language;
+    EXPECT_GT(r.out.count('\n'), 100) << language;
+    for (const QString& line : QString::fromUtf8(r.out).split(u'\n'))
+      EXPECT_LE(line.size(), 79) << language << ": " << line.toStdString();
+  }
+}
+
 TEST(CliBinary, applyThenUndoRestoresTheTreeAndHistoryTellsTheStates)
 {
   TempTree tree({QStringLiteral("2.txt"), QStringLiteral("3.txt"), QStringLiteral("F/a.txt"),

@@ -154,6 +154,33 @@ TEST_P(Translation, TheBuiltFileAnswersForEveryString)
   }
 }
 
+// "Undo" beside "OK" must never read as Cancel: no text that names the Undo command uses the word the
+// language gives Cancel.
+TEST_P(Translation, UndoIsNeverTheWordForCancel)
+{
+  const QString language = QLatin1String(GetParam());
+  const std::vector<Message> messages =
+      readTs(QStringLiteral(QUILLFERN_TS_DIR "/quillfern_%1.ts").arg(language));
+  QString cancel;
+  for (const Message& m : messages)
+    if (m.source == u"Cancel")
+      cancel = m.forms.value(0);
+  ASSERT_FALSE(cancel.isEmpty());
+  const QRegularExpression undo(QStringLiteral("(^|[^A-Za-z])&?Undo\\b"));
+  const QRegularExpression cancelWord(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(cancel)),
+                                      QRegularExpression::CaseInsensitiveOption);
+  qsizetype checked = 0;
+  for (const Message& m : messages) {
+    if (!undo.match(m.source).hasMatch())
+      continue;
+    ++checked;
+    for (const QString& form : m.forms)
+      EXPECT_FALSE(cancelWord.match(QString(form).remove(u'&')).hasMatch())
+          << where(m) << "\n  as " << form.toStdString();
+  }
+  EXPECT_GE(checked, 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, Translation, ::testing::Values("de", "fr"));
 
 TEST(Translations, EveryShippedLanguageHasItsFiles)
