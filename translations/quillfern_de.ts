@@ -486,6 +486,10 @@
         <source>the regular expression does not compile with the tags&apos; values: %1</source>
         <translation>der reguläre Ausdruck ist mit den Werten der Attribute ungültig: %1</translation>
     </message>
+    <message>
+        <source>the regular expression is not valid at position %1 (the engine says: %2)</source>
+        <translation>der reguläre Ausdruck ist an Position %1 ungültig (die Engine meldet: %2)</translation>
+    </message>
 </context>
 <context>
     <name>qf::PreferencesWindow</name>
@@ -1904,6 +1908,10 @@ Vorschau mit einer Warnung samt FILE:LINE weg, und --apply lehnt sie ab.
     <message>
         <source>cannot save the rules file %1: %2</source>
         <translation>die Regeldatei %1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>unknown word “%1” on line %2 (known: %3, each followed by on or off or by nothing); the rule is kept but does not run</source>
+        <translation>unbekanntes Wort „%1“ in Zeile %2 (bekannt: %3, jeweils gefolgt von on, off oder nichts); die Regel bleibt erhalten, läuft aber nicht</translation>
     </message>
 </context>
 <context>

@@ -486,6 +486,10 @@
         <source>the regular expression does not compile with the tags&apos; values: %1</source>
         <translation>l’expression régulière n’est pas valide avec les valeurs des attributs : %1</translation>
     </message>
+    <message>
+        <source>the regular expression is not valid at position %1 (the engine says: %2)</source>
+        <translation>l’expression régulière n’est pas valide à la position %1 (le moteur indique : %2)</translation>
+    </message>
 </context>
 <context>
     <name>qf::PreferencesWindow</name>
@@ -1904,6 +1908,10 @@ l’aperçu avec un avertissement donnant FILE:LINE, et --apply la refuse.
     <message>
         <source>cannot save the rules file %1: %2</source>
         <translation>impossible d’enregistrer le fichier de règles %1 : %2</translation>
+    </message>
+    <message>
+        <source>unknown word “%1” on line %2 (known: %3, each followed by on or off or by nothing); the rule is kept but does not run</source>
+        <translation>mot inconnu « %1 » à la ligne %2 (connus : %3, chacun suivi de on, de off ou de rien) ; la règle est gardée mais ne s’applique pas</translation>
     </message>
 </context>
 <context>
