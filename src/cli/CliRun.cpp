@@ -616,12 +616,14 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err, bool 
     settings = baseSettings(o);
     const GivenRules given = givenRules(o, settings);
     // What a file holds that this version does not understand: a preview says so and goes on
-    // without it, a rename never guesses.
+    // without it, a rename never guesses. A popup row out of its popup is no newer version's: a
+    // preview that showed names for it would show names no rename makes, so it is refused alike.
     bool refuse = false;
     for (size_t i = 0; i < given.notes.size(); ++i) {
-      if (o.apply && !given.noteStopsApply[i])
+      const bool stops = given.noteStopsApply[i];
+      if (o.apply && !stops)
         continue;
-      refuse = o.apply;
+      refuse = refuse || o.apply || (stops && given.notes[i].kind == RulesNote::OutOfRange);
       err << programName << ": " << given.notes[i].message << '\n';
     }
     if (refuse)

@@ -8,6 +8,7 @@
 #include "shell/ItemListView.h"
 #include "shell/OperationTabs.h"
 #include "shell/RulesPanel.h"
+#include "text/ShownText.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -227,8 +228,13 @@ void RenameWindow::showRuleSteps()
     if (!current.isValid())
       current = m_fileList->currentIndex();
     const ItemList& items = m_session.items();
-    if (current.isValid() && current.row() < qsizetype(items.size()))
-      steps = m_session.itemSteps(items[size_t(current.row())].get()).join(QStringLiteral(" → "));
+    if (current.isValid() && current.row() < qsizetype(items.size())) {
+      // Each name with its hidden characters as stand-ins, as the lists show them.
+      QStringList names = m_session.itemSteps(items[size_t(current.row())].get());
+      for (QString& name : names)
+        name = text::shownName(name);
+      steps = names.join(QStringLiteral(" → "));
+    }
   }
   m_ruleSteps->setText(steps);
   m_ruleSteps->setToolTip(steps);
