@@ -2,6 +2,7 @@
 // quillfern-cli run in-process on real temporary folders.
 #include "cli/CliRun.h"
 
+#include "batch/Batch.h"
 #include "cli/CliOptions.h"
 #include "cli/StopSignals.h"
 #include "platform/FileSystem.h"
@@ -861,4 +862,47 @@ TEST(Cli, aSignalAtTheFirstRenameStopsTheBatchThere)
     EXPECT_EQ(run({"--undo"}), 0);
     EXPECT_EQ(prefixed(tree), 0);
   }
+}
+
+// A batch whose journal cannot be read past some line: --history says it cannot be finished and what
+// --undo N puts back, --finish says the same on standard error, and --undo N does it.
+TEST(Cli, aDamagedJournalIsToldAlikeByHistoryFinishAndUndo)
+{
+  TempTree tree({"a", "b", "c"});
+  ASSERT_EQ(runIn(tree, {"--apply", "--prefix", "x_", "a", "b", "c"}).code, 0);
+  const std::vector<batch::JournalStore::Entry> journals = batch::JournalStore().list();
+  ASSERT_EQ(journals.size(), 1u);
+  const qint64 number = journals.front().number;
+  {
+    // Cut short before its end, then a line no version writes.
+    QFile f(journals.front().path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray text = f.readAll();
+    ASSERT_TRUE(text.endsWith('\n'));
+    text.chop(1);
+    text.truncate(text.lastIndexOf('\n') + 1);
+    ASSERT_FALSE(text.endsWith("end\n"));
+    text += "scrambled 7\n";
+    f.resize(0);
+    f.write(text);
+  }
+  const QString said = QStringLiteral("--undo %1 puts back the 3 renames").arg(number);
+  const Outcome history = runIn(tree, {"--history"});
+  EXPECT_EQ(history.code, 0);
+  EXPECT_TRUE(history.out.contains(QStringLiteral("  3 items  interrupted  (journal damaged: line "))) << history.out.toStdString();
+  EXPECT_TRUE(history.out.contains(QStringLiteral("; cannot be finished; ") + said + QStringLiteral(" recorded)")))
+      << history.out.toStdString();
+
+  const Outcome finish = runIn(tree, {"--finish"});
+  EXPECT_EQ(finish.code, 1);
+  EXPECT_TRUE(finish.err.contains(QStringLiteral("batch %1 cannot be finished: its journal is damaged").arg(number)))
+      << finish.err.toStdString();
+  EXPECT_TRUE(finish.err.contains(said)) << finish.err.toStdString();
+  EXPECT_EQ(tree.listing(), QStringList({"x_a", "x_b", "x_c"}));
+
+  const Outcome undo = runIn(tree, {QStringLiteral("--undo=%1").arg(number)});
+  EXPECT_EQ(undo.code, 0) << undo.err.toStdString();
+  EXPECT_EQ(undo.out, QStringLiteral("Batch %1 undone: 3 items.\n").arg(number));
+  EXPECT_EQ(tree.listing(), QStringList({"a", "b", "c"}));
+  EXPECT_FALSE(runIn(tree, {"--history"}).out.contains(QStringLiteral("damaged")));
 }
