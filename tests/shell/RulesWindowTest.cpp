@@ -362,6 +362,24 @@ private slots:
     h.tick();
     QCOMPARE(h.window()->session().chain().size(), size_t(2));
     QCOMPARE(h.window()->session().chain()[0].operation, ReplaceTab);
+
+    // The same keys while the preview is being computed: the refresh lets events in as it goes.
+    h.window()->session().replaceChain({});
+    h.window()->showTab(ReplaceTab);
+    QTest::mouseClick(panelButton(h, controlName::addRuleButton), Qt::LeftButton);
+    bool pressed = false;
+    QTimer::singleShot(0, h.window(), [&] {
+      QTest::keyClick(h.window(), Qt::Key_2, Qt::ControlModifier);
+      QTest::mouseClick(panelButton(h, controlName::addRuleButton), Qt::LeftButton);
+      pressed = true;
+    });
+    h.tick();
+    QVERIFY(pressed);
+    h.tick();
+    const Chain& during = h.window()->session().chain();
+    QCOMPARE(during.size(), size_t(2));
+    QCOMPARE(during[0].operation, ReplaceTab);
+    QCOMPARE(during[1].operation, PrefixSuffixTab);
   }
 
   // "Rename Preset…" and "Delete Preset…" wait for a preset of the user's own; a preset loaded in
