@@ -58,6 +58,7 @@ private slots:
   void replaceRenamesOnDisk();
   void duplicateWarningShowsAndHides();
   void clearEmptiesBothLists();
+  void clearFromTheKeyboardLeavesTheFocusOnTheList();
   void sortBySizeUpAndDown();
   void sortArrowsByKeyboard();
   void sortNaturallyFromThePopup();
@@ -222,6 +223,23 @@ void ItemListFlowTest::clearEmptiesBothLists()
   QVERIFY(!h.control<QPushButton>("clearItemsButton")->isEnabled());
   QVERIFY(!h.control<QComboBox>("sortFieldSelection")->isEnabled());
   QCOMPARE(h.control<PictureButton>("sortAscending")->picture(), &Pictures::upArrowDisabled());
+}
+
+// Space on "Clear" disables it: the focus goes to the list it emptied, never on to a button that
+// renames.
+void ItemListFlowTest::clearFromTheKeyboardLeavesTheFocusOnTheList()
+{
+  TempTree tree({QStringLiteral("a.txt")});
+  WindowHarness h;
+  WindowHarness::dropFiles(h.fileList(), absolute(tree, {"a.txt"}));
+  h.tick();
+  auto* clear = h.control<QPushButton>("clearItemsButton");
+  QVERIFY(clear->isEnabled());
+  clear->setFocus();
+  QTest::keyClick(clear, Qt::Key_Space);
+  h.tick();
+  QVERIFY(!clear->isEnabled());
+  QCOMPARE(h.window()->focusWidget(), static_cast<QWidget*>(h.fileList()));
 }
 
 void ItemListFlowTest::sortBySizeUpAndDown()
