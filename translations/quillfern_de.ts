@@ -486,6 +486,10 @@
         <source>the regular expression does not compile with the tags&apos; values: %1</source>
         <translation>der reguläre Ausdruck ist mit den Werten der Attribute ungültig: %1</translation>
     </message>
+    <message>
+        <source>the regular expression is not valid at position %1 (the engine says: %2)</source>
+        <translation>der reguläre Ausdruck ist an Position %1 ungültig (die Engine meldet: %2)</translation>
+    </message>
 </context>
 <context>
     <name>qf::PreferencesWindow</name>
@@ -1819,6 +1823,20 @@ Vorschau mit einer Warnung samt FILE:LINE weg, und --apply lehnt sie ab.
             <numerusform>%n Umbenennungen abgelehnt: Namen, die der Datenträger nicht aufnehmen kann</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>batch %1 cannot be finished: its journal is damaged (%2); --undo %1 puts back the %n rename it records</source>
+        <translation>
+            <numerusform>Stapel %1 kann nicht abgeschlossen werden: sein Journal ist beschädigt (%2); --undo %1 macht die %n Umbenennung rückgängig, die es verzeichnet</numerusform>
+            <numerusform>Stapel %1 kann nicht abgeschlossen werden: sein Journal ist beschädigt (%2); --undo %1 macht die %n Umbenennung rückgängig, die es verzeichnet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 cannot be finished: its journal is damaged (%2); --undo %1 puts back the %n renames it records</source>
+        <translation>
+            <numerusform>Stapel %1 kann nicht abgeschlossen werden: sein Journal ist beschädigt (%2); --undo %1 macht die %n Umbenennung rückgängig, die es verzeichnet</numerusform>
+            <numerusform>Stapel %1 kann nicht abgeschlossen werden: sein Journal ist beschädigt (%2); --undo %1 macht die %n Umbenennungen rückgängig, die es verzeichnet</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qf::rules</name>
@@ -1933,6 +1951,10 @@ Vorschau mit einer Warnung samt FILE:LINE weg, und --apply lehnt sie ab.
     <message>
         <source>cannot save the rules file %1: %2</source>
         <translation>die Regeldatei %1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>unknown word “%1” on line %2 (known: %3, each followed by on or off or by nothing); the rule is kept but does not run</source>
+        <translation>unbekanntes Wort „%1“ in Zeile %2 (bekannt: %3, jeweils gefolgt von on, off oder nichts); die Regel bleibt erhalten, läuft aber nicht</translation>
     </message>
 </context>
 <context>

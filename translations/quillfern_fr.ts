@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation>Annuler</translation>
+        <translation>Défaire</translation>
     </message>
     <message>
         <source>Puts back the names this rename changed</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Annuler</translation>
+        <translation>&amp;Défaire</translation>
     </message>
     <message>
         <source>Puts back the names the most recent rename changed</source>
@@ -485,6 +485,10 @@
     <message>
         <source>the regular expression does not compile with the tags&apos; values: %1</source>
         <translation>l’expression régulière n’est pas valide avec les valeurs des attributs : %1</translation>
+    </message>
+    <message>
+        <source>the regular expression is not valid at position %1 (the engine says: %2)</source>
+        <translation>l’expression régulière n’est pas valide à la position %1 (le moteur indique : %2)</translation>
     </message>
 </context>
 <context>
@@ -1819,6 +1823,20 @@ l’aperçu avec un avertissement donnant FILE:LINE, et --apply la refuse.
             <numerusform>%n renommages refusés : des noms que le disque ne peut pas contenir</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>batch %1 cannot be finished: its journal is damaged (%2); --undo %1 puts back the %n rename it records</source>
+        <translation>
+            <numerusform>le lot %1 ne peut pas être terminé : son journal est endommagé (%2) ; --undo %1 annule le %n renommage qu’il consigne</numerusform>
+            <numerusform>le lot %1 ne peut pas être terminé : son journal est endommagé (%2) ; --undo %1 annule le %n renommage qu’il consigne</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 cannot be finished: its journal is damaged (%2); --undo %1 puts back the %n renames it records</source>
+        <translation>
+            <numerusform>le lot %1 ne peut pas être terminé : son journal est endommagé (%2) ; --undo %1 annule le %n renommage qu’il consigne</numerusform>
+            <numerusform>le lot %1 ne peut pas être terminé : son journal est endommagé (%2) ; --undo %1 annule les %n renommages qu’il consigne</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qf::rules</name>
@@ -1934,6 +1952,10 @@ l’aperçu avec un avertissement donnant FILE:LINE, et --apply la refuse.
         <source>cannot save the rules file %1: %2</source>
         <translation>impossible d’enregistrer le fichier de règles %1 : %2</translation>
     </message>
+    <message>
+        <source>unknown word “%1” on line %2 (known: %3, each followed by on or off or by nothing); the rule is kept but does not run</source>
+        <translation>mot inconnu « %1 » à la ligne %2 (connus : %3, chacun suivi de on, de off ou de rien) ; la règle est gardée mais ne s’applique pas</translation>
+    </message>
 </context>
 <context>
     <name>qf::texts</name>
@@ -1999,7 +2021,7 @@ l’aperçu avec un avertissement donnant FILE:LINE, et --apply la refuse.
     </message>
     <message>
         <source>Undo Rename</source>
-        <translation>Annuler le renommage</translation>
+        <translation>Défaire le renommage</translation>
     </message>
     <message>
         <source>Redo Rename</source>
@@ -2077,7 +2099,7 @@ l’aperçu avec un avertissement donnant FILE:LINE, et --apply la refuse.
     </message>
     <message>
         <source>Cancelled after %1 of %2. The others keep their names; Undo puts back the names that were changed.</source>
-        <translation>Annulé après %1 sur %2. Les autres gardent leur nom ; « Annuler » rétablit les noms modifiés.</translation>
+        <translation>Annulé après %1 sur %2. Les autres gardent leur nom ; « Défaire » rétablit les noms modifiés.</translation>
     </message>
     <message>
         <source>%1 could not be renamed back and %2:</source>
@@ -2125,11 +2147,11 @@ l’aperçu avec un avertissement donnant FILE:LINE, et --apply la refuse.
     </message>
     <message>
         <source>Quillfern stopped before it had renamed them all. “Undo What Was Done” puts back the names it changed; “Finish Renaming” renames the rest; “Not Now” leaves every item as it is (Edit &gt; Undo Rename can still undo it).</source>
-        <translation>Quillfern s’est arrêté avant de les avoir tous renommés. « Annuler ce qui a été fait » rétablit les noms modifiés ; « Terminer le renommage » renomme le reste ; « Plus tard » laisse chaque élément tel quel (Édition &gt; Annuler le renommage permet encore de l’annuler).</translation>
+        <translation>Quillfern s’est arrêté avant de les avoir tous renommés. « Défaire ce qui a été fait » rétablit les noms modifiés ; « Terminer le renommage » renomme le reste ; « Plus tard » laisse chaque élément tel quel (Édition &gt; Défaire le renommage permet encore de le défaire).</translation>
     </message>
     <message>
         <source>Undo What Was Done</source>
-        <translation>Annuler ce qui a été fait</translation>
+        <translation>Défaire ce qui a été fait</translation>
     </message>
     <message>
         <source>Finish Renaming</source>

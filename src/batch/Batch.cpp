@@ -160,6 +160,7 @@ HistoryEntry historyEntry(qint64 number, const JournalRecord& r)
   h.state = r.state();
   h.damage = r.damage;
   h.planComplete = r.planComplete;
+  h.progressDamaged = r.planComplete && r.damagedAt >= 0;
   if (h.state == BatchState::Undone || h.state == BatchState::PartlyUndone)
     h.undoneAfter = r.lastUndoAfter;
   return h;
@@ -223,7 +224,16 @@ Target redoTarget(const std::vector<HistoryEntry>& all)
 Target finishTarget(const std::vector<HistoryEntry>& all)
 {
   const Target target = undoTarget(all);
-  return target && all[*target].state == BatchState::Interrupted ? target : std::nullopt;
+  return target && all[*target].state == BatchState::Interrupted && !all[*target].progressDamaged ? target
+                                                                                                 : std::nullopt;
+}
+
+// The batch finish would act on, were its journal not damaged part-way.
+Target damagedFinishTarget(const std::vector<HistoryEntry>& all)
+{
+  const Target target = undoTarget(all);
+  return target && all[*target].state == BatchState::Interrupted && all[*target].progressDamaged ? target
+                                                                                                : std::nullopt;
 }
 
 // Whether step k's item stands at name in its folder (fd may be -1): by its number where numbers
@@ -763,6 +773,13 @@ BatchReport continueBatch(const JournalStore& store, Choice choice, const RunHoo
   }
   if (!target) {
     report.nothingToDo = true;
+    if (choice == Choice::Finish)
+      if (const Target damaged = damagedFinishTarget(entries)) {
+        // Counted as the history counts it and as its undo would find it.
+        settleUnlogged(all[*damaged].record);
+        report.damagedBatch = historyEntry(all[*damaged]);
+        report.number = entries[*damaged].number;
+      }
     return report;
   }
   Loaded& chosen = all[*target];
@@ -778,7 +795,7 @@ BatchReport continueBatch(const JournalStore& store, Choice choice, const RunHoo
   clearReservations(record);
   const std::vector<size_t> settled = settleUnlogged(record);
   JournalWriter journal;
-  if (!journal.openForAppend(chosen.entry.path)) {
+  if (!journal.openForAppend(chosen.entry.path, record.damagedAt)) {
     report.error = QCoreApplication::translate("qf::batch", "cannot write the journal %1: %2")
                        .arg(chosen.entry.path, journal.error());
     return report;
@@ -997,8 +1014,13 @@ std::vector<HistoryEntry> history(const JournalStore& store)
 {
   std::vector<HistoryEntry> entries;
   for (const JournalStore::Entry& e : store.list())
-    if (std::optional<Loaded> l = load(e))
+    if (std::optional<Loaded> l = load(e)) {
+      // A batch cut short logged its progress every so many renames: what it made past the last
+      // record is settled from the disk, by each item's identity, as finish and undo settle it.
+      if (l->record.planComplete && l->record.state() == BatchState::Interrupted)
+        settleUnlogged(l->record);
       entries.push_back(historyEntry(*l));
+    }
   return entries;
 }
 

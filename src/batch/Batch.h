@@ -53,6 +53,9 @@ struct HistoryEntry {
   BatchState state = BatchState::Done;
   QString damage;
   bool planComplete = true; // false: the plan could not be read whole, so nothing acts on the batch
+  // The plan is whole but its progress is damaged part-way: the batch cannot be finished or redone;
+  // an undo puts back the renames it records (items).
+  bool progressDamaged = false;
   // For an undone batch: the newest batch when it was undone, which tells whether a newer batch
   // has ended its chance of a redo. Unset where the journal does not say.
   std::optional<qint64> undoneAfter;
@@ -69,6 +72,9 @@ struct BatchReport {
   bool nothingToDo = false; // no batch to undo, redo or finish
   // The undo of a named batch waits for a newer one that is not undone: its number (nothing done).
   qint64 newerBatch = 0;
+  // Finish found the interrupted batch's journal damaged (nothing done): the batch, whose undo puts
+  // back what the journal records.
+  std::optional<HistoryEntry> damagedBatch;
   // The batch as the history lists it now, when one was acted on.
   std::optional<HistoryEntry> entry;
   // Items moved by the operation (old path, new path), for lists that show them.

@@ -268,7 +268,9 @@ BatchState JournalRecord::state() const
 }
 
 // A ring member's park and unpark are one rename: the unpark counts it. A ring is made whole or
-// not at all: one cut short went back whole, and is never redone.
+// not at all: one cut short went back whole, and is never redone. A ring still parked (its batch was
+// killed inside it) holds the renames its members made, until a finish completes it or an undo
+// takes it back.
 qsizetype JournalRecord::made() const
 {
   qsizetype n = 0;
@@ -276,7 +278,7 @@ qsizetype JournalRecord::made() const
     n += everForward[k] && steps[k].role != Step::Role::Park;
   for (size_t k = 0; k < steps.size(); ++k) {
     const Step& park = steps[k];
-    if (park.role != Step::Role::Park || everForward[size_t(park.partner)])
+    if (park.role != Step::Role::Park || everForward[size_t(park.partner)] || forward[k])
       continue;
     for (size_t member = k + 1; member < size_t(park.partner); ++member)
       n -= everForward[member] && steps[member].folder == park.folder;
@@ -319,8 +321,10 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
   // The lines are read in order, each as a view of text, and the text only as far as they go: a
   // mapped journal's pages are touched as it is read.
   // A plan that is not whole is never acted on, so none of it is kept.
-  auto damaged = [&r](qsizetype lineNumber, const char* what) {
+  auto damaged = [&r, &lines](qsizetype lineNumber, const char* what) {
     r.damage = QStringLiteral("line %1: %2").arg(lineNumber + 1).arg(QLatin1String(what));
+    if (r.planComplete)
+      r.damagedAt = lines.start();
     if (!r.planComplete) {
       r.steps.clear();
       r.folders.clear();
@@ -599,6 +603,22 @@ bool JournalWriter::create(const QString& path, const std::vector<QByteArray>& f
   if (!fs::syncFolder(QFile::encodeName(QFileInfo(path).absolutePath()))) {
     m_error = QCoreApplication::translate("qf::batch", "cannot make the journal's folder durable");
     return abandon();
+  }
+  return true;
+}
+
+bool JournalWriter::openForAppend(const QString& path, qint64 keep)
+{
+  if (keep < 0)
+    return openForAppend(path);
+  m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_CLOEXEC);
+  if (m_fd < 0) {
+    failedWith(errno);
+    return false;
+  }
+  if (::ftruncate(m_fd, off_t(keep)) != 0 || ::fsync(m_fd) != 0) {
+    failedWith(errno);
+    return false;
   }
   return true;
 }

@@ -75,6 +75,10 @@ struct JournalRecord {
   bool lastCancelled = false;          // the last operation ended on request, between renames
   std::optional<qint64> lastUndoAfter; // the newest batch when the last undo began, where recorded
   QString damage;                      // empty when the journal was read whole
+  // Where a whole plan's progress stops being readable (a byte offset): nothing after it is read, so
+  // the batch is never finished or redone from it; an undo puts back what it records, and the
+  // unread rest goes first so that the undo's own records are read after it. -1 when none.
+  qint64 damagedAt = -1;
   // The batch may reserve names (see above).
   bool mayReserve = false;
   // By step, where item numbers do not identify items: the item's size and modification time (unset
@@ -132,6 +136,9 @@ public:
   bool create(const QString& path, const std::vector<QByteArray>& folders, const Steps& steps,
               qsizetype items, bool mayReserve = false, const std::vector<JournalRecord::Shape>& shapes = {});
   bool openForAppend(const QString& path);
+  // The same where the journal's progress is damaged from byte keep on: what follows is never read
+  // and goes before anything is appended.
+  bool openForAppend(const QString& path, qint64 keep);
 
   void begin(Operation operation);
   void done(qsizetype step);

@@ -18,6 +18,7 @@
 #include "rules/PresetStore.h"
 #include "rules/RulesFile.h"
 #include "settings/Preferences.h"
+#include "text/ShownText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,6 +39,27 @@ const char programName[] = "quillfern-cli";
 QString quoted(const QString& text)
 {
   return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// A name on standard error, quoted, its hidden characters as plain escapes: a name must never move,
+// recolour or clear the user's terminal, nor break or reverse the line it is in.
+QString quotedName(const QString& name)
+{
+  return quoted(text::shownName(name));
+}
+
+QString quotedName(const QByteArray& name)
+{
+  return quoted(text::shownNativeName(name));
+}
+
+// Whether standard output is a terminal: then a person reads the names there and they are shown as
+// on standard error; for a pipe or a file they stay the bytes a script reads.
+bool outputIsTerminal = false;
+
+QString outName(const QString& name)
+{
+  return outputIsTerminal ? text::shownName(name) : name;
 }
 
 QString fieldNames()
@@ -192,19 +214,19 @@ ItemList itemsFromPaths(const QList<QByteArray>& paths)
     if (namesTheRoot(path))
       throw UsageFailure{QCoreApplication::translate("qf::cli", "%1 is the root folder, whose name never "
                                                                 "changes; name the items inside it instead")
-                             .arg(quoted(QString::fromUtf8(path)))};
+                             .arg(quotedName(path))};
     ItemRef item = FolderItem::fromNativePath(path);
     if (!item->exists())
       throw UsageFailure{
-          QCoreApplication::translate("qf::cli", "%1 does not exist").arg(quoted(QString::fromUtf8(path)))};
+          QCoreApplication::translate("qf::cli", "%1 does not exist").arg(quotedName(path))};
     items.push_back(std::move(item));
   }
   return items;
 }
 
-QString pathText(const QByteArray& folder, const QByteArray& name)
+QByteArray pathText(const QByteArray& folder, const QByteArray& name)
 {
-  return QString::fromUtf8(folder.endsWith('/') ? folder + name : folder + '/' + name);
+  return folder.endsWith('/') ? folder + name : folder + '/' + name;
 }
 
 QString countText(qsizetype n, const char* one, const char* many)
@@ -216,8 +238,8 @@ void reportRefusals(const batch::BatchReport& report, const char* verb, QTextStr
 {
   for (const batch::Outcome& o : report.refused)
     err << programName << ": " << QCoreApplication::translate("qf::cli", verb) << ' '
-        << quoted(pathText(o.folder, o.from)) << QCoreApplication::translate("qf::cli", " to ")
-        << quoted(o.newName) << ": " << reasonText(o.result) << '\n';
+        << quotedName(pathText(o.folder, o.from)) << QCoreApplication::translate("qf::cli", " to ")
+        << quotedName(o.newName) << ": " << reasonText(o.result) << '\n';
 }
 
 // How many renames the disks' rules for names refused, when any did: said once after the refusals
@@ -275,8 +297,14 @@ int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
     for (const batch::HistoryEntry& h : batch::history(store)) {
       out << h.number << "  " << h.created.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
           << "  " << countText(h.items, "item", "items") << "  " << batch::stateName(h.state);
-      if (!h.damage.isEmpty())
-        out << "  (journal damaged: " << h.damage << ')';
+      if (!h.damage.isEmpty()) {
+        out << "  (journal damaged: " << h.damage;
+        // What can still be done, as --finish and --undo answer it.
+        if (h.progressDamaged && h.state == batch::BatchState::Interrupted)
+          out << "; cannot be finished; --undo " << h.number << " puts back the "
+              << countText(h.items, "rename", "renames") << " recorded";
+        out << ')';
+      }
       out << '\n';
     }
     out.flush();
@@ -310,6 +338,23 @@ int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
                           "that one first")
                .arg(report.number)
                .arg(report.newerBatch)
+        << '\n';
+    err.flush();
+    return SomeRefused;
+  }
+  if (report.damagedBatch) {
+    const batch::HistoryEntry& d = *report.damagedBatch;
+    err << programName << ": "
+        << (d.items == 1 ? QCoreApplication::translate("qf::cli",
+                                                       "batch %1 cannot be finished: its journal is damaged "
+                                                       "(%2); --undo %1 puts back the %n rename it records",
+                                                       nullptr, 1)
+                         : QCoreApplication::translate("qf::cli",
+                                                       "batch %1 cannot be finished: its journal is damaged "
+                                                       "(%2); --undo %1 puts back the %n renames it records",
+                                                       nullptr, int(d.items)))
+               .arg(d.number)
+               .arg(d.damage)
         << '\n';
     err.flush();
     return SomeRefused;
@@ -349,9 +394,47 @@ int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
 
 } // namespace
 
+namespace {
+
+constexpr qsizetype helpColumns = 79;
+
+// The help for an 80-column terminal in every language: a line longer than 79 characters goes on
+// in a line of its own from its last space that fits, indented as the line was (an option's text
+// in its column).
+QString wrappedHelp(const QString& text)
+{
+  QStringList lines;
+  for (QString line : text.split(u'\n')) {
+    while (line.size() > helpColumns) {
+      qsizetype indent = 0;
+      while (indent < line.size() && line[indent] == u' ')
+        ++indent;
+      // An option's line ("  --sort KEY   text") goes on in its text's column.
+      if (indent > 0 && indent < line.size() && line[indent] == u'-') {
+        const qsizetype gap = line.indexOf(QLatin1String("  "), indent);
+        if (gap > 0) {
+          qsizetype column = gap;
+          while (column < line.size() && line[column] == u' ')
+            ++column;
+          indent = column;
+        }
+      }
+      const qsizetype cut = line.lastIndexOf(u' ', helpColumns);
+      if (cut <= indent)
+        break;
+      lines << line.left(cut);
+      line = QString(indent, u' ') + line.mid(cut + 1);
+    }
+    lines << line;
+  }
+  return lines.join(u'\n');
+}
+
+} // namespace
+
 QString usageText()
 {
-  return QCoreApplication::translate(
+  return wrappedHelp(QCoreApplication::translate(
              "qf::cli", "Usage: quillfern-cli [OPTION]... [--] PATH...\n"
                         "Shows the new names one rename operation of Quillfern gives the files and folders\n"
                         "PATH... (in this order, repeats allowed), or renames them on disk with --apply.\n"
@@ -473,7 +556,7 @@ QString usageText()
                         "Exit status: 0 done; 1 some renames were refused (each named on standard\n"
                         "error), or for --undo, --redo and --finish some items were skipped or there\n"
                         "was nothing to do; 2 a usage error, nothing renamed; 130, 143 or 129 the batch\n"
-                        "was stopped by SIGINT, SIGTERM or SIGHUP.\n");
+                        "was stopped by SIGINT, SIGTERM or SIGHUP.\n"));
 }
 
 int run(const QStringList& args, QTextStream& out, QTextStream& err)
@@ -487,6 +570,14 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
 
 int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
 {
+  return run(args, out, err, false);
+}
+
+int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err, bool outIsTerminal)
+{
+  // No picture is sure to show on a terminal: names show their hidden characters as plain escapes.
+  text::setGlyphCheck([](char32_t) { return false; });
+  outputIsTerminal = outIsTerminal;
   const CliOptions o = CliOptions::parse(args);
   if (!o.error.isEmpty()) {
     err << programName << ": " << o.error << '\n'
@@ -538,12 +629,14 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
     settings = baseSettings(o);
     const GivenRules given = givenRules(o, settings);
     // What a file holds that this version does not understand: a preview says so and goes on
-    // without it, a rename never guesses.
+    // without it, a rename never guesses. A popup row out of its popup is no newer version's: a
+    // preview that showed names for it would show names no rename makes, so it is refused alike.
     bool refuse = false;
     for (size_t i = 0; i < given.notes.size(); ++i) {
-      if (o.apply && !given.noteStopsApply[i])
+      const bool stops = given.noteStopsApply[i];
+      if (o.apply && !stops)
         continue;
-      refuse = o.apply;
+      refuse = refuse || o.apply || (stops && given.notes[i].kind == RulesNote::OutOfRange);
       err << programName << ": " << given.notes[i].message << '\n';
     }
     if (refuse)
@@ -618,7 +711,7 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
     err << programName
         << (o.apply ? QCoreApplication::translate("qf::cli", ": cannot rename ")
                     : QCoreApplication::translate("qf::cli", ": no new name for "))
-        << quoted(u.item->path()) << ": " << u.reason << '\n';
+        << quotedName(u.item->nativePath()) << ": " << u.reason << '\n';
   }
 
   if (!o.apply) {
@@ -633,18 +726,18 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
           item.why == RenameError::ContentsOnly)
         continue;
       if (item.place == ItemPlace::Listed || o.verbose)
-        out << stepsRow(item, o.verbose) << rowEnd;
+        out << outName(stepsRow(item, o.verbose)) << rowEnd;
     }
     for (qsizetype i = 0; i < qsizetype(plan.renames.size()); ++i) {
       const batch::PlannedRename& r = plan.renames[size_t(i)];
       if (!r.inside) {
         rows << r.newName;
         if (!o.steps)
-          out << (o.verbose ? verboseRow(r.item->nativePath(), r.newName) : r.newName) << rowEnd;
+          out << outName(o.verbose ? verboseRow(r.item->nativePath(), r.newName) : r.newName) << rowEnd;
       } else if (o.verbose && !o.steps && r.verdict == batch::Verdict::Rename) {
         // The renames inside the folders go between the listed items' rows where the batch makes
         // them, so the lines are those --apply -v prints when the disk refuses nothing.
-        out << verboseRow(plan.oldPath(i), r.newName) << rowEnd;
+        out << outName(verboseRow(plan.oldPath(i), r.newName)) << rowEnd;
       }
     }
     out.flush();
@@ -657,8 +750,8 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
     for (const batch::PlannedRename& r : plan.renames)
       if (r.verdict == batch::Verdict::Refused && chainRenames(steps)) {
         err << programName << QCoreApplication::translate("qf::cli", ": would not rename ")
-            << quoted(QString::fromUtf8(plan.oldPath(&r - plan.renames.data())))
-            << QCoreApplication::translate("qf::cli", " to ") << quoted(r.newName) << ": "
+            << quotedName(plan.oldPath(&r - plan.renames.data()))
+            << QCoreApplication::translate("qf::cli", " to ") << quotedName(r.newName) << ": "
             << reasonText(r.refusal) << '\n';
         diskRefused += r.refusal.error == RenameError::DiskNameRule;
       }
@@ -697,7 +790,7 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err)
       const QByteArray oldPath = plan.oldPath(i);
       if (r.verdict == batch::Verdict::Rename && !failed.contains(oldPath) &&
           (!report.cancelled || made.contains(oldPath)))
-        out << verboseRow(oldPath, r.newName) << rowEnd;
+        out << outName(verboseRow(oldPath, r.newName)) << rowEnd;
     }
   }
   const int code = outputWritten(out, err, report.refused.empty() && refused == 0 ? Success : SomeRefused);

@@ -15,6 +15,9 @@ enum ExitCode { Success = 0, SomeRefused = 1, UsageError = 2 };
 int run(const QStringList& args, QTextStream& out, QTextStream& err);
 // The same from the arguments' own bytes, as the system hands them over: PATHs stay bytes.
 int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err);
+// The same where standard output may be a terminal: names written there are then shown as on
+// standard error, their hidden characters as plain escapes.
+int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err, bool outIsTerminal);
 
 QString usageText();
 

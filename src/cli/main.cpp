@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <unistd.h>
+
 int main(int argc, char* argv[])
 {
   QCoreApplication app(argc, argv);
@@ -15,7 +17,7 @@ int main(int argc, char* argv[])
   QList<QByteArray> args;
   for (int i = 1; i < argc; ++i)
     args << QByteArray(argv[i]);
-  const int code = qf::cli::run(args, out, err);
+  const int code = qf::cli::run(args, out, err, ::isatty(STDOUT_FILENO) == 1);
   // A batch stopped by a signal has reported what it did: now the caller learns of the signal.
   qf::cli::StopSignals::raiseCaught();
   return code;

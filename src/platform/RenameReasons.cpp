@@ -2,6 +2,7 @@
 #include "platform/RenameReasons.h"
 
 #include "platform/DiskRules.h"
+#include "text/ShownText.h"
 
 #include <QCoreApplication>
 
@@ -27,8 +28,12 @@ struct Words {
 
 QString quoted(const Words& say, const QString& name)
 {
-  // Quotation marks follow the language: „…“ in German, « … » in French.
-  return say(QT_TRANSLATE_NOOP3("qf::RenameReasons", "“%1”", "a name quoted in a reason")).arg(name);
+  // Quotation marks follow the language: „…“ in German, « … » in French. A reason is shown to the
+  // user, so the name in it shows its hidden characters as stand-ins: a line feed or a
+  // right-to-left override in a name must not break or reverse the reason. The journal keeps the
+  // real name.
+  return say(QT_TRANSLATE_NOOP3("qf::RenameReasons", "“%1”", "a name quoted in a reason"))
+      .arg(say.translated ? text::shownName(name) : name);
 }
 
 QString wording(const Words& say, RenameError error, const QString& newName, const QString& detail)

@@ -95,8 +95,9 @@ void compileInto(PatternReplacer::Compiled& re, const QString& pattern)
                              compileOptions, &re.errorCode, &re.errorOffset, nullptr);
 }
 
-// The engine's message for a compile error, in the words (and the translation) Qt gives it.
-QString errorText(int errorCode)
+// The engine's message for a compile error, in the words (and the translation) Qt gives it; whether
+// Qt had a translation.
+QString errorText(int errorCode, bool* translated = nullptr)
 {
   std::array<PCRE2_UCHAR16, 256> buffer{};
   const int length = pcre2_get_error_message_16(errorCode, buffer.data(), buffer.size());
@@ -105,7 +106,10 @@ QString errorText(int errorCode)
   const QByteArray english =
       QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer.data()), length).toLatin1();
   // Qt's own catalogue (qtbase, loaded with ours) translates the engine's messages in this context.
-  return QCoreApplication::translate("QRegularExpression", english.constData());
+  const QString text = QCoreApplication::translate("QRegularExpression", english.constData());
+  if (translated)
+    *translated = text != QLatin1String(english);
+  return text;
 }
 
 // What a compiled pattern says of the text as typed.
@@ -115,7 +119,7 @@ PatternCheck checkOf(const PatternReplacer::Compiled& re, const QString& typedPa
     return {};
   PatternCheck check;
   check.ok = false;
-  check.error = errorText(re.errorCode);
+  check.error = errorText(re.errorCode, &check.errorTranslated);
   const qsizetype offset = std::clamp(qsizetype(re.errorOffset), qsizetype(0), typedPattern.size());
   check.position = text::charCount(typedPattern.left(offset)) + 1;
   return check;
@@ -193,7 +197,17 @@ QString PatternCheck::message() const
 {
   if (ok)
     return {};
-  return QCoreApplication::translate("qf::PatternReplacer", "%1 at position %2").arg(error).arg(position);
+  const QString plain = QCoreApplication::translate("qf::PatternReplacer", "%1 at position %2");
+  // In English, or where Qt translated the engine's words, they make the sentence; else the
+  // engine's English is quoted inside a sentence of the user's language.
+  const bool english = plain == QLatin1String("%1 at position %2");
+  if (english || errorTranslated)
+    return plain.arg(error).arg(position);
+  return QCoreApplication::translate("qf::PatternReplacer",
+                                     "the regular expression is not valid at position %1 (the "
+                                     "engine says: %2)")
+      .arg(position)
+      .arg(error);
 }
 
 PatternCheck checkPattern(const QString& typedPattern, bool tagsExpanded)

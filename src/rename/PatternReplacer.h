@@ -18,7 +18,9 @@ struct PatternCheck {
   bool ok = true;
   QString error;          // the engine's message, when it does not compile (in Qt's translation)
   qsizetype position = 0; // where the error was found: a 1-based character position in the text as typed
-  // "missing closing parenthesis at position 4"; empty when it compiles.
+  bool errorTranslated = false; // Qt's catalogue had the engine's message in the user's language
+  // "missing closing parenthesis at position 4"; empty when it compiles. In a language whose words
+  // for the engine's message Qt lacks, the engine's English goes inside a sentence of that language.
   QString message() const;
 };
 

@@ -99,15 +99,30 @@ public:
       rule.operation = operation->tab;
     } else {
       rule.unknownOperationLine = line;
-      note(RulesNote::NotUnderstood, number, int(m_result.chain.size()),
-           words.size() < 2
-               ? QCoreApplication::translate("qf::rules",
-                                             "a rule line names its operation (rule replace, rule "
-                                             "number off, …); the rule is kept but does not run")
-               : QCoreApplication::translate("qf::rules",
-                                             "the rule \"%1\" needs a newer Quillfern; it is kept "
-                                             "but does not run")
-                     .arg(words.mid(1).join(u' ')));
+      QString message;
+      if (words.size() < 2)
+        message = QCoreApplication::translate("qf::rules",
+                                              "a rule line names its operation (rule replace, rule "
+                                              "number off, …); the rule is kept but does not run");
+      else if (newerFormat && !operation)
+        // An operation a later version of the format brought.
+        message = QCoreApplication::translate("qf::rules",
+                                              "the rule \"%1\" needs a newer Quillfern; it is kept "
+                                              "but does not run")
+                      .arg(words.mid(1).join(u' '));
+      else {
+        // A typing error in a file of this version: the words it could have been.
+        QStringList known;
+        for (const OperationInfo& info : operations)
+          known << QString::fromLatin1(info.cliName.data(), qsizetype(info.cliName.size()));
+        message = QCoreApplication::translate("qf::rules", "unknown word “%1” on line %2 (known: %3, each "
+                                                           "followed by on or off or by nothing); the rule "
+                                                           "is kept but does not run")
+                      .arg(words.mid(1).join(u' '))
+                      .arg(number)
+                      .arg(known.join(QStringLiteral(", ")));
+      }
+      note(RulesNote::NotUnderstood, number, int(m_result.chain.size()), message);
     }
     m_result.chain.push_back(std::move(rule));
   }
@@ -165,6 +180,9 @@ public:
                .arg(*highestPopupRow(field->name)));
     }
   }
+
+  // The file's header names a later minor version of the format than this one reads.
+  bool newerFormat = false;
 
   void note(RulesNote::Kind kind, int line, int rule, const QString& message)
   {
@@ -247,6 +265,7 @@ RulesRead readRules(QIODevice& in, const QString& fileName)
                     .arg(m.captured(2).isEmpty() ? m.captured(1) : m.captured(1) + u'.' + m.captured(2))
                     .arg(rulesFormatMajor));
       headerRead = true;
+      reader.newerFormat = m.captured(1).toInt() == rulesFormatMajor && m.captured(2).toInt() > rulesFormatMinor;
     } else if (ruleWord.match(trimmed).hasMatch()) {
       reader.ruleLine(line, number);
     } else {

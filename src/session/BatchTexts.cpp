@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/BatchTexts.h"
 
-#include "platform/NativeName.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -203,12 +202,12 @@ text::ShownText reportItems(const batch::BatchReport& report)
     if (!shown.text().isEmpty())
       shown.appendPlain(QStringLiteral("\n"));
     shown.appendPlain(marker < 0 ? inFolder + QLatin1Char(' ') : inFolder.left(marker));
-    shown.appendName(native::decodeName(folder));
+    shown.appendNativeName(folder);
     if (marker >= 0)
       shown.appendPlain(inFolder.mid(marker + 2));
     for (const batch::Outcome* o : byFolder[folder]) {
       shown.appendPlain(QStringLiteral("\n    "));
-      shown.appendName(native::decodeName(o->from));
+      shown.appendNativeName(o->from);
       // An item the pass could compute no new name for has none to show.
       if (!o->newName.isEmpty()) {
         shown.appendPlain(QStringLiteral(" \u2192 "));

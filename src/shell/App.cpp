@@ -4,19 +4,45 @@
 #include "shell/DialogResources.h"
 #include "shell/MenuBar.h"
 #include "shell/RenameWindow.h"
+#include "text/ShownText.h"
 
 #include <QApplication>
 #include <QFileOpenEvent>
+#include <QFontMetrics>
+
+#include <bitset>
 
 namespace qf {
 
 namespace {
 App* s_instance = nullptr;
+
+// Names show the control pictures and the angle brackets of their stand-ins where the window's font
+// has them, and plain escapes ("\n", "<U+202E>") where it has not: a picture the font lacks would
+// show as the same empty box for a line feed, a tab and an escape alike. The answers are taken once,
+// here, so that names shown from any thread ask no font.
+void standInsForTheFont()
+{
+  const QFontMetrics metrics(QApplication::font());
+  std::bitset<0x22> pictures; // U+2400 to U+2421
+  for (char32_t c = 0x2400; c <= 0x2421; ++c)
+    pictures[c - 0x2400] = metrics.inFontUcs4(c);
+  const bool brackets = metrics.inFontUcs4(0x27E8) && metrics.inFontUcs4(0x27E9);
+  text::setGlyphCheck([pictures, brackets](char32_t c) {
+    if (c >= 0x2400 && c <= 0x2421)
+      return bool(pictures[c - 0x2400]);
+    if (c == 0x27E8 || c == 0x27E9)
+      return brackets;
+    return true;
+  });
 }
+} // namespace
 
 App::App(QObject* parent) : QObject(parent)
 {
   s_instance = this;
+  if (qobject_cast<QApplication*>(qApp))
+    standInsForTheFont();
   if (qApp) {
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

@@ -72,6 +72,9 @@ BatchReportDialog::BatchReportDialog(texts::BatchKind kind, const batch::BatchRe
   if (offerUndo && report.number > 0 && report.renamed > 0) {
     m_undo = buttons->addButton(tr("Undo"), QDialogButtonBox::ResetRole);
     m_undo->setObjectName(QStringLiteral("renameReportUndo"));
+    // Return closes the report wherever the focus is: only Space or a click on the button itself
+    // undoes. A focused push button of a dialog would otherwise take Return as its own.
+    m_undo->setAutoDefault(false);
     m_undo->setAccessibleDescription(tr("Puts back the names this rename changed"));
     connect(m_undo, &QPushButton::clicked, this, [this, number = report.number] {
       accept();
@@ -85,6 +88,7 @@ BatchReportDialog::BatchReportDialog(texts::BatchKind kind, const batch::BatchRe
   layout->addWidget(m_items, 1);
   layout->addWidget(buttons);
   resize(report.refused.empty() ? QSize(460, 140) : QSize(560, 320));
+  m_ok->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace qf

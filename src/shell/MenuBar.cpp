@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace qf {
 
 namespace {
@@ -228,6 +230,12 @@ void MenuBar::fillPresetsMenu()
     m_presetsMenu->insertAction(m_presetsListEnd, none);
   }
   m_appendPresetMenu->menuAction()->setEnabled(!presets.empty());
+  // Renaming and deleting take the user's own presets only.
+  const bool ownPresets = std::any_of(presets.begin(), presets.end(),
+                                      [](const PresetStore::Preset& preset) { return !preset.readOnly; });
+  for (const char* name : {"PresetsRename", "PresetsDelete"})
+    if (QAction* action = item(QLatin1String(name)))
+      action->setEnabled(ownPresets);
 }
 
 void MenuBar::updateRulesItems()

@@ -430,8 +430,13 @@ void RenameWindow::rebuildItemView()
 void RenameWindow::updateListControls()
 {
   const bool hasRows = m_itemModel->rowCount() > 0;
+  // "Clear" pressed from the keyboard disables itself: the focus goes to the list it emptied, not to
+  // whatever control comes next.
+  QWidget* focused = focusWidget();
   m_clearItemsButton->setEnabled(hasRows);
   m_sortFieldSelection->setEnabled(hasRows);
+  if (!hasRows && (focused == m_clearItemsButton || focused == m_sortFieldSelection))
+    m_fileList->setFocus(Qt::OtherFocusReason);
   if (hasRows) {
     if (m_appActive && m_sortAscending->picture() != &Pictures::upArrowEnabled())
       showSortArrows(true);

@@ -147,6 +147,7 @@ private:
   void buildRulesPanel(QWidget* pane);
   void relayout();
   int rulesWidth() const;
+  int rulesPanelFullWidth() const;
   int tabOfControl(const QWidget* control) const;
   bool editRuleFromControl(const ControlForm& form, QWidget* control);
   void fillPage(int tab, const RenameSettings& block);
@@ -208,6 +209,8 @@ private:
   // The tab that shows the selected rule's fields rather than its own; -1 for none.
   int m_ruleShownOn = -1;
   bool m_fillingControls = false;
+  // The control whose edit of the selected rule is being taken, left alone when the rule is shown.
+  const QWidget* m_editedControl = nullptr;
   bool m_showingRule = false;
 
   QPointer<QLineEdit> m_activeField;

@@ -8,6 +8,7 @@
 #include "shell/ItemListView.h"
 #include "shell/OperationTabs.h"
 #include "shell/RulesPanel.h"
+#include "text/ShownText.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -28,6 +29,13 @@ namespace {
 constexpr int rulesPanelWidth = 240;
 
 } // namespace
+
+// The panel's width: 240, or more where a translation's button captions need it (two buttons side
+// by side, each at its caption's width).
+int RenameWindow::rulesPanelFullWidth() const
+{
+  return std::max(rulesPanelWidth, m_rulesPanel->buttonsWidth());
+}
 
 void RenameWindow::buildRulesPanel(QWidget* pane)
 {
@@ -70,7 +78,7 @@ void RenameWindow::setRulesShown(bool shown)
   if (shown == rulesShown() || (!shown && m_session.hasRules()))
     return;
   QWidget* pane = centralWidget();
-  const int extra = shown ? rulesPanelWidth : -rulesPanelWidth;
+  const int extra = shown ? rulesPanelFullWidth() : -rulesPanelFullWidth();
   // Taken before the minimum grows, which may widen the window by itself.
   const int target = width() + extra;
   m_rulesPanel->setVisible(shown);
@@ -90,7 +98,7 @@ void RenameWindow::relayout()
 
 int RenameWindow::rulesWidth() const
 {
-  return rulesShown() ? rulesPanelWidth : 0;
+  return rulesShown() ? rulesPanelFullWidth() : 0;
 }
 
 // The operation's caption, then the texts it was given and its popups' rows, as its tab shows them.
@@ -145,7 +153,11 @@ bool RenameWindow::editRuleFromControl(const ControlForm& form, QWidget* control
   for (std::string_view name : operations[std::size_t(rule.operation)].fields)
     if (const SettingsField* field = findSettingsField(name))
       rule.take(block, *field);
+  // The rule shown afresh leaves alone the control being edited: its text is the rule's already, and
+  // setting it again would move the caret to the end and empty the field's undo.
+  m_editedControl = control;
   m_session.editRule(selected, rule, QLatin1String(form.name));
+  m_editedControl = nullptr;
   return true;
 }
 
@@ -154,7 +166,8 @@ void RenameWindow::fillPage(int tab, const RenameSettings& block)
   const OperationPage& page = m_tabs->pages()[tab];
   m_fillingControls = true;
   for (std::size_t i = 0; i < page.controls().size(); ++i)
-    showSetting(page.form().controls[i], page.controls()[i], block);
+    if (page.controls()[i] != m_editedControl)
+      showSetting(page.form().controls[i], page.controls()[i], block);
   m_fillingControls = false;
 }
 
@@ -215,8 +228,13 @@ void RenameWindow::showRuleSteps()
     if (!current.isValid())
       current = m_fileList->currentIndex();
     const ItemList& items = m_session.items();
-    if (current.isValid() && current.row() < qsizetype(items.size()))
-      steps = m_session.itemSteps(items[size_t(current.row())].get()).join(QStringLiteral(" → "));
+    if (current.isValid() && current.row() < qsizetype(items.size())) {
+      // Each name with its hidden characters as stand-ins, as the lists show them.
+      QStringList names = m_session.itemSteps(items[size_t(current.row())].get());
+      for (QString& name : names)
+        name = text::shownName(name);
+      steps = names.join(QStringLiteral(" → "));
+    }
   }
   m_ruleSteps->setText(steps);
   m_ruleSteps->setToolTip(steps);

@@ -13,19 +13,29 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qf {
 
 namespace {
 
-QPushButton* panelButton(QWidget* parent, const char* name, const QString& text, const QString& description)
+QPushButton* panelButton(QWidget* parent, const char* name, const QString& text, const QString& description,
+                         const QKeySequence& key = {})
 {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(QLatin1String(name));
   button->setAutoDefault(false);
   button->setAccessibleDescription(description);
-  button->setToolTip(description);
+  // The key that does the same in the list, where there is one.
+  button->setToolTip(key.isEmpty() ? description
+                                   : QStringLiteral("%1 (%2)").arg(description, key.toString(QKeySequence::NativeText)));
   return button;
 }
+
+// The keys of the list that move and remove the selected rule.
+const QKeySequence moveUpKey(Qt::ALT | Qt::Key_Up);
+const QKeySequence moveDownKey(Qt::ALT | Qt::Key_Down);
+const QKeySequence removeKey(Qt::Key_Delete);
 
 } // namespace
 
@@ -53,11 +63,11 @@ RulesPanel::RulesPanel(RenameSession& session, QWidget* parent) : QWidget(parent
   m_add = panelButton(this, controlName::addRuleButton, tr("Add to Rules"),
                       tr("The tab on show becomes a new rule after the selected one"));
   m_remove =
-      panelButton(this, controlName::removeRuleButton, tr("Remove Rule"), tr("Removes the selected rule"));
-  m_up =
-      panelButton(this, controlName::moveRuleUpButton, tr("Move Up"), tr("The selected rule runs earlier"));
-  m_down =
-      panelButton(this, controlName::moveRuleDownButton, tr("Move Down"), tr("The selected rule runs later"));
+      panelButton(this, controlName::removeRuleButton, tr("Remove Rule"), tr("Removes the selected rule"), removeKey);
+  m_up = panelButton(this, controlName::moveRuleUpButton, tr("Move Up"), tr("The selected rule runs earlier"),
+                     moveUpKey);
+  m_down = panelButton(this, controlName::moveRuleDownButton, tr("Move Down"), tr("The selected rule runs later"),
+                       moveDownKey);
   m_rename = panelButton(this, controlName::renameChainButton, tr("Rename"),
                          tr("Renames the items through all the rules, as one batch that one undo puts back"));
 
@@ -156,10 +166,25 @@ void RulesPanel::updateButtons()
   const qsizetype selected = m_session.selectedRule();
   const qsizetype count = qsizetype(m_session.chain().size());
   const bool idle = !m_session.isApplying();
+  // A button that disables under the keyboard's focus hands it to the list, never to the next button:
+  // Space held on "Move Down" must not go on to press "Rename".
+  QWidget* focused = window()->focusWidget();
   m_remove->setEnabled(selected >= 0);
   m_up->setEnabled(selected > 0);
   m_down->setEnabled(selected >= 0 && selected + 1 < count);
   m_rename->setEnabled(idle && m_session.chainRunnable() && m_session.heldRule() < 0);
+  for (QPushButton* button : {m_remove, m_up, m_down, m_rename})
+    if (focused == button && !button->isEnabled())
+      m_list->setFocus(Qt::OtherFocusReason);
+}
+
+int RulesPanel::buttonsWidth() const
+{
+  int widest = 0;
+  for (const QPushButton* button : {m_add, m_remove, m_up, m_down})
+    widest = std::max(widest, button->sizeHint().width());
+  const int spacing = 4;
+  return std::max(2 * widest + spacing, m_rename->sizeHint().width());
 }
 
 void RulesPanel::moveSelected(int by)
@@ -178,6 +203,18 @@ bool RulesPanel::eventFilter(QObject* watched, QEvent* event)
       event->accept();
       if (event->type() == QEvent::KeyPress)
         m_session.undoRuleEdit();
+      return true;
+    }
+    // Alt+Up and Alt+Down move the selected rule, Delete removes it; Ctrl+Z undoes either.
+    const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    if (pressed == moveUpKey || pressed == moveDownKey || pressed == removeKey) {
+      event->accept();
+      if (event->type() == QEvent::KeyPress) {
+        if (pressed == removeKey)
+          m_session.removeRule(m_session.selectedRule());
+        else
+          moveSelected(pressed == moveUpKey ? -1 : 1);
+      }
       return true;
     }
   }

@@ -32,6 +32,8 @@ public:
   QPushButton* renameButton() const { return m_rename; }
   // The list shown afresh from the session's chain.
   void rebuild();
+  // The width the buttons need, two side by side, each with its whole caption.
+  int buttonsWidth() const;
   // The buttons follow the chain, the selection and whether a batch runs.
   void updateButtons();
 

@@ -425,6 +425,132 @@ TEST(History, theStoreKeepsFiftyJournalsAndDropsTheDamagedOnesFirst)
   EXPECT_EQ(history(journals.store).back().number, 2);
 }
 
+// The tree of a shift or a ring of 600 names: "000.n" to "599.n", each file holding its own first
+// name, each renamed to the next ("599.n" to "600.n" in a shift, to "000.n" in a ring).
+std::vector<std::pair<QString, QString>> shiftOrRing(TempTree& tree, bool ring)
+{
+  std::vector<std::pair<QString, QString>> renames;
+  for (int i = 0; i < 600; ++i) {
+    const QString name = QStringLiteral("%1.n").arg(i, 3, 10, QChar(u'0'));
+    tree.add(name, name.toUtf8());
+    renames.emplace_back(name, QStringLiteral("%1.n").arg(ring ? (i + 1) % 600 : i + 1, 3, 10, QChar(u'0')));
+  }
+  return renames;
+}
+
+// The files at the new name the batch gave them.
+qsizetype atTheirNewNames(const TempTree& tree, const std::vector<std::pair<QString, QString>>& renames)
+{
+  const QMap<QByteArray, QString> where = contentsByPlace(tree);
+  qsizetype n = 0;
+  for (const auto& [from, to] : renames)
+    n += where.value(from.toUtf8()) == to;
+  return n;
+}
+
+// A batch killed part-way shows the renames it made, though its journal records its progress only
+// every so many renames: before the first record, past one, and inside a ring.
+TEST(History, aBatchKilledPartWayCountsTheRenamesItMade)
+{
+  const struct {
+    bool ring;
+    qsizetype killAt;
+  } cases[] = {{false, 1}, {false, 300}, {true, 2}, {true, 300}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << (c.ring ? "ring" : "shift") << " killed after step " << c.killAt);
+    TempTree tree;
+    const auto renames = shiftOrRing(tree, c.ring);
+    Journals journals;
+    killedAfter(c.killAt, [&](const RunHooks& hooks) {
+      Plan plan = planOf(tree, renames);
+      runBatch(plan, journals.store, hooks);
+    });
+    const qsizetype made = atTheirNewNames(tree, renames);
+    EXPECT_GT(made, 0);
+    const HistoryEntry e = history(journals.store).front();
+    EXPECT_EQ(e.state, BatchState::Interrupted);
+    EXPECT_EQ(e.items, made);
+    EXPECT_EQ(pending(journals.store).interrupted->items, made);
+  }
+}
+
+// A journal whose progress cannot be read past some line: the batch cannot be finished, and its
+// undo puts back the renames the history counts for it, after which the journal reads whole.
+TEST(History, aDamagedJournalIsUndoneNotFinishedAndTheCountsAgree)
+{
+  TempTree tree;
+  const auto renames = shiftOrRing(tree, false);
+  Journals journals;
+  killedAfter(300, [&](const RunHooks& hooks) {
+    Plan plan = planOf(tree, renames);
+    runBatch(plan, journals.store, hooks);
+  });
+  const JournalStore::Entry journal = journals.store.list().front();
+  {
+    QFile f(journal.path);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("done x\ndone 1\n");
+  }
+  const QMap<QByteArray, QString> killed = contentsByPlace(tree);
+  const HistoryEntry e = history(journals.store).front();
+  EXPECT_EQ(e.state, BatchState::Interrupted);
+  EXPECT_TRUE(e.progressDamaged);
+  EXPECT_FALSE(e.damage.isEmpty());
+  EXPECT_EQ(e.items, 300);
+  EXPECT_FALSE(pending(journals.store).interrupted);
+
+  const BatchReport finish = finishLatest(journals.store);
+  EXPECT_TRUE(finish.nothingToDo);
+  ASSERT_TRUE(finish.damagedBatch);
+  EXPECT_EQ(finish.damagedBatch->number, e.number);
+  EXPECT_EQ(finish.damagedBatch->items, 300);
+  EXPECT_EQ(contentsByPlace(tree), killed);
+
+  const BatchReport undo = undoBatch(journals.store, e.number);
+  EXPECT_EQ(undo.renamed, 300);
+  EXPECT_TRUE(undo.refused.empty());
+  EXPECT_EQ(atTheirNewNames(tree, renames), 0);
+  EXPECT_EQ(tree.listing().size(), 600);
+  const HistoryEntry after = history(journals.store).front();
+  EXPECT_EQ(after.state, BatchState::Undone);
+  EXPECT_TRUE(after.damage.isEmpty()) << after.damage.toStdString();
+}
+
+// Pruning the store never takes a batch killed before it recorded a rename for one nothing can act
+// on: the oldest batch goes, and the killed one is still there to finish.
+TEST(History, aBatchKilledBeforeItsFirstRecordOutlivesPruning)
+{
+  TempTree tree({"f"});
+  for (int i = 0; i < 5; ++i)
+    tree.add(QStringLiteral("k%1").arg(i), QByteArray("k"));
+  Journals journals;
+  QString name = "f";
+  for (int i = 1; i <= 49; ++i) {
+    Plan plan = planOf(tree, {{name, QStringLiteral("f%1").arg(i)}});
+    name = QStringLiteral("f%1").arg(i);
+    runBatch(plan, journals.store);
+  }
+  killedAfter(1, [&](const RunHooks& hooks) {
+    Plan plan = planOf(tree, {{"k0", "m0"}, {"k1", "m1"}, {"k2", "m2"}, {"k3", "m3"}, {"k4", "m4"}});
+    runBatch(plan, journals.store, hooks);
+  });
+  const qint64 killed = journals.store.list().front().number;
+  Plan more = planOf(tree, {{name, "later"}});
+  runBatch(more, journals.store);
+  const std::vector<HistoryEntry> h = history(journals.store);
+  ASSERT_EQ(h.size(), 50u);
+  EXPECT_EQ(h.back().number, 2);
+  ASSERT_EQ(h[1].number, killed);
+  EXPECT_EQ(h[1].state, BatchState::Interrupted);
+  EXPECT_EQ(h[1].items, 1);
+  EXPECT_EQ(undoLatest(journals.store).renamed, 1); // the batch after it
+  const BatchReport finished = finishLatest(journals.store);
+  EXPECT_EQ(finished.number, killed);
+  EXPECT_EQ(finished.renamed, 4);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_TRUE(tree.exists(QStringLiteral("m%1").arg(i))) << i;
+}
+
 TEST(History, aLockThatCannotBeTakenSaysWhy)
 {
   TempTree tree({"a", "journals/lock/"});

@@ -16,6 +16,7 @@
 #include <csignal>
 
 #include <fcntl.h>
+#include <termios.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -108,6 +109,19 @@ QMap<QString, QByteArray> snapshot(const TempTree& tree)
   for (const QString& path : tree.listing())
     all.insert(path, path.endsWith('/') ? QByteArray() : tree.read(path));
   return all;
+}
+
+// --help is laid out for an 80-column terminal in every language.
+TEST(CliBinary, helpLinesFitIn79ColumnsInEveryLanguage)
+{
+  TempTree tree;
+  for (const char* language : {"en", "de", "fr"}) {
+    const Finished r = cli(tree, {"--help"}, QStringLiteral(QUILLFERN_CLI_PATH), QLatin1String(language));
+    EXPECT_EQ(r.code, 0) << language;
+    EXPECT_GT(r.out.count('\n'), 100) << language;
+    for (const QString& line : QString::fromUtf8(r.out).split(u'\n'))
+      EXPECT_LE(line.size(), 79) << language << ": " << line.toStdString();
+  }
 }
 
 TEST(CliBinary, applyThenUndoRestoresTheTreeAndHistoryTellsTheStates)
@@ -266,6 +280,95 @@ TEST(CliBinary, pathsThatAreNotUtf8KeepTheirBytes)
   EXPECT_EQ(::access((root + "/d\xFF/x_a.txt").constData(), F_OK), 0);
   EXPECT_EQ(::access((root + "/odd\xFE").constData(), F_OK), 0);
   EXPECT_TRUE(tree.exists(QStringLiteral("x_b.txt")));
+}
+
+// Whether bytes a person reads hold nothing that could move, recolour or clear the terminal, nor
+// break or reverse a line: no control but the line feed, no bidirectional or invisible character.
+bool showsSafely(const QByteArray& bytes)
+{
+  for (const char32_t c : QString::fromUtf8(bytes).toUcs4())
+    if ((c < 0x20 && c != '\n') || (c >= 0x7F && c <= 0x9F) || (c >= 0x200B && c <= 0x200F) ||
+        (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF)
+      return false;
+  return true;
+}
+
+// quillfern-cli with its standard output on a terminal (a pseudo-terminal in raw mode, so that the
+// terminal adds no carriage returns of its own); what the terminal received.
+QByteArray outputOnTerminal(const TempTree& tree, const QStringList& args)
+{
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+    return "no terminal";
+  const int slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+  termios raw = {};
+  ::tcgetattr(slave, &raw);
+  ::cfmakeraw(&raw);
+  ::tcsetattr(slave, TCSANOW, &raw);
+  QList<QByteArray> argv{QByteArray(QUILLFERN_CLI_PATH)};
+  for (const QString& arg : args)
+    argv << arg.toUtf8();
+  std::vector<char*> pointers;
+  for (QByteArray& arg : argv)
+    pointers.push_back(arg.data());
+  pointers.push_back(nullptr);
+  const QByteArray folder = QFile::encodeName(tree.root());
+  const QByteArray state = QFile::encodeName(privateStateFolder());
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(slave, STDOUT_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, STDERR_FILENO);
+    if (::chdir(folder.constData()) != 0)
+      ::_exit(127);
+    ::setenv("XDG_STATE_HOME", state.constData(), 1);
+    ::execv(pointers.front(), pointers.data());
+    ::_exit(127);
+  }
+  ::close(slave);
+  QByteArray received;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(master, buffer, sizeof buffer);
+    if (n > 0)
+      received.append(buffer, n);
+    else if (n < 0 && errno == EINTR)
+      continue;
+    else
+      break; // EIO once the program has closed the terminal
+  }
+  ::close(master);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return received;
+}
+
+// A name can hold a line feed, an escape sequence and a right-to-left override. Standard error and a
+// terminal show them as plain escapes; a pipe gets the name's bytes, for scripts.
+TEST(CliBinary, namesReachAPersonSafelyAndAScriptAsTheyAre)
+{
+  const QString name = QStringLiteral("a\x1b[2J\nb\u202Etxt.exe");
+  TempTree tree({name, QStringLiteral("x_") + name});
+  const QStringList prefix{"--tab", "1", "--set", "addBeforePref=y_", name};
+
+  const Finished piped = cli(tree, prefix);
+  EXPECT_EQ(piped.code, 0) << piped.err.constData();
+  EXPECT_EQ(piped.out, (QStringLiteral("y_") + name + QLatin1Char('\n')).toUtf8());
+
+  const QByteArray shown = outputOnTerminal(tree, prefix);
+  EXPECT_TRUE(showsSafely(shown)) << shown.constData();
+  EXPECT_EQ(shown, QByteArray("y_a\\e[2J\\nb<U+202E>txt.exe\n"));
+
+  const Finished refused = cli(tree, {"--apply", "--tab", "1", "--set", "addBeforePref=x_", name});
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_TRUE(showsSafely(refused.err)) << refused.err.constData();
+  EXPECT_EQ(refused.err.count('\n'), 1) << refused.err.constData();
+  EXPECT_TRUE(refused.err.contains(QStringLiteral("\u201Cx_a\\e[2J\\nb<U+202E>txt.exe\u201D already exists").toUtf8())) << refused.err.constData();
+  EXPECT_TRUE(tree.exists(name));
+
+  const Finished wouldNot = cli(tree, {"--tab", "1", "--set", "addBeforePref=x_", name});
+  EXPECT_TRUE(showsSafely(wouldNot.err)) << wouldNot.err.constData();
+  EXPECT_TRUE(wouldNot.err.contains("would not rename")) << wouldNot.err.constData();
 }
 
 TEST(CliBinary, nullRowsAreNulBytes)

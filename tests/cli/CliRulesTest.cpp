@@ -220,6 +220,27 @@ TEST_F(CliRules, aPreviewWarnsOfWhatItDoesNotKnowAndARenameRefusesIt)
   EXPECT_FALSE(tree.exists(QStringLiteral("state")));
 }
 
+// A popup row its popup does not have is refused by the preview as by --apply, with the same words:
+// no preview shows names that no rename would make.
+TEST_F(CliRules, aRowOutOfItsPopupIsRefusedByThePreviewAsByARename)
+{
+  tree.add(QStringLiteral("digits.qfrules"), "Quillfern rules 1.0\n"
+                                             "rule number\n"
+                                             "digitsMenuPref=7\n");
+  const QStringList before = photos();
+  const Outcome preview = run({"--rules", "digits.qfrules", "b.JPG"});
+  const Outcome applied = run({"--apply", "--rules", "digits.qfrules", "b.JPG"});
+  for (const Outcome* o : {&preview, &applied}) {
+    EXPECT_EQ(o->code, 2);
+    EXPECT_EQ(o->out, QString());
+    EXPECT_TRUE(o->err.contains(QLatin1String("digits.qfrules:3: digitsMenuPref=7: digitsMenuPref is a row of "
+                                              "its popup, 0 to 3")))
+        << o->err.toStdString();
+  }
+  EXPECT_EQ(preview.err, applied.err);
+  EXPECT_EQ(photos(), before);
+}
+
 namespace {
 
 struct UsageCase {

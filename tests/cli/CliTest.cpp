@@ -2,7 +2,10 @@
 // quillfern-cli run in-process on real temporary folders.
 #include "cli/CliRun.h"
 
+#include "batch/Batch.h"
 #include "cli/CliOptions.h"
+#include "cli/StopSignals.h"
+#include "platform/FileSystem.h"
 
 #include "FlagGuard.h"
 #include "TempTree.h"
@@ -10,10 +13,16 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <utility>
+
 #include <linux/fs.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace qf;
 using qf::testing::TempTree;
@@ -744,4 +753,156 @@ TEST(Cli, previewHasNoCountLineWithoutFoldersToEnter)
   TempTree tree({QStringLiteral("a.txt"), QStringLiteral("F/b.txt")});
   EXPECT_EQ(runIn(tree, {"--scope", "1", "--prefix", "x_", "a.txt"}).err, QString());
   EXPECT_EQ(runIn(tree, {"--scope", "0", "--prefix", "x_", "a.txt", "F"}).err, QString());
+}
+
+namespace {
+
+// The file layer's rename, and a signal raised once right after the first rename it makes: as if
+// Ctrl+C or kill came at that moment, with no timing involved.
+fs::NoReplaceRename systemRename = nullptr;
+int signalAtFirstRename = 0;
+
+int renameThenSignal(int folderFd, const char* from, const char* to)
+{
+  const int result = systemRename(folderFd, from, to);
+  if (const int signal = std::exchange(signalAtFirstRename, 0))
+    ::raise(signal);
+  return result;
+}
+
+// Runs the command in a child process with the signal at its first rename, as main does: the batch
+// reports what it did, then the process dies of the signal (the shell's 128 + its number).
+struct Stopped {
+  int signal = 0; // what the child died of
+  QString err;
+};
+
+Stopped stoppedAtFirstRename(const TempTree& tree, const QStringList& args, int signal)
+{
+  QTemporaryFile errFile;
+  if (!errFile.open())
+    return {};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    QDir::setCurrent(tree.root());
+    QString outText, errText;
+    QTextStream out(&outText), err(&errText);
+    systemRename = fs::setNoReplaceRename(renameThenSignal);
+    signalAtFirstRename = signal;
+    const int code = cli::run(args, out, err);
+    err.flush();
+    errFile.write(errText.toUtf8());
+    errFile.flush();
+    cli::StopSignals::raiseCaught();
+    ::_exit(code);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  Stopped s;
+  s.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  errFile.seek(0);
+  s.err = QString::fromUtf8(errFile.readAll());
+  return s;
+}
+
+qsizetype prefixed(const TempTree& tree)
+{
+  qsizetype n = 0;
+  for (const QString& name : tree.listing())
+    n += name.startsWith(QStringLiteral("x_"));
+  return n;
+}
+
+} // namespace
+
+// SIGINT or SIGTERM at the first rename of --apply, --undo or --redo: that one rename is made and no
+// other, the batch says it was cancelled, no item is left under a temporary name, and the process
+// dies of the signal (exit status 130 or 143 in the shell).
+TEST(Cli, aSignalAtTheFirstRenameStopsTheBatchThere)
+{
+  const QStringList files{"a", "b", "c", "d", "e"};
+  const QStringList apply = QStringList{"--apply", "--prefix", "x_"} + files;
+  const struct {
+    const char* command;
+    int signal;
+    qsizetype prefixedAfter;
+  } cases[] = {{"--apply", SIGINT, 1},  {"--apply", SIGTERM, 1}, {"--undo", SIGINT, 4},
+               {"--undo", SIGTERM, 4},  {"--redo", SIGINT, 1},   {"--redo", SIGTERM, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.command << " signal " << c.signal);
+    TempTree tree(files);
+    // Journals of this case alone.
+    QTemporaryDir journals;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(journals.path()));
+    const auto run = [&tree](const QStringList& args) {
+      const QString previous = QDir::currentPath();
+      QDir::setCurrent(tree.root());
+      QString outText, errText;
+      QTextStream out(&outText), err(&errText);
+      const int code = cli::run(args, out, err);
+      QDir::setCurrent(previous);
+      return code;
+    };
+    const QString command = QLatin1String(c.command);
+    if (command != QLatin1String("--apply")) {
+      ASSERT_EQ(run(apply), 0);
+    }
+    if (command == QLatin1String("--redo")) {
+      ASSERT_EQ(run({"--undo"}), 0);
+    }
+    const Stopped s = stoppedAtFirstRename(tree, command == QLatin1String("--apply") ? apply : QStringList{command},
+                                           c.signal);
+    EXPECT_EQ(s.signal, c.signal) << s.err.toStdString();
+    EXPECT_EQ(prefixed(tree), c.prefixedAfter);
+    EXPECT_EQ(tree.listing().size(), files.size());
+    EXPECT_TRUE(s.err.contains(QStringLiteral("cancelled"))) << s.err.toStdString();
+    for (const QString& name : tree.listing())
+      EXPECT_FALSE(name.startsWith(QStringLiteral(".quillfern-"))) << name.toStdString();
+    // What was done is taken back whole.
+    EXPECT_EQ(run({"--undo"}), 0);
+    EXPECT_EQ(prefixed(tree), 0);
+  }
+}
+
+// A batch whose journal cannot be read past some line: --history says it cannot be finished and what
+// --undo N puts back, --finish says the same on standard error, and --undo N does it.
+TEST(Cli, aDamagedJournalIsToldAlikeByHistoryFinishAndUndo)
+{
+  TempTree tree({"a", "b", "c"});
+  ASSERT_EQ(runIn(tree, {"--apply", "--prefix", "x_", "a", "b", "c"}).code, 0);
+  const std::vector<batch::JournalStore::Entry> journals = batch::JournalStore().list();
+  ASSERT_EQ(journals.size(), 1u);
+  const qint64 number = journals.front().number;
+  {
+    // Cut short before its end, then a line no version writes.
+    QFile f(journals.front().path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray text = f.readAll();
+    ASSERT_TRUE(text.endsWith('\n'));
+    text.chop(1);
+    text.truncate(text.lastIndexOf('\n') + 1);
+    ASSERT_FALSE(text.endsWith("end\n"));
+    text += "scrambled 7\n";
+    f.resize(0);
+    f.write(text);
+  }
+  const QString said = QStringLiteral("--undo %1 puts back the 3 renames").arg(number);
+  const Outcome history = runIn(tree, {"--history"});
+  EXPECT_EQ(history.code, 0);
+  EXPECT_TRUE(history.out.contains(QStringLiteral("  3 items  interrupted  (journal damaged: line "))) << history.out.toStdString();
+  EXPECT_TRUE(history.out.contains(QStringLiteral("; cannot be finished; ") + said + QStringLiteral(" recorded)")))
+      << history.out.toStdString();
+
+  const Outcome finish = runIn(tree, {"--finish"});
+  EXPECT_EQ(finish.code, 1);
+  EXPECT_TRUE(finish.err.contains(QStringLiteral("batch %1 cannot be finished: its journal is damaged").arg(number)))
+      << finish.err.toStdString();
+  EXPECT_TRUE(finish.err.contains(said)) << finish.err.toStdString();
+  EXPECT_EQ(tree.listing(), QStringList({"x_a", "x_b", "x_c"}));
+
+  const Outcome undo = runIn(tree, {QStringLiteral("--undo=%1").arg(number)});
+  EXPECT_EQ(undo.code, 0) << undo.err.toStdString();
+  EXPECT_EQ(undo.out, QStringLiteral("Batch %1 undone: 3 items.\n").arg(number));
+  EXPECT_EQ(tree.listing(), QStringList({"a", "b", "c"}));
+  EXPECT_FALSE(runIn(tree, {"--history"}).out.contains(QStringLiteral("damaged")));
 }

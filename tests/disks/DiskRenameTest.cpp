@@ -287,6 +287,7 @@ TEST_P(DiskNames, refusedWhereTheDiskCannotHoldThem)
     QString name;
     QString rule; // the reason's end where the disk is made for Windows
     bool passesElsewhere = true;
+    QString shown = {}; // the name as standard error shows it, where that differs
   };
   // The longest first: fusefat cannot extend a folder by the twenty entries a name of 255 takes.
   const Name names[] = {
@@ -295,7 +296,7 @@ TEST_P(DiskNames, refusedWhereTheDiskCannotHoldThem)
       {"a\"b", "the character “\"”"}, {"a*b", "the character “*”"}, {"a:b", "the character “:”"},
       {"a<b", "the character “<”"}, {"a>b", "the character “>”"}, {"a?b", "the character “?”"},
       {"a\\b", "the character “\\”"}, {"a|b", "the character “|”"},
-      {"a\x01" "b", "the control character U+0001"}, {"b.txt.", "a name ending in a dot"},
+      {"a\x01" "b", "the control character U+0001", true, "a\\x01b"}, {"b.txt.", "a name ending in a dot"},
       {"b.txt ", "a name ending in a space"}, {"CON", "“CON” is the name of a device"},
       {"con.txt", "“con” is the name of a device"}, {"Lpt1.log", "“Lpt1” is the name of a device"},
   };
@@ -313,7 +314,8 @@ TEST_P(DiskNames, refusedWhereTheDiskCannotHoldThem)
     const Finished applied = runCli(disk.root(), state.path(), QStringList{"--apply"} + args);
     if (windows && !c.rule.isEmpty()) {
       const std::string reason =
-          ("“" + c.name + "” cannot be used on this disk (" + label + "): " + c.rule).toStdString();
+          ("“" + (c.shown.isEmpty() ? c.name : c.shown) + "” cannot be used on this disk (" + label + "): " + c.rule)
+              .toStdString();
       EXPECT_EQ(preview.code, 0);
       EXPECT_NE(preview.err.find("would not rename"), std::string::npos) << preview.err;
       EXPECT_NE(preview.err.find(reason), std::string::npos) << preview.err;

@@ -16,7 +16,7 @@ namespace {
 struct NameCase {
   QString name;
   std::optional<Kind> problem;
-  QString reason; // as the user reads it on FAT, where refused
+  QString reason; // as the journal records it on FAT, where refused
 };
 
 TEST(DiskRules, windowsNames)
@@ -59,7 +59,8 @@ TEST(DiskRules, windowsNames)
       continue;
     EXPECT_EQ(p->kind, *c.problem);
     if (!c.reason.isEmpty()) {
-      EXPECT_EQ(diskRuleFailure(c.name, QStringLiteral("FAT"), *p).reason, c.reason);
+      // As the journal keeps it: the user's reason shows the name's hidden characters as stand-ins.
+      EXPECT_EQ(diskRuleFailure(c.name, QStringLiteral("FAT"), *p).recorded, c.reason);
     }
   }
 }

@@ -180,6 +180,32 @@ TEST(RulesFile, keepsAndReportsWhatItDoesNotUnderstand)
   EXPECT_TRUE(disabled.stopsApply());
 }
 
+// A rule line this version cannot read says what is wrong: a typing error in a file of this version
+// is an unknown word with the words known, and only an operation of a later version of the format
+// needs a newer Quillfern.
+TEST(RulesFile, aRuleLineItCannotReadNamesTheRealProblem)
+{
+  const QString known = QStringLiteral("(known: replace, prefix-suffix, remove, strip, case, number, each "
+                                       "followed by on or off or by nothing)");
+  const struct {
+    const char* text;
+    QString says;
+  } cases[] = {
+      {"Quillfern rules 1.0\nrule replace\nrule case of\n",
+       QStringLiteral("t.qfrules:3: unknown word \u201Ccase of\u201D on line 3 ") + known},
+      {"Quillfern rules 1.0\nrule blur\n", QStringLiteral("t.qfrules:2: unknown word \u201Cblur\u201D on line 2 ") + known},
+      {"Quillfern rules 1.3\nrule case of\n", QStringLiteral("t.qfrules:2: unknown word \u201Ccase of\u201D on line 2 ") + known},
+      {"Quillfern rules 1.3\nrule blur off\n",
+       QStringLiteral("t.qfrules:2: the rule \"blur off\" needs a newer Quillfern")},
+  };
+  for (const auto& c : cases) {
+    const RulesRead read = readText(c.text);
+    ASSERT_EQ(read.notes.size(), 1u) << c.text;
+    EXPECT_TRUE(read.notes.front().message.startsWith(c.says)) << read.notes.front().message.toStdString();
+    EXPECT_FALSE(read.chain.back().understood()) << c.text;
+  }
+}
+
 // Files this version cannot read are refused whole, and never overwritten.
 TEST(RulesFile, refusesWhatItCannotReadAndNeverOverwritesIt)
 {

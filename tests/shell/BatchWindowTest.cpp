@@ -14,6 +14,7 @@
 #include "shell/OperationTabs.h"
 #include "shell/Pictures.h"
 #include "shell/PreviewModel.h"
+#include "text/ShownText.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -142,6 +143,7 @@ private slots:
   void reportsUndoActsOnTheBatchItReports();
   void permissionVerdictsAreRecomputedAfterEveryBatch();
   void reportShowsHiddenCharactersAndCopiesRealNames();
+  void returnOnTheReportClosesItAndUndoesNothing();
 };
 
 void BatchWindowTest::refusedRowIsMarkedReportedAndUndone()
@@ -670,6 +672,8 @@ void BatchWindowTest::reportShowsHiddenCharactersAndCopiesRealNames()
   exists.reason = QStringLiteral("an item of that name exists");
   report.refused.push_back(
       {QByteArray("/tmp/two\nlines"), QByteArray("a\nb.txt"), QStringLiteral("c\u200Bd.txt"), exists});
+  // A font with every control picture; one without them is tried below.
+  text::setGlyphCheck({});
   BatchReportDialog dialog(texts::BatchKind::Apply, report, false, nullptr);
   QPlainTextEdit* items = dialog.itemsText();
   QCOMPARE(items->toPlainText(), QStringLiteral("In /tmp/two\u240Alines:\n    a\u240Ab.txt \u2192 "
@@ -680,6 +684,46 @@ void BatchWindowTest::reportShowsHiddenCharactersAndCopiesRealNames()
   QCOMPARE(
       QGuiApplication::clipboard()->text(),
       QStringLiteral("In /tmp/two\nlines:\n    a\nb.txt \u2192 c\u200Bd.txt: an item of that name exists"));
+
+  // Where the font has no control pictures, plain escapes stand in, and a copy still gives the names.
+  text::setGlyphCheck([](char32_t c) { return c < 0x2400 || c > 0x2421; });
+  BatchReportDialog plain(texts::BatchKind::Apply, report, false, nullptr);
+  QCOMPARE(plain.itemsText()->toPlainText(), QStringLiteral("In /tmp/two\\nlines:\n    a\\nb.txt \u2192 "
+                                                            "c\u27E8U+200B\u27E9d.txt: an item of that name exists"));
+  plain.itemsText()->selectAll();
+  plain.itemsText()->copy();
+  QCOMPARE(
+      QGuiApplication::clipboard()->text(),
+      QStringLiteral("In /tmp/two\nlines:\n    a\nb.txt \u2192 c\u200Bd.txt: an item of that name exists"));
+}
+
+// Return on the report closes it, wherever the focus is in it, even on "Undo": only Space or a click
+// on "Undo" itself puts names back.
+void BatchWindowTest::returnOnTheReportClosesItAndUndoesNothing()
+{
+  TempTree tree({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("x_b.txt")});
+  WindowHarness h;
+  h.window()->showTab(1);
+  h.tabs().addBeforeField->setText(QStringLiteral("x_"));
+  const QStringList renamed({"b.txt", "x_a.txt", "x_b.txt"});
+  for (const char* focus : {"", "renameReportUndo"}) {
+    if (tree.exists(QStringLiteral("x_a.txt")))
+      QVERIFY(QFile::rename(tree.abs(QStringLiteral("x_a.txt")), tree.abs(QStringLiteral("a.txt"))));
+    h.window()->session().clearItems();
+    WindowHarness::dropFiles(h.fileList(), absolute(tree, {"a.txt", "b.txt"}));
+    h.tick();
+    QTest::mouseClick(h.tabs().addButton, Qt::LeftButton);
+    BatchReportDialog* dialog = report(h);
+    QVERIFY(dialog && dialog->undoButton());
+    if (*focus)
+      dialog->findChild<QPushButton*>(QLatin1String(focus))->setFocus();
+    QWidget* focused = dialog->focusWidget();
+    QVERIFY2(focused, focus);
+    QVERIFY2(focused == dialog->findChild<QPushButton*>(QStringLiteral("renameReportOk")) || *focus, focus);
+    QTest::keyClick(focused, Qt::Key_Return);
+    QVERIFY2(!dialog->isVisible(), focus);
+    QCOMPARE(tree.listing(), renamed);
+  }
 }
 
 QTEST_MAIN(BatchWindowTest)

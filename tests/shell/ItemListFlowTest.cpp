@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileOpenEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -57,6 +58,7 @@ private slots:
   void replaceRenamesOnDisk();
   void duplicateWarningShowsAndHides();
   void clearEmptiesBothLists();
+  void clearFromTheKeyboardLeavesTheFocusOnTheList();
   void sortBySizeUpAndDown();
   void sortArrowsByKeyboard();
   void sortNaturallyFromThePopup();
@@ -223,6 +225,23 @@ void ItemListFlowTest::clearEmptiesBothLists()
   QCOMPARE(h.control<PictureButton>("sortAscending")->picture(), &Pictures::upArrowDisabled());
 }
 
+// Space on "Clear" disables it: the focus goes to the list it emptied, never on to a button that
+// renames.
+void ItemListFlowTest::clearFromTheKeyboardLeavesTheFocusOnTheList()
+{
+  TempTree tree({QStringLiteral("a.txt")});
+  WindowHarness h;
+  WindowHarness::dropFiles(h.fileList(), absolute(tree, {"a.txt"}));
+  h.tick();
+  auto* clear = h.control<QPushButton>("clearItemsButton");
+  QVERIFY(clear->isEnabled());
+  clear->setFocus();
+  QTest::keyClick(clear, Qt::Key_Space);
+  h.tick();
+  QVERIFY(!clear->isEnabled());
+  QCOMPARE(h.window()->focusWidget(), static_cast<QWidget*>(h.fileList()));
+}
+
 void ItemListFlowTest::sortBySizeUpAndDown()
 {
   TempTree tree;
@@ -382,12 +401,19 @@ void ItemListFlowTest::hiddenCharactersShowAndListsScrollTogether()
   h.tabs().newText->setText(QStringLiteral(".text"));
   h.tick();
   QCoreApplication::processEvents();
-  const QString shownBidi = QStringLiteral("\u27E8U+202E\u27E9gpj.exe");
-  const QString shownLineFeed = QStringLiteral("a\u240Ab.txt");
+  // The control picture where the window's font has it, else a plain escape: a picture the font
+  // lacks would show as the same box for every control character.
+  const QFontMetrics font(QApplication::font());
+  const QString lineFeedShown = font.inFontUcs4(0x240A) ? QStringLiteral("\u240A") : QStringLiteral("\\n");
+  const QString bidiShown = font.inFontUcs4(0x27E8) && font.inFontUcs4(0x27E9) ? QStringLiteral("\u27E8U+202E\u27E9")
+                                                                               : QStringLiteral("<U+202E>");
+  const QString shownBidi = bidiShown + QStringLiteral("gpj.exe");
+  const QString shownLineFeed = QStringLiteral("a") + lineFeedShown + QStringLiteral("b.txt");
   for (ItemListView* list : {h.fileList(), h.previewList()}) {
     const QAbstractItemModel* model = list->model();
     QCOMPARE(model->index(0, 0).data().toString(), shownBidi);
-    const QString lineFeed = list == h.fileList() ? shownLineFeed : QStringLiteral("a\u240Ab.text");
+    const QString lineFeed =
+        list == h.fileList() ? shownLineFeed : QStringLiteral("a") + lineFeedShown + QStringLiteral("b.text");
     QCOMPARE(model->index(1, 0).data().toString(), lineFeed);
     QVERIFY2(model->index(1, 0).data(Qt::ToolTipRole).toString().endsWith(lineFeed),
              qPrintable(model->index(1, 0).data(Qt::ToolTipRole).toString()));

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -239,6 +240,177 @@ private slots:
     QCOMPARE(t.geometry(), QRect(20, 14, 560, 199));
     QCOMPARE(h.previewList()->geometry().bottom(), 500 - 20 - 1);
     QVERIFY(t.addButton->isEnabled());
+  }
+
+  // Alt+Up and Alt+Down move the selected rule and Delete removes it, as the buttons' tooltips say,
+  // and Ctrl+Z undoes them. Space held on "Move Down" until it disables leaves the focus on the list:
+  // the next Space never presses "Rename".
+  void keysMoveAndRemoveRulesAndNeverRename()
+  {
+    TempTree tree({QStringLiteral("a.txt")});
+    WindowHarness h;
+    OperationTabs& t = h.tabs();
+    WindowHarness::dropFiles(h.fileList(), absolute(tree, {"a.txt"}));
+    h.window()->showTab(PrefixSuffixTab);
+    t.addBeforeField->setText(QStringLiteral("x_"));
+    addToRules(h);
+    h.window()->showTab(ChangeCaseTab);
+    t.nameCase->setCurrentIndex(3);
+    addToRules(h);
+    h.window()->showTab(RemoveTab);
+    t.removeField->setText(QStringLiteral("q"));
+    addToRules(h);
+    h.tick();
+    const auto operations = [&h] {
+      QList<int> tabs;
+      for (const Rule& rule : h.window()->session().chain())
+        tabs << int(rule.operation);
+      return tabs;
+    };
+    QCOMPARE(operations(), QList<int>({PrefixSuffixTab, ChangeCaseTab, RemoveTab}));
+
+    const struct {
+      const char* button;
+      const char* key;
+    } tips[] = {{controlName::moveRuleUpButton, "Alt+Up"},
+                {controlName::moveRuleDownButton, "Alt+Down"},
+                {controlName::removeRuleButton, "Del"}};
+    for (const auto& tip : tips)
+      QVERIFY2(panelButton(h, tip.button)->toolTip().endsWith(QStringLiteral("(%1)").arg(QLatin1String(tip.key))),
+               qPrintable(panelButton(h, tip.button)->toolTip()));
+
+    QListWidget* list = rulesList(h);
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(operations(), QList<int>({ChangeCaseTab, PrefixSuffixTab, RemoveTab}));
+    QCOMPARE(list->currentRow(), 1);
+    QTest::keyClick(list, Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(operations(), QList<int>({PrefixSuffixTab, ChangeCaseTab, RemoveTab}));
+    QCOMPARE(list->currentRow(), 0);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(operations(), QList<int>({ChangeCaseTab, RemoveTab}));
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(operations(), QList<int>({PrefixSuffixTab, ChangeCaseTab, RemoveTab}));
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(operations(), QList<int>({PrefixSuffixTab, ChangeCaseTab, RemoveTab}));
+
+    list->setCurrentRow(0);
+    QPushButton* down = panelButton(h, controlName::moveRuleDownButton);
+    down->setFocus();
+    QVERIFY(panelButton(h, controlName::renameChainButton)->isEnabled());
+    for (int press = 0; press < 6; ++press)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!down->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(operations(), QList<int>({ChangeCaseTab, RemoveTab, PrefixSuffixTab}));
+    QCOMPARE(tree.listing(), QStringList({"a.txt"}));
+  }
+
+  // Typing in the middle of a selected rule's field keeps the caret where it is, and Ctrl+Z in the
+  // field undoes the typing, in the field and in the rule alike.
+  void aRulesFieldKeepsTheCaretAndItsUndo()
+  {
+    TempTree tree({QStringLiteral("a.txt")});
+    WindowHarness h;
+    OperationTabs& t = h.tabs();
+    WindowHarness::dropFiles(h.fileList(), absolute(tree, {"a.txt"}));
+    h.window()->showTab(PrefixSuffixTab);
+    t.addBeforeField->setText(QStringLiteral("Photo"));
+    addToRules(h);
+    rulesList(h)->setCurrentRow(0);
+    QLineEdit* field = t.addBeforeField;
+    field->setFocus();
+    field->setCursorPosition(2);
+    QTest::keyClicks(field, QStringLiteral("XYZ"));
+    QCOMPARE(field->text(), QStringLiteral("PhXYZoto"));
+    QCOMPARE(field->cursorPosition(), 5);
+    QCOMPARE(h.window()->session().chain()[0].value("addBeforePref"), QStringLiteral("PhXYZoto"));
+    QVERIFY(field->isUndoAvailable());
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field->text(), QStringLiteral("Photo"));
+    QCOMPARE(h.window()->session().chain()[0].value("addBeforePref"), QStringLiteral("Photo"));
+    QCOMPARE(h.window()->liveSettings().addBeforePref, QStringLiteral("Photo"));
+  }
+
+  // "Add to Rules", Ctrl+2 and "Add to Rules" again with no pause between them: the Replace rule
+  // stays, and a Prefix/Suffix rule follows it.
+  void addToRulesThenAnotherTabAtOnce()
+  {
+    TempTree tree({QStringLiteral("a.txt")});
+    WindowHarness h;
+    OperationTabs& t = h.tabs();
+    WindowHarness::dropFiles(h.fileList(), absolute(tree, {"a.txt"}));
+    h.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window()));
+    h.window()->setRulesShown(true);
+    h.window()->showTab(ReplaceTab);
+    t.oldText->setText(QStringLiteral("a"));
+    t.newText->setText(QStringLiteral("b"));
+    t.addBeforeField->setText(QStringLiteral("x_"));
+    QTest::mouseClick(panelButton(h, controlName::addRuleButton), Qt::LeftButton);
+    QTest::keyClick(h.window(), Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(t.currentIndex(), int(PrefixSuffixTab));
+    QTest::mouseClick(panelButton(h, controlName::addRuleButton), Qt::LeftButton);
+    const Chain& chain = h.window()->session().chain();
+    QCOMPARE(chain.size(), size_t(2));
+    QCOMPARE(chain[0].operation, ReplaceTab);
+    QCOMPARE(chain[0].value("oldTextPref"), QStringLiteral("a"));
+    QCOMPARE(chain[1].operation, PrefixSuffixTab);
+    QCOMPARE(chain[1].value("addBeforePref"), QStringLiteral("x_"));
+    h.tick();
+    QCOMPARE(h.window()->session().chain().size(), size_t(2));
+    QCOMPARE(h.window()->session().chain()[0].operation, ReplaceTab);
+
+    // The same keys while the preview is being computed: the refresh lets events in as it goes.
+    h.window()->session().replaceChain({});
+    h.window()->showTab(ReplaceTab);
+    QTest::mouseClick(panelButton(h, controlName::addRuleButton), Qt::LeftButton);
+    bool pressed = false;
+    QTimer::singleShot(0, h.window(), [&] {
+      QTest::keyClick(h.window(), Qt::Key_2, Qt::ControlModifier);
+      QTest::mouseClick(panelButton(h, controlName::addRuleButton), Qt::LeftButton);
+      pressed = true;
+    });
+    h.tick();
+    QVERIFY(pressed);
+    h.tick();
+    const Chain& during = h.window()->session().chain();
+    QCOMPARE(during.size(), size_t(2));
+    QCOMPARE(during[0].operation, ReplaceTab);
+    QCOMPARE(during[1].operation, PrefixSuffixTab);
+  }
+
+  // "Rename Preset…" and "Delete Preset…" wait for a preset of the user's own; a preset loaded in
+  // place of the rules being built is taken back by Ctrl+Z in the rules list.
+  void presetCommandsNeedPresetsAndALoadIsUndone()
+  {
+    TempTree tree({QStringLiteral("a.txt")});
+    WindowHarness h;
+    auto* bar = h.window()->findChild<MenuBar*>(QStringLiteral("MenuBar1"));
+    QMenu* presets = bar->findChild<QMenu*>(QStringLiteral("PresetsMenu"));
+    emit presets->aboutToShow();
+    QVERIFY(!menuItem(h, "PresetsRename")->isEnabled());
+    QVERIFY(!menuItem(h, "PresetsDelete")->isEnabled());
+
+    Rule saved;
+    saved.operation = RemoveTab;
+    saved.set("removeFieldPref", QStringLiteral("x"));
+    QVERIFY(PresetStore().save(QStringLiteral("Saved"), Chain{saved}).isEmpty());
+    emit presets->aboutToShow();
+    QVERIFY(menuItem(h, "PresetsRename")->isEnabled());
+    QVERIFY(menuItem(h, "PresetsDelete")->isEnabled());
+
+    h.window()->showTab(PrefixSuffixTab);
+    h.tabs().addBeforeField->setText(QStringLiteral("x_"));
+    addToRules(h);
+    h.window()->loadPreset(QStringLiteral("Saved"), false);
+    QCOMPARE(h.window()->session().chain().front().operation, RemoveTab);
+    rulesList(h)->setFocus();
+    QTest::keyClick(rulesList(h), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(h.window()->session().chain().size(), size_t(1));
+    QCOMPARE(h.window()->session().chain().front().operation, PrefixSuffixTab);
   }
 
   // Ctrl+Z in the rules list undoes rule edits, one field's typing at a time, and never a rename.

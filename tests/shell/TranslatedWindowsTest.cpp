@@ -4,6 +4,7 @@
 #include "platform/Translations.h"
 #include "settings/Preferences.h"
 #include "shell/AboutWindow.h"
+#include "shell/BatchReportDialog.h"
 #include "shell/PreferencesWindow.h"
 #include "shell/UpdateAvailableWindow.h"
 
@@ -108,6 +109,25 @@ private slots:
     WindowHarness h;
     QVERIFY(h.started);
     const QStringList clipped = clippedOnEveryTab(h.window());
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+  }
+
+  // The rules beside the tabs, and the report after a batch with its Undo button.
+  void rulesAndReportCaptionsFit()
+  {
+    WindowHarness h;
+    QVERIFY(h.started);
+    h.window()->setRulesShown(true);
+    QCoreApplication::processEvents();
+    QStringList clipped = clippedIn(h.window());
+    batch::BatchReport report;
+    report.number = 1;
+    report.planned = 2;
+    report.renamed = 1;
+    report.cancelled = true;
+    BatchReportDialog dialog(texts::BatchKind::Apply, report, true, nullptr);
+    QVERIFY(shown(dialog));
+    clipped << clippedIn(&dialog);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
   }
 

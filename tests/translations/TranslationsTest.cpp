@@ -4,6 +4,7 @@
 #include "batch/Batch.h"
 #include "platform/FileSystem.h"
 #include "platform/RenameReasons.h"
+#include "rename/PatternReplacer.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -154,6 +155,33 @@ TEST_P(Translation, TheBuiltFileAnswersForEveryString)
   }
 }
 
+// "Undo" beside "OK" must never read as Cancel: no text that names the Undo command uses the word the
+// language gives Cancel.
+TEST_P(Translation, UndoIsNeverTheWordForCancel)
+{
+  const QString language = QLatin1String(GetParam());
+  const std::vector<Message> messages =
+      readTs(QStringLiteral(QUILLFERN_TS_DIR "/quillfern_%1.ts").arg(language));
+  QString cancel;
+  for (const Message& m : messages)
+    if (m.source == u"Cancel")
+      cancel = m.forms.value(0);
+  ASSERT_FALSE(cancel.isEmpty());
+  const QRegularExpression undo(QStringLiteral("(^|[^A-Za-z])&?Undo\\b"));
+  const QRegularExpression cancelWord(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(cancel)),
+                                      QRegularExpression::CaseInsensitiveOption);
+  qsizetype checked = 0;
+  for (const Message& m : messages) {
+    if (!undo.match(m.source).hasMatch())
+      continue;
+    ++checked;
+    for (const QString& form : m.forms)
+      EXPECT_FALSE(cancelWord.match(QString(form).remove(u'&')).hasMatch())
+          << where(m) << "\n  as " << form.toStdString();
+  }
+  EXPECT_GE(checked, 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, Translation, ::testing::Values("de", "fr"));
 
 TEST(Translations, EveryShippedLanguageHasItsFiles)
@@ -161,6 +189,33 @@ TEST(Translations, EveryShippedLanguageHasItsFiles)
   for (const QString& language : qf::i18n::shippedLanguages()) {
     EXPECT_TRUE(QFile::exists(QStringLiteral(QUILLFERN_TS_DIR "/quillfern_%1.ts").arg(language)));
     EXPECT_TRUE(QFile::exists(QStringLiteral(QUILLFERN_QM_DIR "/quillfern_%1.qm").arg(language)));
+  }
+}
+
+// A pattern that does not compile is told in the user's language: the engine's words, which Qt may
+// not translate, go inside a sentence of that language with the position.
+TEST(Translations, PatternErrorsAreToldInTheLanguage)
+{
+  int argc = 1;
+  char name[] = "translations_test";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  EXPECT_EQ(qf::checkPattern(QStringLiteral("a("), false).message(),
+            QStringLiteral("missing closing parenthesis at position 3"));
+  const struct {
+    const char* language;
+    const char* says;
+  } cases[] = {{"de", "der reguläre Ausdruck ist an Position 3 ungültig (die Engine meldet: "},
+               {"fr", "l’expression régulière n’est pas valide à la position 3 (le moteur indique : "}};
+  for (const auto& c : cases) {
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral("quillfern_") + QLatin1String(c.language),
+                                QStringLiteral(QUILLFERN_QM_DIR)));
+    QCoreApplication::installTranslator(&translator);
+    const QString message = qf::checkPattern(QStringLiteral("a("), false).message();
+    EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.says))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QLatin1String("missing closing parenthesis"))) << message.toStdString();
+    QCoreApplication::removeTranslator(&translator);
   }
 }
 
