@@ -604,7 +604,14 @@ private:
   {
     m_moving = &s - m_r.steps.data();
     m_movingFrom = &from;
-    return fs::renameInFolder(m_folders.of(s.folder), m_folders.path(s.folder), from, to, {}, m_way);
+    m_reserved = false;
+    const RenameResult result = fs::renameInFolder(m_folders.of(s.folder), m_folders.path(s.folder), from, to, {}, m_way);
+    // A rename that announced a reservation and did not land on it leaves nothing of ours there (the
+    // name was taken before it could be reserved, or the reservation went again, or another program
+    // changed it): recovery must leave that name alone, whatever stands there.
+    if (m_reserved && !result.ok())
+      m_journal.unreserved(m_moving, to);
+    return result;
   }
 
   // How a rename goes where the disk lacks the atomic rename: a reservation is put on record first,
@@ -615,7 +622,10 @@ private:
     fs::RenameWay way;
     way.ways = &m_ways;
     way.noReservations = !m_r.mayReserve;
-    way.reserve = [this](const QByteArray& name) { return m_journal.reserve(m_moving, *m_movingFrom, name); };
+    way.reserve = [this](const QByteArray& name) {
+      m_reserved = true;
+      return m_journal.reserve(m_moving, *m_movingFrom, name);
+    };
     return way;
   }
 
@@ -687,6 +697,7 @@ private:
   fs::RenameWay m_way = renameWay();
   qsizetype m_moving = -1; // the step whose rename is under way, and its item's name now
   const QByteArray* m_movingFrom = nullptr;
+  bool m_reserved = false; // the rename under way announced a reservation
   qsizetype m_parked = 0;          // items of this run under a temporary name now
   std::vector<bool> m_heldAtStart; // by step: its item held its expected name when the run began
   Direction m_heldDirection = Direction::Forward;

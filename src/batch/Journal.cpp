@@ -489,6 +489,13 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
         return damaged(n, "bad reservation");
       r.reservations.push_back({qsizetype(k), *from, *name});
       continue; // says nothing of where the step's item is
+    } else if (kind == "unreserved" && f.size() == 3) {
+      const auto name = decodedField(f[2]);
+      if (!r.mayReserve || !name)
+        return damaged(n, "bad reservation");
+      std::erase_if(r.reservations,
+                    [&](const JournalRecord::Reservation& left) { return left.step == qsizetype(k) && left.name == *name; });
+      continue;
     } else if (kind == "temp" && f.size() == 4) {
       const auto unpark = index(f[2], count);
       const auto name = decodedName(names, f[3]);
@@ -693,6 +700,12 @@ bool JournalWriter::reserve(qsizetype step, const QByteArray& from, const QByteA
 {
   line("reserve " + QByteArray::number(step) + ' ' + encodeField(from) + ' ' + encodeField(name));
   return sync(); // on record before the name is made
+}
+
+void JournalWriter::unreserved(qsizetype step, const QByteArray& name)
+{
+  line("unreserved " + QByteArray::number(step) + ' ' + encodeField(name));
+  sync();
 }
 
 void JournalWriter::after(qint64 newestBatch)

@@ -22,6 +22,7 @@
 //   skipped 0 reason                                (could not be undone)
 //   temp 4 6 .quillfern-….tmp                      (the park step 4 and unpark step 6 use another name)
 //   reserve 0 2.txt 3.txt                           (step 0 reserves 3.txt for its item at 2.txt)
+//   unreserved 0 3.txt                              (nothing of step 0's stands at 3.txt: leave it)
 //   after 12                                        (an undo began while batch 12 was the newest)
 //   end 2026-12-13T13:40:03Z
 //   cancelled 2026-12-13T13:40:03Z                  (the operation was stopped between renames)
@@ -151,6 +152,9 @@ public:
   // Puts a reservation on record and makes it durable; false when it could not be, and then the
   // name must not be reserved.
   bool reserve(qsizetype step, const QByteArray& from, const QByteArray& name);
+  // Says that a rename that announced a reservation did not land on it and left nothing at the name;
+  // made durable, since recovery would otherwise take what stands there for a leftover.
+  void unreserved(qsizetype step, const QByteArray& name);
   void after(qint64 newestBatch);
   void end();
   void cancelled();

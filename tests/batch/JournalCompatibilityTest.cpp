@@ -2,6 +2,7 @@
 // Journals that reserve names, read by today's reader and by the reader of before reservations: the
 // older one must never act on them (it stops before the plan is whole), and must still read every
 // journal that reserves nothing.
+#include "BatchFixture.h"
 #include "LegacyReader.h"
 #include "batch/Journal.h"
 
@@ -12,6 +13,7 @@
 
 using namespace qf;
 using namespace qf::batch;
+using namespace qf::testing;
 
 namespace {
 
@@ -101,6 +103,70 @@ TEST(JournalCompatibility, aReservationOutsideABatchThatReservesIsDamage)
   EXPECT_TRUE(r.planComplete);
   EXPECT_TRUE(r.damage.contains(QStringLiteral("bad reservation"))) << r.damage.toStdString();
   EXPECT_TRUE(r.reservations.empty());
+}
+
+int noLinks(int, const char*, const char*)
+{
+  errno = EPERM;
+  return -1;
+}
+
+// The rename's first call: another program takes the name just before, with an empty file.
+QString takenByAnother;
+
+int flagRefusedOnceTaken(int, const char*, const char*)
+{
+  if (!takenByAnother.isEmpty()) {
+    QFile other(takenByAnother);
+    other.open(QIODevice::WriteOnly);
+    takenByAnother.clear(); // once
+  }
+  errno = EINVAL;
+  return -1;
+}
+
+fs::DiskKind aCard(int)
+{
+  fs::DiskKind kind;
+  kind.stableIds = false;
+  return kind;
+}
+
+// A name another program takes between the verdicts and the rename is never reserved by the batch,
+// and the journal says so: an undo or finish after a crash must not take the empty file standing
+// there for a leftover reservation.
+TEST(JournalCompatibility, aNameTakenBeforeItsReservationIsLeftAlone)
+{
+  TempTree tree({"a.txt"});
+  Journals journals;
+  takenByAnother = tree.abs("b.txt");
+  const ScopedRename flag(flagRefusedOnceTaken);
+  const fs::LinkCall links = fs::setLink(noLinks);
+  const fs::DiskKindCall kinds = fs::setDiskKindOf(aCard);
+  Plan plan = planOf(tree, {{"a.txt", "b.txt"}});
+  const BatchReport report = runBatch(plan, journals.store);
+  fs::setDiskKindOf(kinds);
+  fs::setLink(links);
+  ASSERT_EQ(report.refused.size(), 1u);
+  EXPECT_EQ(report.refused[0].result.error, RenameError::Exists);
+
+  // The batch as a crash just after the refusal would have left it: nothing after the reservation's
+  // own records made durable.
+  ASSERT_EQ(journals.store.list().size(), 1u);
+  const QString path = journals.store.list().front().path;
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray text = file.readAll();
+  file.close();
+  EXPECT_TRUE(text.contains("\nreserve 0 a.txt b.txt\nunreserved 0 b.txt\n")) << text.toStdString();
+  text.truncate(text.indexOf("failed 0"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(text);
+  file.close();
+  EXPECT_TRUE(readJournal(text).reservations.empty());
+
+  finishLatest(journals.store);
+  EXPECT_EQ(tree.listing(), QStringList({"a.txt", "b.txt"}));
 }
 
 } // namespace
