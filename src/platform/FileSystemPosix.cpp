@@ -158,21 +158,10 @@ bool folderIsEmpty(int folderFd, const char* name)
   const int fd = ::openat(folderFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0)
     return false;
-  DIR* dir = ::fdopendir(fd);
-  if (!dir) {
-    ::close(fd);
-    return false;
-  }
   bool empty = true;
-  while (const dirent* entry = ::readdir(dir)) {
-    const char* n = entry->d_name;
-    if (!(n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))) {
-      empty = false;
-      break;
-    }
-  }
-  ::closedir(dir);
-  return empty;
+  const bool listed = forEachEntry(fd, [&empty](const EntryView&) { empty = false; });
+  ::close(fd);
+  return listed && empty;
 }
 
 // A fresh look at a name, past whatever a network or FUSE disk keeps cached.

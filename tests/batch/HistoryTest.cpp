@@ -391,16 +391,23 @@ TEST(History, aJournalThatFillsTheDiskStopsTheBatch)
   EXPECT_EQ(tree.listing(), names);
 }
 
-TEST(History, theStoreKeepsFiftyJournalsAndDropsTheDamagedOnesFirst)
+// count batches of one rename each: f to f1, f1 to f2, and so on. Returns the file's name now.
+QString renameOneByOne(const TempTree& tree, const Journals& journals, int count)
 {
-  TempTree tree({"f"});
-  Journals journals;
   QString name = "f";
-  for (int i = 1; i <= 49; ++i) {
+  for (int i = 1; i <= count; ++i) {
     Plan plan = planOf(tree, {{name, QStringLiteral("f%1").arg(i)}});
     name = QStringLiteral("f%1").arg(i);
     runBatch(plan, journals.store);
   }
+  return name;
+}
+
+TEST(History, theStoreKeepsFiftyJournalsAndDropsTheDamagedOnesFirst)
+{
+  TempTree tree({"f"});
+  Journals journals;
+  const QString name = renameOneByOne(tree, journals, 49);
   // Left behind by something else: an empty journal, a cut plan and one never begun.
   for (const auto& [number, text] : std::vector<std::pair<int, QByteArray>>{
            {50, ""},
@@ -524,12 +531,7 @@ TEST(History, aBatchKilledBeforeItsFirstRecordOutlivesPruning)
   for (int i = 0; i < 5; ++i)
     tree.add(QStringLiteral("k%1").arg(i), QByteArray("k"));
   Journals journals;
-  QString name = "f";
-  for (int i = 1; i <= 49; ++i) {
-    Plan plan = planOf(tree, {{name, QStringLiteral("f%1").arg(i)}});
-    name = QStringLiteral("f%1").arg(i);
-    runBatch(plan, journals.store);
-  }
+  const QString name = renameOneByOne(tree, journals, 49);
   killedAfter(1, [&](const RunHooks& hooks) {
     Plan plan = planOf(tree, {{"k0", "m0"}, {"k1", "m1"}, {"k2", "m2"}, {"k3", "m3"}, {"k4", "m4"}});
     runBatch(plan, journals.store, hooks);

@@ -78,6 +78,18 @@ void addToRules(const WindowHarness& h)
     menuItem(h, "TaskAddToRules")->trigger();
 }
 
+// Two rules: "x_" before the name, then the name in upper case.
+void addPrefixThenUpperCase(const WindowHarness& h)
+{
+  OperationTabs& t = h.tabs();
+  h.window()->showTab(PrefixSuffixTab);
+  t.addBeforeField->setText(QStringLiteral("x_"));
+  addToRules(h);
+  h.window()->showTab(ChangeCaseTab);
+  t.nameCase->setCurrentIndex(3);
+  addToRules(h);
+}
+
 // Remove " (draft)", lower-case extensions, then "_" and a three-digit number after the name.
 void addPhotoRules(const WindowHarness& h)
 {
@@ -185,12 +197,7 @@ private slots:
     WindowHarness h;
     OperationTabs& t = h.tabs();
     WindowHarness::dropFiles(h.fileList(), absolute(tree, {"a.txt"}));
-    h.window()->showTab(PrefixSuffixTab);
-    t.addBeforeField->setText(QStringLiteral("x_"));
-    addToRules(h);
-    h.window()->showTab(ChangeCaseTab);
-    t.nameCase->setCurrentIndex(3);
-    addToRules(h);
+    addPrefixThenUpperCase(h);
     h.tick();
     QCOMPARE(h.previewRows(), QStringList({"X_A.txt"}));
 
@@ -251,12 +258,7 @@ private slots:
     WindowHarness h;
     OperationTabs& t = h.tabs();
     WindowHarness::dropFiles(h.fileList(), absolute(tree, {"a.txt"}));
-    h.window()->showTab(PrefixSuffixTab);
-    t.addBeforeField->setText(QStringLiteral("x_"));
-    addToRules(h);
-    h.window()->showTab(ChangeCaseTab);
-    t.nameCase->setCurrentIndex(3);
-    addToRules(h);
+    addPrefixThenUpperCase(h);
     h.window()->showTab(RemoveTab);
     t.removeField->setText(QStringLiteral("q"));
     addToRules(h);
