@@ -929,6 +929,10 @@
         <source>%1 (waits for its fields)</source>
         <translation>%1 (wartet auf ihre Felder)</translation>
     </message>
+    <message>
+        <source>%1 (not understood)</source>
+        <translation>%1 (nicht verstanden)</translation>
+    </message>
 </context>
 <context>
     <name>qf::Tags</name>
@@ -1955,6 +1959,10 @@ Vorschau mit einer Warnung samt FILE:LINE weg, und --apply lehnt sie ab.
     <message>
         <source>unknown word “%1” on line %2 (known: %3, each followed by on or off or by nothing); the rule is kept but does not run</source>
         <translation>unbekanntes Wort „%1“ in Zeile %2 (bekannt: %3, jeweils gefolgt von on, off oder nichts); die Regel bleibt erhalten, läuft aber nicht</translation>
+    </message>
+    <message>
+        <source>unknown field “%1” on line %2 (the fields are those of --set, listed by --help); it is kept but not used</source>
+        <translation>unbekanntes Feld „%1“ in Zeile %2 (die Felder sind die von --set, aufgeführt von --help); es bleibt erhalten, wird aber nicht verwendet</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Stops before the next rename; what was renamed can be undone</source>
-        <translation>S’arrête avant le prochain renommage ; ce qui a été renommé peut être annulé</translation>
+        <translation>S’arrête avant le prochain renommage ; ce qui a été renommé peut être défait</translation>
     </message>
 </context>
 <context>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Makes the most recently undone rename again</source>
-        <translation>Refait le dernier renommage annulé</translation>
+        <translation>Refait le dernier renommage défait</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -808,7 +808,7 @@
     </message>
     <message>
         <source>What the last rename, undo or redo did</source>
-        <translation>Ce qu’ont fait le dernier renommage, la dernière annulation ou le dernier rétablissement</translation>
+        <translation>Ce qu’ont fait le dernier renommage, défait ou refait</translation>
     </message>
     <message>
         <source>Steps of the selected item</source>
@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>Run in order on every item, each on the name the one before gave. Space switches a rule off and on; Ctrl+Z undoes the last change of the rules.</source>
-        <translation>S’appliquent dans l’ordre à chaque élément, chacune au nom donné par la précédente. Espace désactive et réactive une règle ; Ctrl+Z annule la dernière modification des règles.</translation>
+        <translation>S’appliquent dans l’ordre à chaque élément, chacune au nom donné par la précédente. Espace désactive et réactive une règle ; Ctrl+Z défait la dernière modification des règles.</translation>
     </message>
     <message>
         <source>&amp;Rules:</source>
@@ -915,7 +915,7 @@
     </message>
     <message>
         <source>Renames the items through all the rules, as one batch that one undo puts back</source>
-        <translation>Renomme les éléments par toutes les règles, en un seul lot qu’une seule annulation défait</translation>
+        <translation>Renomme les éléments par toutes les règles, en un seul lot que l’on défait d’un seul coup</translation>
     </message>
     <message>
         <source>%1 (needs a newer Quillfern)</source>
@@ -928,6 +928,10 @@
     <message>
         <source>%1 (waits for its fields)</source>
         <translation>%1 (attend ses champs)</translation>
+    </message>
+    <message>
+        <source>%1 (not understood)</source>
+        <translation>%1 (non comprise)</translation>
     </message>
 </context>
 <context>
@@ -1099,7 +1103,7 @@
     </message>
     <message>
         <source>the journal of the batch cannot be written (%1), so the batch stopped; what was renamed can be undone</source>
-        <translation>le journal du lot ne peut pas être écrit (%1), le lot s’est donc arrêté ; ce qui a été renommé peut être annulé</translation>
+        <translation>le journal du lot ne peut pas être écrit (%1), le lot s’est donc arrêté ; ce qui a été renommé peut être défait</translation>
     </message>
     <message>
         <source>cannot write the journal %1: %2</source>
@@ -1206,15 +1210,15 @@
     </message>
     <message>
         <source>cannot undo the rename of</source>
-        <translation>impossible d’annuler le renommage de</translation>
+        <translation>impossible de défaire le renommage de</translation>
     </message>
     <message>
         <source>there is no batch to undo</source>
-        <translation>il n’y a aucun lot à annuler</translation>
+        <translation>il n’y a aucun lot à défaire</translation>
     </message>
     <message>
         <source>there is no undone batch to redo</source>
-        <translation>il n’y a aucun lot annulé à refaire</translation>
+        <translation>il n’y a aucun lot défait à refaire</translation>
     </message>
     <message>
         <source>Usage: quillfern-cli [OPTION]... [--] PATH...
@@ -1480,7 +1484,7 @@ saut de ligne</translation>
     </message>
     <message>
         <source>there is no such batch to undo</source>
-        <translation>il n’y a aucun lot de ce numéro à annuler</translation>
+        <translation>il n’y a aucun lot de ce numéro à défaire</translation>
     </message>
     <message>
         <source>
@@ -1591,18 +1595,18 @@ Options dans les termes des réglages :
   --descending        avec --sort : l’ordre décroissant (la plus grande clé
                       d’abord)
   --apply             renommer sur le disque ; sans elle, seulement l’aperçu
-  --undo              annuler le lot le plus récent encore en vigueur (de la
-                      fenêtre ou de la ligne de commande) ; annuler et
+  --undo              défaire le lot le plus récent encore en vigueur (de la
+                      fenêtre ou de la ligne de commande) ; défaire et
                       refaire vont et viennent comme dans un éditeur
-  --undo=N            annuler le lot N (aussi --undo N), ou ce qu’il en reste
-                      après une annulation partielle, si aucun lot plus
+  --undo=N            défaire le lot N (aussi --undo N), ou ce qu’il en reste
+                      s’il a été défait en partie, si aucun lot plus
                       récent n’est encore en vigueur
-  --redo              refaire le dernier lot annulé ; un nouveau lot qui
+  --redo              refaire le dernier lot défait ; un nouveau lot qui
                       renomme quelque chose met fin à la chaîne des
                       rétablissements
   --finish            mener à bien le reste du dernier lot, s’il a été
-                      interrompu (une annulation ou un rétablissement
-                      interrompu se poursuit comme tel)
+                      interrompu (un lot défait ou refait en partie se
+                      poursuit comme tel)
   --history           lister les lots enregistrés, du plus récent au plus
                       ancien : numéro, date et heure, renommages faits et
                       état (done, partly-undone, undone, cancelled,
@@ -1628,7 +1632,7 @@ Avec --apply, tout le lot est d’abord planifié et vérifié ; les renommages 
 libèrent un nom pour un autre sont ordonnés, et les échanges passent par un nom
 temporaire. Son plan est écrit dans un journal sous $XDG_STATE_HOME/%1
 (par défaut ~/.local/state/%1, les %2 derniers lots) avant le premier
-renommage : chaque lot peut ainsi être annulé, et terminé ou annulé après un
+renommage : chaque lot peut ainsi être défait, et terminé ou défait après un
 plantage.
 
 SIGINT (Ctrl+C), SIGTERM et SIGHUP arrêtent --apply, --undo, --redo et
@@ -1706,7 +1710,7 @@ a été arrêté par SIGINT, SIGTERM ou SIGHUP.
     </message>
     <message>
         <source>the undo of batch %1 stopped after %2; --undo renames back the rest</source>
-        <translation>l’annulation du lot %1 s’est arrêtée après %2 ; --undo rétablit les noms du reste</translation>
+        <translation>défaire le lot %1 s’est arrêté après %2 ; --undo rétablit les noms du reste</translation>
     </message>
     <message>
         <source>batch %1 stopped after %2; --undo renames them back</source>
@@ -1718,7 +1722,7 @@ a été arrêté par SIGINT, SIGTERM ou SIGHUP.
     </message>
     <message>
         <source>batch %1 cannot be undone before batch %2, which is newer and not undone; undo that one first</source>
-        <translation>le lot %1 ne peut pas être annulé avant le lot %2, plus récent et non annulé ; annulez d’abord celui-ci</translation>
+        <translation>le lot %1 ne peut pas être défait avant le lot %2, plus récent et non défait ; défaites d’abord celui-ci</translation>
     </message>
     <message>
         <source>cancelled: %1</source>
@@ -1779,7 +1783,7 @@ Règles, l’une après l’autre en un seul lot :
                       --descending, --apply, -v, -0 et --settings valent pour
                       tout l’appel, où qu’ils se trouvent. Seuls les derniers
                       noms sont vérifiés et appliqués : un seul lot, qu’un
-                      --undo annule
+                      --undo défait
   --rules FILE        les règles d’un fichier de règles (.qfrules), à leur
                       place
   --preset NAME       les règles du préréglage NAME, à leur place : le fichier
@@ -1826,15 +1830,15 @@ l’aperçu avec un avertissement donnant FILE:LINE, et --apply la refuse.
     <message numerus="yes">
         <source>batch %1 cannot be finished: its journal is damaged (%2); --undo %1 puts back the %n rename it records</source>
         <translation>
-            <numerusform>le lot %1 ne peut pas être terminé : son journal est endommagé (%2) ; --undo %1 annule le %n renommage qu’il consigne</numerusform>
-            <numerusform>le lot %1 ne peut pas être terminé : son journal est endommagé (%2) ; --undo %1 annule le %n renommage qu’il consigne</numerusform>
+            <numerusform>le lot %1 ne peut pas être terminé : son journal est endommagé (%2) ; --undo %1 défait le %n renommage qu’il consigne</numerusform>
+            <numerusform>le lot %1 ne peut pas être terminé : son journal est endommagé (%2) ; --undo %1 défait le %n renommage qu’il consigne</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>batch %1 cannot be finished: its journal is damaged (%2); --undo %1 puts back the %n renames it records</source>
         <translation>
-            <numerusform>le lot %1 ne peut pas être terminé : son journal est endommagé (%2) ; --undo %1 annule le %n renommage qu’il consigne</numerusform>
-            <numerusform>le lot %1 ne peut pas être terminé : son journal est endommagé (%2) ; --undo %1 annule les %n renommages qu’il consigne</numerusform>
+            <numerusform>le lot %1 ne peut pas être terminé : son journal est endommagé (%2) ; --undo %1 défait le %n renommage qu’il consigne</numerusform>
+            <numerusform>le lot %1 ne peut pas être terminé : son journal est endommagé (%2) ; --undo %1 défait les %n renommages qu’il consigne</numerusform>
         </translation>
     </message>
 </context>
@@ -1956,6 +1960,10 @@ l’aperçu avec un avertissement donnant FILE:LINE, et --apply la refuse.
         <source>unknown word “%1” on line %2 (known: %3, each followed by on or off or by nothing); the rule is kept but does not run</source>
         <translation>mot inconnu « %1 » à la ligne %2 (connus : %3, chacun suivi de on, de off ou de rien) ; la règle est gardée mais ne s’applique pas</translation>
     </message>
+    <message>
+        <source>unknown field “%1” on line %2 (the fields are those of --set, listed by --help); it is kept but not used</source>
+        <translation>champ inconnu « %1 » à la ligne %2 (les champs sont ceux de --set, listés par --help) ; il est gardé mais pas utilisé</translation>
+    </message>
 </context>
 <context>
     <name>qf::texts</name>
@@ -2049,7 +2057,7 @@ l’aperçu avec un avertissement donnant FILE:LINE, et --apply la refuse.
     </message>
     <message>
         <source>There is no rename to undo.</source>
-        <translation>Il n’y a aucun renommage à annuler.</translation>
+        <translation>Il n’y a aucun renommage à défaire.</translation>
     </message>
     <message>
         <source>There is no rename to redo.</source>
@@ -2167,7 +2175,7 @@ l’aperçu avec un avertissement donnant FILE:LINE, et --apply la refuse.
     </message>
     <message>
         <source>Nothing was undone: a newer rename still stands (batch %1), and renames are undone newest first.</source>
-        <translation>Rien n’a été annulé : un renommage plus récent est encore en vigueur (lot %1), et les renommages s’annulent du plus récent au plus ancien.</translation>
+        <translation>Rien n’a été défait : un renommage plus récent est encore en vigueur (lot %1), et les renommages se défont du plus récent au plus ancien.</translation>
     </message>
     <message>
         <source>%1 of them: names the disk cannot hold.</source>

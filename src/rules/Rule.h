@@ -33,6 +33,9 @@ struct Rule {
   // A rule line this version does not understand (a newer operation), kept as it was read. Such a
   // rule never runs, and its fields are all kept as lines.
   QString unknownOperationLine;
+  // Read from a file of a later minor version of the format: what it does not understand may be
+  // that version's, where in a file of this version it is a typing error.
+  bool fromNewerFormat = false;
 
   // Sets a field of the settings block, replacing every earlier value of it.
   void set(std::string_view name, const QString& value);
@@ -46,7 +49,12 @@ struct Rule {
   // Whether every popup field names a row its popup has.
   bool rowsInRange() const;
 
-  bool operator==(const Rule&) const = default;
+  // Where a rule was read from is no part of what it is.
+  bool operator==(const Rule& other) const
+  {
+    return operation == other.operation && enabled == other.enabled && fields == other.fields &&
+           unknownOperationLine == other.unknownOperationLine;
+  }
 };
 
 using Chain = std::vector<Rule>;

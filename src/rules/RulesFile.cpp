@@ -93,6 +93,7 @@ public:
     const OperationInfo* operation = words.size() >= 2 ? findOperationByName(words[1].toLower()) : nullptr;
     const QString state = words.size() == 3 ? words[2].toLower() : QString();
     Rule rule;
+    rule.fromNewerFormat = newerFormat;
     rule.enabled = state != u"off";
     const bool stateRead = words.size() == 2 || state == u"on" || state == u"off";
     if (operation && stateRead) {
@@ -151,9 +152,16 @@ public:
                ? QCoreApplication::translate("qf::rules",
                                              "this line is neither a rule nor FIELD=VALUE; it is "
                                              "kept but not used")
-               : QCoreApplication::translate("qf::rules", "the field \"%1\" is unknown to this version of "
+           : newerFormat
+               ? QCoreApplication::translate("qf::rules", "the field \"%1\" is unknown to this version of "
                                                           "Quillfern; it is kept but not used")
-                     .arg(name));
+                     .arg(name)
+               // A typing error in a file of this version: the field names are the settings'.
+               : QCoreApplication::translate("qf::rules", "unknown field “%1” on line %2 (the fields are "
+                                                          "those of --set, listed by --help); it is kept "
+                                                          "but not used")
+                     .arg(name)
+                     .arg(number));
       return;
     }
     const std::optional<QString> value = fieldValue(trimmed.mid(equals + 1));

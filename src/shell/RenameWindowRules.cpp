@@ -28,6 +28,25 @@ namespace {
 
 constexpr int rulesPanelWidth = 240;
 
+// A message about presets: its text may hold a preset's name or a line of a rules file, which is
+// shown as written, never read as markup, with hidden characters as stand-ins.
+QMessageBox::StandardButton presetMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                          const QString& text,
+                                          QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                          QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+{
+  QMessageBox box(icon, title, text::shownName(text), buttons, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(defaultButton);
+  return QMessageBox::StandardButton(box.exec());
+}
+
+bool presetQuestion(QWidget* parent, const QString& title, const QString& text)
+{
+  return presetMessage(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                       QMessageBox::No) == QMessageBox::Yes;
+}
+
 } // namespace
 
 // The panel's width: 240, or more where a translation's button captions need it (two buttons side
@@ -258,15 +277,14 @@ void RenameWindow::savePresetAs()
     return;
   const QString name = dialog.textValue().trimmed();
   if (const QString error = PresetStore::nameError(name); !error.isEmpty()) {
-    QMessageBox::warning(this, tr("Save Preset"), error);
+    presetMessage(this, QMessageBox::Warning, tr("Save Preset"), error);
     return;
   }
   if (store.exists(name) &&
-      QMessageBox::question(this, tr("Save Preset"), tr("A preset named “%1” exists. Replace it?").arg(name),
-                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+      !presetQuestion(this, tr("Save Preset"), tr("A preset named “%1” exists. Replace it?").arg(name)))
     return;
   if (const QString error = store.save(name, m_session.chain()); !error.isEmpty())
-    QMessageBox::warning(this, tr("Save Preset"), error);
+    presetMessage(this, QMessageBox::Warning, tr("Save Preset"), error);
   emit rulesChanged();
 }
 
@@ -274,7 +292,7 @@ void RenameWindow::loadPreset(const QString& name, bool append)
 {
   const RulesRead read = PresetStore().load(name);
   if (!read.ok()) {
-    QMessageBox::warning(this, tr("Load Preset"), read.error);
+    presetMessage(this, QMessageBox::Warning, tr("Load Preset"), read.error);
     return;
   }
   if (append)
@@ -287,7 +305,7 @@ void RenameWindow::loadPreset(const QString& name, bool append)
   for (const RulesNote& note : read.notes)
     notes << note.message;
   if (!notes.isEmpty())
-    QMessageBox::information(this, tr("Load Preset"), notes.join(QLatin1Char('\n')));
+    presetMessage(this, QMessageBox::Information, tr("Load Preset"), notes.join(QLatin1Char('\n')));
 }
 
 // The user's presets by name, for a choice; empty when there is none or the user cancelled.
@@ -298,7 +316,7 @@ QString RenameWindow::choosePreset(const QString& title)
     if (!preset.readOnly)
       names << preset.name;
   if (names.isEmpty()) {
-    QMessageBox::information(this, title, tr("There are no presets of your own."));
+    presetMessage(this, QMessageBox::Information, title, tr("There are no presets of your own."));
     return {};
   }
   bool ok = false;
@@ -318,7 +336,7 @@ void RenameWindow::renamePreset()
   if (!ok || to == from)
     return;
   if (const QString error = PresetStore().rename(from, to); !error.isEmpty())
-    QMessageBox::warning(this, tr("Rename Preset"), error);
+    presetMessage(this, QMessageBox::Warning, tr("Rename Preset"), error);
   emit rulesChanged();
 }
 
@@ -327,11 +345,10 @@ void RenameWindow::deletePreset()
   const QString name = choosePreset(tr("Delete Preset"));
   if (name.isEmpty())
     return;
-  if (QMessageBox::question(this, tr("Delete Preset"), tr("Delete the preset “%1”?").arg(name),
-                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+  if (!presetQuestion(this, tr("Delete Preset"), tr("Delete the preset “%1”?").arg(name)))
     return;
   if (const QString error = PresetStore().remove(name); !error.isEmpty())
-    QMessageBox::warning(this, tr("Delete Preset"), error);
+    presetMessage(this, QMessageBox::Warning, tr("Delete Preset"), error);
   emit rulesChanged();
 }
 

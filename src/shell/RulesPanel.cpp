@@ -135,7 +135,8 @@ void RulesPanel::rebuild()
     }
     QString text = describe ? describe(rule) : QString();
     if (!rule.understood())
-      text = tr("%1 (needs a newer Quillfern)").arg(text);
+      text = rule.fromNewerFormat ? tr("%1 (needs a newer Quillfern)").arg(text)
+                                  : tr("%1 (not understood)").arg(text);
     else if (!rule.rowsInRange())
       text = tr("%1 (a popup row out of range)").arg(text);
     else if (row == m_session.heldRule())

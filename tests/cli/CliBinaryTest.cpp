@@ -222,7 +222,7 @@ TEST(CliBinary, standardErrorIsTranslatedAndStandardOutputIsNot)
        "quillfern-cli: Stapel 1 kann nicht vor Stapel 2 rückgängig gemacht werden, der neuer und nicht "
        "rückgängig gemacht ist; machen Sie zuerst diesen rückgängig\n"},
       {"en", {"--undo=9"}, 1, "quillfern-cli: there is no such batch to undo\n"},
-      {"fr", {"--undo=9"}, 1, "quillfern-cli: il n’y a aucun lot de ce numéro à annuler\n"},
+      {"fr", {"--undo=9"}, 1, "quillfern-cli: il n’y a aucun lot de ce numéro à défaire\n"},
       {"en",
        {"--undo=x"},
        2,

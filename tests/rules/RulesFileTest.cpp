@@ -197,12 +197,18 @@ TEST(RulesFile, aRuleLineItCannotReadNamesTheRealProblem)
       {"Quillfern rules 1.3\nrule case of\n", QStringLiteral("t.qfrules:2: unknown word \u201Ccase of\u201D on line 2 ") + known},
       {"Quillfern rules 1.3\nrule blur off\n",
        QStringLiteral("t.qfrules:2: the rule \"blur off\" needs a newer Quillfern")},
+      {"Quillfern rules 1.0\nrule replace\noldTxtPref=\"a\"\n",
+       QStringLiteral("t.qfrules:3: unknown field \u201ColdTxtPref\u201D on line 3 (the fields are those of --set")},
+      {"Quillfern rules 1.3\nrule replace\nlevel=3\n",
+       QStringLiteral("t.qfrules:3: the field \"level\" is unknown to this version of Quillfern")},
   };
   for (const auto& c : cases) {
     const RulesRead read = readText(c.text);
     ASSERT_EQ(read.notes.size(), 1u) << c.text;
     EXPECT_TRUE(read.notes.front().message.startsWith(c.says)) << read.notes.front().message.toStdString();
     EXPECT_FALSE(read.chain.back().understood()) << c.text;
+    // Only a later version's file can hold what this version does not know yet.
+    EXPECT_EQ(read.chain.back().fromNewerFormat, QByteArray(c.text).startsWith("Quillfern rules 1.3")) << c.text;
   }
 }
 

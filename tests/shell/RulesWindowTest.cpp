@@ -384,6 +384,36 @@ private slots:
     QCOMPARE(during[1].operation, PrefixSuffixTab);
   }
 
+  // A preset's name in a question is shown as typed: never read as markup, and a right-to-left
+  // override in it cannot turn the question's words around.
+  void presetNamesInQuestionsAreShownAsTyped()
+  {
+    TempTree tree({QStringLiteral("a.txt")});
+    WindowHarness h;
+    const QString name = QStringLiteral("<b>Bold<br>\u202Elive");
+    Rule saved;
+    saved.operation = RemoveTab;
+    saved.set("removeFieldPref", QStringLiteral("x"));
+    QVERIFY(QDir().mkpath(PresetStore().userFolder()));
+    QVERIFY2(PresetStore().save(name, Chain{saved}).isEmpty(), qPrintable(PresetStore().save(name, Chain{saved})));
+    h.window()->showTab(PrefixSuffixTab);
+    h.tabs().addBeforeField->setText(QStringLiteral("x_"));
+    addToRules(h);
+    answerPresetName(h.window(), name);
+    QString question;
+    Qt::TextFormat format = Qt::AutoText;
+    whenModal<QMessageBox>(h.window(), [&](QMessageBox* box) {
+      question = box->text();
+      format = box->textFormat();
+      box->reject();
+    });
+    h.window()->savePresetAs();
+    QCOMPARE(format, Qt::PlainText);
+    QVERIFY2(question.contains(QString::fromUtf8("“<b>Bold<br>")), qPrintable(question));
+    QVERIFY2(!question.contains(QChar(0x202E)), qPrintable(question));
+    QCOMPARE(PresetStore().load(name).chain, Chain{saved});
+  }
+
   // "Rename Preset…" and "Delete Preset…" wait for a preset of the user's own; a preset loaded in
   // place of the rules being built is taken back by Ctrl+Z in the rules list.
   void presetCommandsNeedPresetsAndALoadIsUndone()
@@ -529,6 +559,19 @@ private slots:
     QCOMPARE(ruleRows(h).last(), QStringLiteral("[x] 3. Replace (waits for its fields)"));
     QTest::keyClick(rulesList(h), Qt::Key_Return);
     QCOMPARE(tree.listing(), QStringList({"a.txt"}));
+
+    // In a file of this version the same line is a typing error, not a later version's rule.
+    QFile typo(PresetStore().userFolder() + QStringLiteral("/Typo.qfrules"));
+    QVERIFY(typo.open(QIODevice::WriteOnly));
+    typo.write("Quillfern rules 1.0\nrule frobnicate\n");
+    typo.close();
+    whenModal<QMessageBox>(h.window(), [&note](QMessageBox* box) {
+      note = box->text();
+      box->accept();
+    });
+    h.window()->loadPreset(QStringLiteral("Typo"), false);
+    QVERIFY2(note.contains(QString::fromUtf8("unknown word “frobnicate” on line 2")), qPrintable(note));
+    QCOMPARE(ruleRows(h), QStringList({"[x] 1. rule frobnicate (not understood)"}));
   }
 
   // The working chain comes back with the next window, from beside the journals: the preferences

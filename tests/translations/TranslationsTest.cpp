@@ -155,8 +155,9 @@ TEST_P(Translation, TheBuiltFileAnswersForEveryString)
   }
 }
 
-// "Undo" beside "OK" must never read as Cancel: no text that names the Undo command uses the word the
-// language gives Cancel.
+// "Undo" beside "OK" must never read as Cancel: no text that speaks of undoing uses the word the
+// language gives Cancel, in any of its forms ("annuler", "annulé", "annulation"), beyond the times
+// the English text itself speaks of cancelling.
 TEST_P(Translation, UndoIsNeverTheWordForCancel)
 {
   const QString language = QLatin1String(GetParam());
@@ -166,20 +167,28 @@ TEST_P(Translation, UndoIsNeverTheWordForCancel)
   for (const Message& m : messages)
     if (m.source == u"Cancel")
       cancel = m.forms.value(0);
-  ASSERT_FALSE(cancel.isEmpty());
-  const QRegularExpression undo(QStringLiteral("(^|[^A-Za-z])&?Undo\\b"));
-  const QRegularExpression cancelWord(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(cancel)),
+  ASSERT_GT(cancel.size(), 4);
+  const QRegularExpression undo(QStringLiteral("\\bundo(ne|es)?\\b"), QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpression cancelled(QStringLiteral("\\bcancel"), QRegularExpression::CaseInsensitiveOption);
+  // The word's stem: its forms share all but the ending.
+  const QRegularExpression cancelWord(QStringLiteral("\\b%1").arg(QRegularExpression::escape(cancel.chopped(2))),
                                       QRegularExpression::CaseInsensitiveOption);
+  const auto count = [](const QRegularExpression& re, const QString& text) {
+    qsizetype n = 0;
+    for (auto it = re.globalMatch(text); it.hasNext(); it.next())
+      ++n;
+    return n;
+  };
   qsizetype checked = 0;
   for (const Message& m : messages) {
     if (!undo.match(m.source).hasMatch())
       continue;
     ++checked;
     for (const QString& form : m.forms)
-      EXPECT_FALSE(cancelWord.match(QString(form).remove(u'&')).hasMatch())
+      EXPECT_LE(count(cancelWord, QString(form).remove(u'&')), count(cancelled, m.source))
           << where(m) << "\n  as " << form.toStdString();
   }
-  EXPECT_GE(checked, 4);
+  EXPECT_GE(checked, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Translation, ::testing::Values("de", "fr"));
