@@ -933,6 +933,10 @@
         <source>%1 (not understood)</source>
         <translation>%1 (nicht verstanden)</translation>
     </message>
+    <message>
+        <source>These rules cannot be kept for the next start: %1</source>
+        <translation>Diese Regeln können nicht für den nächsten Start aufbewahrt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>qf::Tags</name>

@@ -933,6 +933,10 @@
         <source>%1 (not understood)</source>
         <translation>%1 (non comprise)</translation>
     </message>
+    <message>
+        <source>These rules cannot be kept for the next start: %1</source>
+        <translation>Ces règles ne peuvent pas être gardées pour le prochain démarrage : %1</translation>
+    </message>
 </context>
 <context>
     <name>qf::Tags</name>

@@ -37,6 +37,7 @@ RenameSession::RenameSession(QObject* parent)
   m_refreshTimer.setSingleShot(true);
   m_refreshTimer.setInterval(defaultRefreshDelay);
   connect(&m_refreshTimer, &QTimer::timeout, this, &RenameSession::refresh);
+  connect(&m_rules, &RuleChainEdit::chainChanged, this, &RenameSession::requestPreview);
 }
 
 RenameSession::~RenameSession() = default;
@@ -55,6 +56,8 @@ void RenameSession::saveSettings()
     return;
   m_settingsSaved = true;
   m_record.save(m_settings);
+  if (m_rules.savePending())
+    m_rules.save();
 }
 
 // ---- The walks. The preview and the button go through the same dispatch, so they cannot disagree.
@@ -66,8 +69,8 @@ std::unique_ptr<batch::PreviewPlan> RenameSession::walkForPreview(int tab)
   m_previewPace = {};
   m_walkTrace.clear();
   m_walkHeld = -1;
-  if (hasRules()) {
-    const std::vector<ChainStep> steps = chainSteps(m_chain, m_settings);
+  if (m_rules.hasRules()) {
+    const std::vector<ChainStep> steps = chainSteps(m_rules.chain(), m_settings);
     const ChainOutcome outcome = runChain(steps, m_items, *plan, previewHooks(), &m_walkTrace);
     if (outcome.held())
       m_walkHeld = steps[size_t(outcome.heldBy)].rule;
@@ -80,8 +83,8 @@ std::unique_ptr<batch::PreviewPlan> RenameSession::walkForPreview(int tab)
 batch::Plan RenameSession::planForButton(int tab)
 {
   m_applyPace = {};
-  if (hasRules())
-    return collectChainPlan(chainSteps(m_chain, m_settings), m_items, applyHooks());
+  if (m_rules.hasRules())
+    return collectChainPlan(chainSteps(m_rules.chain(), m_settings), m_items, applyHooks());
   return batch::collectPlan(m_renamer, m_items, tab);
 }
 
@@ -276,7 +279,7 @@ void RenameSession::refreshPreview()
     std::shared_ptr<batch::PreviewPlan> shown = std::exchange(m_preview, std::move(plan));
     // The names a regular expression could not be applied to, to say so by its field.
     // A chain's refusals belong to no one tab's field.
-    m_refusals = {int(m_preview->patternRefusals()), m_preview->lastPatternRefusal(), hasRules() ? -1 : tab};
+    m_refusals = {int(m_preview->patternRefusals()), m_preview->lastPatternRefusal(), m_rules.hasRules() ? -1 : tab};
     m_trace.clear();
     for (const ItemSteps& steps : m_walkTrace)
       if (steps.place == ItemPlace::Listed)
@@ -365,7 +368,7 @@ void RenameSession::apply(int tab)
     return;
   // A rename never guesses: a chain with a rule this version cannot run, or one that waits for
   // its fields, renames nothing.
-  if (hasRules() && !chainRunnable())
+  if (m_rules.hasRules() && !chainRunnable())
     return;
   beginBatch();
   batch::BatchReport report;
@@ -457,17 +460,6 @@ void RenameSession::finishBatch(texts::BatchKind kind, const batch::BatchReport&
 
 // ---- The rules.
 
-void RenameSession::selectRule(qsizetype index)
-{
-  if (index < -1 || index >= qsizetype(m_chain.size()))
-    index = -1;
-  if (index == m_selectedRule)
-    return;
-  m_selectedRule = index;
-  m_lastEditKey.clear();
-  emit selectedRuleChanged();
-}
-
 Rule RenameSession::ruleFromSettings(int tab) const
 {
   Rule rule;
@@ -481,136 +473,15 @@ Rule RenameSession::ruleFromSettings(int tab) const
   return rule;
 }
 
-void RenameSession::rememberChain(const QString& coalesceKey)
-{
-  if (!coalesceKey.isEmpty() && coalesceKey == m_lastEditKey)
-    return;
-  m_lastEditKey = coalesceKey;
-  m_ruleUndo.push_back({m_chain, m_selectedRule});
-  // A long session's edits are not all worth keeping.
-  constexpr size_t kept = 200;
-  if (m_ruleUndo.size() > kept)
-    m_ruleUndo.erase(m_ruleUndo.begin());
-}
-
-void RenameSession::chainEdited()
-{
-  if (m_selectedRule >= qsizetype(m_chain.size()))
-    m_selectedRule = -1;
-  saveWorkingChain();
-  emit chainChanged();
-  requestPreview();
-}
-
-void RenameSession::addRule(const Rule& rule)
-{
-  rememberChain();
-  const qsizetype at = m_selectedRule >= 0 ? m_selectedRule + 1 : qsizetype(m_chain.size());
-  m_chain.insert(m_chain.begin() + at, rule);
-  m_selectedRule = at;
-  chainEdited();
-  emit selectedRuleChanged();
-}
-
-void RenameSession::removeRule(qsizetype index)
-{
-  if (index < 0 || index >= qsizetype(m_chain.size()))
-    return;
-  rememberChain();
-  m_chain.erase(m_chain.begin() + index);
-  const bool selectionMoved = m_selectedRule >= index;
-  if (m_selectedRule == index)
-    m_selectedRule = -1;
-  else if (m_selectedRule > index)
-    --m_selectedRule;
-  chainEdited();
-  if (selectionMoved)
-    emit selectedRuleChanged();
-}
-
-void RenameSession::moveRule(qsizetype from, qsizetype to)
-{
-  const qsizetype count = qsizetype(m_chain.size());
-  if (from < 0 || from >= count || to < 0 || to >= count || from == to)
-    return;
-  rememberChain();
-  Rule moved = std::move(m_chain[size_t(from)]);
-  m_chain.erase(m_chain.begin() + from);
-  m_chain.insert(m_chain.begin() + to, std::move(moved));
-  // The selection follows the rule it was on.
-  qsizetype selected = m_selectedRule;
-  if (selected == from)
-    selected = to;
-  else if (from < selected && selected <= to)
-    --selected;
-  else if (to <= selected && selected < from)
-    ++selected;
-  const bool selectionMoved = selected != m_selectedRule;
-  m_selectedRule = selected;
-  chainEdited();
-  if (selectionMoved)
-    emit selectedRuleChanged();
-}
-
-void RenameSession::setRuleEnabled(qsizetype index, bool enabled)
-{
-  if (index < 0 || index >= qsizetype(m_chain.size()) || m_chain[size_t(index)].enabled == enabled)
-    return;
-  rememberChain();
-  m_chain[size_t(index)].enabled = enabled;
-  chainEdited();
-}
-
-void RenameSession::editRule(qsizetype index, const Rule& rule, const QString& field)
-{
-  if (index < 0 || index >= qsizetype(m_chain.size()) || m_chain[size_t(index)] == rule)
-    return;
-  rememberChain(QStringLiteral("%1/%2").arg(index).arg(field));
-  m_chain[size_t(index)] = rule;
-  chainEdited();
-}
-
-void RenameSession::replaceChain(const Chain& chain)
-{
-  rememberChain();
-  m_chain = chain;
-  m_selectedRule = -1;
-  chainEdited();
-  emit selectedRuleChanged();
-}
-
-void RenameSession::appendChain(const Chain& chain)
-{
-  if (chain.empty())
-    return;
-  rememberChain();
-  m_chain.insert(m_chain.end(), chain.begin(), chain.end());
-  chainEdited();
-}
-
-bool RenameSession::undoRuleEdit()
-{
-  if (m_ruleUndo.empty())
-    return false;
-  ChainState state = std::move(m_ruleUndo.back());
-  m_ruleUndo.pop_back();
-  m_lastEditKey.clear();
-  m_chain = std::move(state.chain);
-  m_selectedRule = state.selected;
-  chainEdited();
-  emit selectedRuleChanged();
-  return true;
-}
-
 bool RenameSession::chainRunnable() const
 {
-  for (const Rule& rule : m_chain) {
+  for (const Rule& rule : m_rules.chain()) {
     if (!rule.enabled)
       continue;
     if (!rule.understood() || !rule.rowsInRange())
       return false;
   }
-  const std::vector<ChainStep> steps = chainSteps(m_chain, m_settings);
+  const std::vector<ChainStep> steps = chainSteps(m_rules.chain(), m_settings);
   for (const ChainStep& step : steps) {
     const OperationInfo* operation = findOperation(step.tab);
     if (operation && operation->patternCheck && !operation->patternCheck(step.settings).ok)
@@ -622,27 +493,6 @@ bool RenameSession::chainRunnable() const
 QStringList RenameSession::itemSteps(const FolderItem* item) const
 {
   return m_trace.value(item);
-}
-
-void RenameSession::restoreWorkingChain()
-{
-  const QString path = workingChainPath();
-  if (!QFileInfo::exists(path))
-    return;
-  RulesRead read = readRulesFile(path);
-  if (!read.ok() || read.chain.empty())
-    return;
-  m_chain = std::move(read.chain);
-  m_selectedRule = -1;
-  m_ruleUndo.clear();
-  emit chainChanged();
-  emit selectedRuleChanged();
-  requestPreview();
-}
-
-QString RenameSession::saveWorkingChain() const
-{
-  return writeRulesFile(workingChainPath(), m_chain);
 }
 
 } // namespace qf

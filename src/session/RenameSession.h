@@ -14,6 +14,7 @@
 #include "rules/ChainRun.h"
 #include "rules/Rule.h"
 #include "session/BatchTexts.h"
+#include "session/RuleChainEdit.h"
 #include "settings/Preferences.h"
 #include "settings/RenameSettings.h"
 
@@ -123,25 +124,10 @@ public:
   // The rules: while the chain has any, the preview and the button run the chain, with the live
   // settings as the base of every rule (and the run's own fields: scope, sort). Every edit of the
   // chain can be undone apart from the renames on disk, and is kept as the working chain.
-  const Chain& chain() const { return m_chain; }
-  bool hasRules() const { return !m_chain.empty(); }
-  // The rule whose fields the window shows and edits; -1 for none (the tabs show their own).
-  qsizetype selectedRule() const { return m_selectedRule; }
-  void selectRule(qsizetype index);
+  RuleChainEdit& rules() { return m_rules; }
+  const RuleChainEdit& rules() const { return m_rules; }
   // The live settings' fields of a tab's operation, as a new rule.
   Rule ruleFromSettings(int tab) const;
-  // A new rule after the selected one (after the last when none is), then selected.
-  void addRule(const Rule& rule);
-  void removeRule(qsizetype index);
-  void moveRule(qsizetype from, qsizetype to);
-  void setRuleEnabled(qsizetype index, bool enabled);
-  // The rule's fields as edited; edits of one field in a row are undone together.
-  void editRule(qsizetype index, const Rule& rule, const QString& field);
-  void replaceChain(const Chain& chain);
-  void appendChain(const Chain& chain);
-  bool canUndoRuleEdit() const { return !m_ruleUndo.empty(); }
-  // Puts back the chain as it was before its last edit; the files on disk are never touched.
-  bool undoRuleEdit();
   // Whether the chain's button may run: every enabled rule understood, its rows in range, its
   // pattern compiling, and at least one rule that renames.
   bool chainRunnable() const;
@@ -150,9 +136,6 @@ public:
   // The names of a listed item through the enabled rules in the last preview, its own first; empty
   // when the preview did not reach it.
   QStringList itemSteps(const FolderItem* item) const;
-  // The working chain, beside the journals; the preferences file is never touched for it.
-  void restoreWorkingChain();
-  QString saveWorkingChain() const;
 
 signals:
   // The item list is to be shown afresh (every refresh, and at once after a sort or a batch).
@@ -167,9 +150,6 @@ signals:
   // A batch started or ended: the buttons wait, undo and redo are not offered while one runs.
   void batchRunningChanged();
   void batchFinished(texts::BatchKind kind, const batch::BatchReport& report);
-  // The rules changed (a rule added, removed, moved, switched, edited, or the chain loaded).
-  void chainChanged();
-  void selectedRuleChanged();
 
 private:
   // The walks, in few places: the preview's (which under folder scopes 1 and 2 also holds the
@@ -200,9 +180,6 @@ private:
   void endBatch();
   void finishBatch(texts::BatchKind kind, const batch::BatchReport& report);
   void freeMoves(batch::BatchReport& report);
-  // Keeps the chain as it is for undo; an edit of the same key as the last one is not kept again.
-  void rememberChain(const QString& coalesceKey = {});
-  void chainEdited();
 
   PreferencesRecord m_record;
   RenameSettings m_settings;
@@ -243,14 +220,7 @@ private:
   bool m_settingsSaved = false;
   bool m_closing = false;
 
-  Chain m_chain;
-  qsizetype m_selectedRule = -1;
-  struct ChainState {
-    Chain chain;
-    qsizetype selected = -1;
-  };
-  std::vector<ChainState> m_ruleUndo;
-  QString m_lastEditKey;
+  RuleChainEdit m_rules;
   // What the last walk and the published preview found of the chain.
   std::vector<ItemSteps> m_walkTrace;
   qsizetype m_walkHeld = -1;

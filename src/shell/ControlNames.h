@@ -55,6 +55,7 @@ QF_NAMED_CONTROLS(QF_CONTROL_NAME)
   X(QPushButton, moveRuleUpButton)                                                                           \
   X(QPushButton, moveRuleDownButton)                                                                         \
   X(QPushButton, renameChainButton)                                                                          \
+  X(QLabel, rulesNotKept)                                                                                    \
   X(QLabel, ruleSteps)
 
 namespace qf::controlName {

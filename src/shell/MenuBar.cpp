@@ -243,9 +243,9 @@ void MenuBar::updateRulesItems()
   const QSignalBlocker blocker(m_showRules);
   m_showRules->setChecked(m_window.rulesShown());
   // The panel stays while there are rules: hiding it would hide what the preview runs.
-  m_showRules->setEnabled(!m_window.rulesShown() || !m_window.session().hasRules());
+  m_showRules->setEnabled(!m_window.rulesShown() || !m_window.session().rules().hasRules());
   // A preset of no rules would load as nothing.
-  m_savePreset->setEnabled(m_window.session().hasRules());
+  m_savePreset->setEnabled(m_window.session().rules().hasRules());
 }
 
 void MenuBar::buildFileAttributesMenu()

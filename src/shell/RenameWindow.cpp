@@ -192,7 +192,7 @@ void RenameWindow::layoutPane(int paneWidth, int height)
 
   const int h = width / 2;
   // The steps of the selected item take a line under the lists while there are rules.
-  const int stepsHeight = m_session.hasRules() ? 22 : 0;
+  const int stepsHeight = m_session.rules().hasRules() ? 22 : 0;
   const int listHeight = qMax(0, height - 20 - 283 - stepsHeight);
   m_fileList->setGeometry(20, 283, h - 30, listHeight);
   m_previewLabel->setGeometry(h + 10, 260, 143, 20);
@@ -279,7 +279,7 @@ void RenameWindow::open()
   applySettings(m_session.loadPreferences().settings);
   // The rules as they were left, in the mode that opens as the window was left.
   if (m_session.settings().useMostRecent)
-    m_session.restoreWorkingChain();
+    m_session.rules().restore();
 }
 
 void RenameWindow::applySettings(const RenameSettings& r)
@@ -317,9 +317,9 @@ void RenameWindow::focusTab(int index)
 void RenameWindow::tabChanged(int index)
 {
   // Another operation's tab shows its own fields, for "Add to Rules".
-  if (const qsizetype selected = m_session.selectedRule();
-      selected >= 0 && int(m_session.chain()[size_t(selected)].operation) != index)
-    m_session.selectRule(-1);
+  if (const qsizetype selected = m_session.rules().selectedRule();
+      selected >= 0 && int(m_session.rules().chain()[size_t(selected)].operation) != index)
+    m_session.rules().selectRule(-1);
   m_session.settings().defaultTab = index;
   if (!m_showingRule)
     focusTab(index);
@@ -379,15 +379,15 @@ void RenameWindow::updatePatternChecks()
   // While there are rules, the chain's "Rename" is the one button that renames.
   if (!isApplying())
     for (int tab = 0; tab < t.count(); ++tab)
-      t.actionButton(tab)->setEnabled(!m_session.hasRules());
-  const qsizetype selected = m_session.selectedRule();
+      t.actionButton(tab)->setEnabled(!m_session.rules().hasRules());
+  const qsizetype selected = m_session.rules().selectedRule();
   for (const OperationInfo& operation : operations) {
     if (!operation.patternCheck)
       continue;
     // The tab that shows a rule checks the rule's pattern.
     const RenameSettings checked =
         operation.tab == m_ruleShownOn && selected >= 0
-            ? settingsFor(m_session.settings(), m_session.chain()[size_t(selected)])
+            ? settingsFor(m_session.settings(), m_session.rules().chain()[size_t(selected)])
             : m_session.settings();
     showPatternCheck(operation.tab, t.patternField(operation.tab), t.patternError(operation.tab),
                      operation.patternCheck(checked));
@@ -414,7 +414,7 @@ void RenameWindow::showPatternCheck(int tab, QLineEdit* field, QLabel* message, 
   message->setText(shown);
   message->setVisible(!shown.isEmpty());
   if (!isApplying())
-    m_tabs->actionButton(tab)->setEnabled(check.ok && !m_session.hasRules());
+    m_tabs->actionButton(tab)->setEnabled(check.ok && !m_session.rules().hasRules());
 }
 
 void RenameWindow::rebuildItemView()
@@ -521,7 +521,7 @@ void RenameWindow::keyPressEvent(QKeyEvent* event)
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     button = qobject_cast<QPushButton*>(QApplication::focusWidget());
     if (!button || !isAncestorOf(button))
-      button = m_session.hasRules() ? renameChainButton() : m_tabs->actionButton(tab);
+      button = m_session.rules().hasRules() ? renameChainButton() : m_tabs->actionButton(tab);
   }
   if (event->key() == Qt::Key_Escape)
     button = m_tabs->quitButton(tab);

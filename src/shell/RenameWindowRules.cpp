@@ -71,10 +71,10 @@ void RenameWindow::buildRulesPanel(QWidget* pane)
 
   connect(m_rulesPanel, &RulesPanel::addRequested, this, &RenameWindow::addToRules);
   connect(m_rulesPanel, &RulesPanel::renameRequested, this, &RenameWindow::renameThroughRules);
-  connect(&m_session, &RenameSession::selectedRuleChanged, this, &RenameWindow::showSelectedRule);
-  connect(&m_session, &RenameSession::chainChanged, this, [this] {
+  connect(&m_session.rules(), &RuleChainEdit::selectedRuleChanged, this, &RenameWindow::showSelectedRule);
+  connect(&m_session.rules(), &RuleChainEdit::chainChanged, this, [this] {
     m_rulesPanel->rebuild();
-    if (m_session.hasRules() && m_rulesPanel->isHidden())
+    if (m_session.rules().hasRules() && m_rulesPanel->isHidden())
       setRulesShown(true);
     // A rule shown on its tab may have changed under it (an undo): its fields follow.
     showSelectedRule();
@@ -94,7 +94,7 @@ bool RenameWindow::rulesShown() const
 // The window grows by the panel's width, so the tabs and the lists keep theirs.
 void RenameWindow::setRulesShown(bool shown)
 {
-  if (shown == rulesShown() || (!shown && m_session.hasRules()))
+  if (shown == rulesShown() || (!shown && m_session.rules().hasRules()))
     return;
   QWidget* pane = centralWidget();
   const int extra = shown ? rulesPanelFullWidth() : -rulesPanelFullWidth();
@@ -163,10 +163,10 @@ bool RenameWindow::editRuleFromControl(const ControlForm& form, QWidget* control
 {
   if (m_fillingControls)
     return true;
-  const qsizetype selected = m_session.selectedRule();
+  const qsizetype selected = m_session.rules().selectedRule();
   if (selected < 0 || m_ruleShownOn < 0 || tabOfControl(control) != m_ruleShownOn)
     return false;
-  Rule rule = m_session.chain()[size_t(selected)];
+  Rule rule = m_session.rules().chain()[size_t(selected)];
   RenameSettings block = settingsFor(m_session.settings(), rule);
   takeSetting(form, control, block);
   for (std::string_view name : operations[std::size_t(rule.operation)].fields)
@@ -175,7 +175,7 @@ bool RenameWindow::editRuleFromControl(const ControlForm& form, QWidget* control
   // The rule shown afresh leaves alone the control being edited: its text is the rule's already, and
   // setting it again would move the caret to the end and empty the field's undo.
   m_editedControl = control;
-  m_session.editRule(selected, rule, QLatin1String(form.name));
+  m_session.rules().editRule(selected, rule, QLatin1String(form.name));
   m_editedControl = nullptr;
   return true;
 }
@@ -193,8 +193,8 @@ void RenameWindow::fillPage(int tab, const RenameSettings& block)
 // The selected rule's fields on its tab; the tab that showed another rule's gets its own back.
 void RenameWindow::showSelectedRule()
 {
-  const qsizetype selected = m_session.selectedRule();
-  const Rule* rule = selected >= 0 ? &m_session.chain()[size_t(selected)] : nullptr;
+  const qsizetype selected = m_session.rules().selectedRule();
+  const Rule* rule = selected >= 0 ? &m_session.rules().chain()[size_t(selected)] : nullptr;
   if (rule && !rule->unknownOperationLine.isEmpty())
     rule = nullptr;
   if (m_ruleShownOn >= 0 && (!rule || int(rule->operation) != m_ruleShownOn))
@@ -216,19 +216,19 @@ void RenameWindow::showSelectedRule()
 void RenameWindow::addToRules()
 {
   const int tab = m_tabs->currentIndex();
-  const qsizetype selected = m_session.selectedRule();
+  const qsizetype selected = m_session.rules().selectedRule();
   Rule rule = m_session.ruleFromSettings(tab);
   if (selected >= 0 && m_ruleShownOn == tab) {
-    rule = m_session.chain()[size_t(selected)];
+    rule = m_session.rules().chain()[size_t(selected)];
     rule.enabled = true;
   }
   setRulesShown(true);
-  m_session.addRule(rule);
+  m_session.rules().addRule(rule);
 }
 
 void RenameWindow::renameThroughRules()
 {
-  if (m_session.items().empty() || isApplying() || !m_session.hasRules())
+  if (m_session.items().empty() || isApplying() || !m_session.rules().hasRules())
     return;
   m_batchQuit = nullptr;
   m_session.apply(m_tabs->currentIndex());
@@ -242,7 +242,7 @@ QPushButton* RenameWindow::renameChainButton() const
 void RenameWindow::showRuleSteps()
 {
   QString steps;
-  if (m_session.hasRules()) {
+  if (m_session.rules().hasRules()) {
     QModelIndex current = m_fileList->hasFocus() ? m_fileList->currentIndex() : m_previewList->currentIndex();
     if (!current.isValid())
       current = m_fileList->currentIndex();
@@ -257,14 +257,14 @@ void RenameWindow::showRuleSteps()
   }
   m_ruleSteps->setText(steps);
   m_ruleSteps->setToolTip(steps);
-  m_ruleSteps->setVisible(m_session.hasRules());
+  m_ruleSteps->setVisible(m_session.rules().hasRules());
 }
 
 // ---- Presets.
 
 void RenameWindow::savePresetAs()
 {
-  if (!m_session.hasRules())
+  if (!m_session.rules().hasRules())
     return;
   const PresetStore store;
   QInputDialog dialog(this);
@@ -283,7 +283,7 @@ void RenameWindow::savePresetAs()
   if (store.exists(name) &&
       !presetQuestion(this, tr("Save Preset"), tr("A preset named “%1” exists. Replace it?").arg(name)))
     return;
-  if (const QString error = store.save(name, m_session.chain()); !error.isEmpty())
+  if (const QString error = store.save(name, m_session.rules().chain()); !error.isEmpty())
     presetMessage(this, QMessageBox::Warning, tr("Save Preset"), error);
   emit rulesChanged();
 }
@@ -296,9 +296,9 @@ void RenameWindow::loadPreset(const QString& name, bool append)
     return;
   }
   if (append)
-    m_session.appendChain(read.chain);
+    m_session.rules().appendChain(read.chain);
   else
-    m_session.replaceChain(read.chain);
+    m_session.rules().replaceChain(read.chain);
   setRulesShown(true);
   // What this version reads only in part is said once, with where it stands in the file.
   QStringList notes;

@@ -71,6 +71,12 @@ RulesPanel::RulesPanel(RenameSession& session, QWidget* parent) : QWidget(parent
   m_rename = panelButton(this, controlName::renameChainButton, tr("Rename"),
                          tr("Renames the items through all the rules, as one batch that one undo puts back"));
 
+  m_notKept = new QLabel(this);
+  m_notKept->setObjectName(QLatin1String(controlName::rulesNotKept));
+  m_notKept->setWordWrap(true);
+  m_notKept->setTextFormat(Qt::PlainText);
+  m_notKept->setVisible(false);
+
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(4);
@@ -84,6 +90,7 @@ RulesPanel::RulesPanel(RenameSession& session, QWidget* parent) : QWidget(parent
   buttons->addWidget(m_down, 1, 1);
   layout->addLayout(buttons);
   layout->addWidget(m_rename);
+  layout->addWidget(m_notKept);
   setTabOrder(m_list, m_add);
   setTabOrder(m_add, m_remove);
   setTabOrder(m_remove, m_up);
@@ -92,16 +99,16 @@ RulesPanel::RulesPanel(RenameSession& session, QWidget* parent) : QWidget(parent
 
   connect(m_add, &QPushButton::clicked, this, &RulesPanel::addRequested);
   connect(m_rename, &QPushButton::clicked, this, &RulesPanel::renameRequested);
-  connect(m_remove, &QPushButton::clicked, this, [this] { m_session.removeRule(m_session.selectedRule()); });
+  connect(m_remove, &QPushButton::clicked, this, [this] { m_session.rules().removeRule(m_session.rules().selectedRule()); });
   connect(m_up, &QPushButton::clicked, this, [this] { moveSelected(-1); });
   connect(m_down, &QPushButton::clicked, this, [this] { moveSelected(1); });
   connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
     if (!m_rebuilding)
-      m_session.selectRule(row);
+      m_session.rules().selectRule(row);
   });
   connect(m_list, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     if (!m_rebuilding)
-      m_session.setRuleEnabled(m_list->row(item), item->checkState() == Qt::Checked);
+      m_session.rules().setRuleEnabled(m_list->row(item), item->checkState() == Qt::Checked);
   });
   // A drag within the list moves the row in the view first; the chain follows and the list is
   // shown afresh from it.
@@ -109,20 +116,30 @@ RulesPanel::RulesPanel(RenameSession& session, QWidget* parent) : QWidget(parent
           [this](const QModelIndex&, int start, int, const QModelIndex&, int row) {
             if (m_rebuilding)
               return;
-            m_session.moveRule(start, row > start ? row - 1 : row);
+            m_session.rules().moveRule(start, row > start ? row - 1 : row);
             rebuild();
           });
-  connect(&m_session, &RenameSession::chainChanged, this, &RulesPanel::rebuild);
-  connect(&m_session, &RenameSession::selectedRuleChanged, this, &RulesPanel::showSelection);
+  connect(&m_session.rules(), &RuleChainEdit::chainChanged, this, &RulesPanel::rebuild);
+  connect(&m_session.rules(), &RuleChainEdit::selectedRuleChanged, this, &RulesPanel::showSelection);
+  connect(&m_session.rules(), &RuleChainEdit::saveErrorChanged, this, &RulesPanel::showSaveError);
   connect(&m_session, &RenameSession::previewFinished, this, &RulesPanel::rebuild);
   connect(&m_session, &RenameSession::batchRunningChanged, this, &RulesPanel::updateButtons);
   rebuild();
 }
 
+void RulesPanel::showSaveError(const QString& error)
+{
+  // The rules still run; only the next start would not find them.
+  m_notKept->setText(error.isEmpty() ? QString()
+                                     : tr("These rules cannot be kept for the next start: %1").arg(error));
+  m_notKept->setAccessibleName(m_notKept->text());
+  m_notKept->setVisible(!error.isEmpty());
+}
+
 void RulesPanel::rebuild()
 {
   m_rebuilding = true;
-  const Chain& chain = m_session.chain();
+  const Chain& chain = m_session.rules().chain();
   while (m_list->count() > int(chain.size()))
     delete m_list->takeItem(m_list->count() - 1);
   for (int row = 0; row < int(chain.size()); ++row) {
@@ -145,8 +162,8 @@ void RulesPanel::rebuild()
     item->setToolTip(item->text());
     item->setCheckState(rule.enabled ? Qt::Checked : Qt::Unchecked);
   }
-  m_list->setCurrentRow(int(m_session.selectedRule()));
-  if (m_session.selectedRule() < 0)
+  m_list->setCurrentRow(int(m_session.rules().selectedRule()));
+  if (m_session.rules().selectedRule() < 0)
     m_list->clearSelection();
   m_rebuilding = false;
   updateButtons();
@@ -155,8 +172,8 @@ void RulesPanel::rebuild()
 void RulesPanel::showSelection()
 {
   m_rebuilding = true;
-  m_list->setCurrentRow(int(m_session.selectedRule()));
-  if (m_session.selectedRule() < 0)
+  m_list->setCurrentRow(int(m_session.rules().selectedRule()));
+  if (m_session.rules().selectedRule() < 0)
     m_list->clearSelection();
   m_rebuilding = false;
   updateButtons();
@@ -164,8 +181,8 @@ void RulesPanel::showSelection()
 
 void RulesPanel::updateButtons()
 {
-  const qsizetype selected = m_session.selectedRule();
-  const qsizetype count = qsizetype(m_session.chain().size());
+  const qsizetype selected = m_session.rules().selectedRule();
+  const qsizetype count = qsizetype(m_session.rules().chain().size());
   const bool idle = !m_session.isApplying();
   // A button that disables under the keyboard's focus hands it to the list, never to the next button:
   // Space held on "Move Down" must not go on to press "Rename".
@@ -190,9 +207,9 @@ int RulesPanel::buttonsWidth() const
 
 void RulesPanel::moveSelected(int by)
 {
-  const qsizetype selected = m_session.selectedRule();
+  const qsizetype selected = m_session.rules().selectedRule();
   if (selected >= 0)
-    m_session.moveRule(selected, selected + by);
+    m_session.rules().moveRule(selected, selected + by);
 }
 
 // Ctrl+Z in the list is the rules' own: the menu's "Undo Rename" never sees it there.
@@ -203,7 +220,7 @@ bool RulesPanel::eventFilter(QObject* watched, QEvent* event)
     if (key->matches(QKeySequence::Undo)) {
       event->accept();
       if (event->type() == QEvent::KeyPress)
-        m_session.undoRuleEdit();
+        m_session.rules().undo();
       return true;
     }
     // Alt+Up and Alt+Down move the selected rule, Delete removes it; Ctrl+Z undoes either.
@@ -212,7 +229,7 @@ bool RulesPanel::eventFilter(QObject* watched, QEvent* event)
       event->accept();
       if (event->type() == QEvent::KeyPress) {
         if (pressed == removeKey)
-          m_session.removeRule(m_session.selectedRule());
+          m_session.rules().removeRule(m_session.rules().selectedRule());
         else
           moveSelected(pressed == moveUpKey ? -1 : 1);
       }

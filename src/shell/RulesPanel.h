@@ -46,6 +46,7 @@ protected:
 
 private:
   void showSelection();
+  void showSaveError(const QString& error);
   void moveSelected(int by);
 
   RenameSession& m_session;
@@ -56,6 +57,8 @@ private:
   QPushButton* m_up = nullptr;
   QPushButton* m_down = nullptr;
   QPushButton* m_rename = nullptr;
+  // Said while the working chain cannot be written.
+  QLabel* m_notKept = nullptr;
   bool m_rebuilding = false;
 };
 

@@ -235,11 +235,11 @@ private slots:
     Session session;
     session.addUrls(urls(tree, {"a (draft).txt", "a.txt"}));
     session.settings().removeFieldPref = QStringLiteral(" (draft)");
-    session.addRule(session.ruleFromSettings(RemoveTab));
+    session.rules().addRule(session.ruleFromSettings(RemoveTab));
     session.settings().startNumPref = QStringLiteral("1");
     session.settings().incrementNumPref = QStringLiteral("1");
     session.settings().preceedFieldPref = QStringLiteral("_");
-    session.addRule(session.ruleFromSettings(NumberTab));
+    session.rules().addRule(session.ruleFromSettings(NumberTab));
     // The live settings are the tabs' own again: the rules keep what they took.
     session.settings().removeFieldPref.clear();
     session.settings().defaultTab = ReplaceTab;
@@ -256,51 +256,80 @@ private slots:
     QVERIFY(!session.history().pending().undo);
   }
 
+  // A working chain that cannot be written is said, once, with the reason; the next write that
+  // works says it is kept again.
+  void workingChainNotWrittenIsSaid()
+  {
+    // The state folder's place taken by a file: nothing can be written beneath it.
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    QFile blocker(state);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Session session;
+    QStringList said;
+    connect(&session.rules(), &RuleChainEdit::saveErrorChanged, this,
+            [&said](const QString& error) { said << error; });
+    session.rules().addRule(session.ruleFromSettings(ReplaceTab));
+    session.rules().addRule(session.ruleFromSettings(NumberTab));
+    QCOMPARE(said.size(), 1);
+    QVERIFY(!said.front().isEmpty());
+    QCOMPARE(session.rules().saveError(), said.front());
+    QVERIFY(QFile::remove(state));
+    session.rules().removeRule(1);
+    QCOMPARE(said, QStringList({said.front(), QString()}));
+    QVERIFY(QFile::exists(workingChainPath()));
+  }
+
   // Every change of the rules can be undone, a field's typing at once; the selection follows its
   // rule; the working chain is written beside the journals and read back by the next session.
   void ruleEditsUndoneAndKept()
   {
     Session session;
-    session.addRule(session.ruleFromSettings(ReplaceTab));
-    session.addRule(session.ruleFromSettings(NumberTab));
-    session.selectRule(0);
-    session.addRule(session.ruleFromSettings(ChangeCaseTab)); // after the selected one
+    session.rules().addRule(session.ruleFromSettings(ReplaceTab));
+    session.rules().addRule(session.ruleFromSettings(NumberTab));
+    session.rules().selectRule(0);
+    session.rules().addRule(session.ruleFromSettings(ChangeCaseTab)); // after the selected one
     const auto operationsOf = [&session] {
       QList<int> result;
-      for (const Rule& rule : session.chain())
+      for (const Rule& rule : session.rules().chain())
         result << int(rule.operation);
       return result;
     };
     QCOMPARE(operationsOf(), QList<int>({ReplaceTab, ChangeCaseTab, NumberTab}));
-    QCOMPARE(session.selectedRule(), 1);
-    session.moveRule(1, 2);
-    QCOMPARE(session.selectedRule(), 2);
-    session.setRuleEnabled(0, false);
-    Rule edited = session.chain()[2];
+    QCOMPARE(session.rules().selectedRule(), 1);
+    session.rules().moveRule(1, 2);
+    QCOMPARE(session.rules().selectedRule(), 2);
+    session.rules().setRuleEnabled(0, false);
+    Rule edited = session.rules().chain()[2];
     for (const char* row : {"2", "3"}) {
       edited.set("nameCasePref", QString::fromLatin1(row));
-      session.editRule(2, edited, QStringLiteral("nameCase"));
+      session.rules().editRule(2, edited, QStringLiteral("nameCase"));
     }
-    const Chain before = session.chain();
+    const Chain before = session.rules().chain();
     QVERIFY(QFile::exists(workingChainPath()));
-    {
+    const auto kept = [] {
       Session next;
-      next.restoreWorkingChain();
-      QCOMPARE(next.chain(), before);
-    }
+      next.rules().restore();
+      return next.rules().chain();
+    };
+    // A field's typing is written once it settles, not at every key.
+    QVERIFY(session.rules().savePending());
+    QVERIFY(kept() != before);
+    QTRY_VERIFY(!session.rules().savePending());
+    QCOMPARE(kept(), before);
     // Back through: the two edits of one field, the switch, the move, the three additions.
-    QVERIFY(session.undoRuleEdit());
-    QCOMPARE(session.chain()[2].value("nameCasePref"),
+    QVERIFY(session.rules().undo());
+    QCOMPARE(session.rules().chain()[2].value("nameCasePref"),
              session.ruleFromSettings(ChangeCaseTab).value("nameCasePref"));
-    QVERIFY(session.undoRuleEdit());
-    QVERIFY(session.chain()[0].enabled);
-    QVERIFY(session.undoRuleEdit());
+    QVERIFY(session.rules().undo());
+    QVERIFY(session.rules().chain()[0].enabled);
+    QVERIFY(session.rules().undo());
     QCOMPARE(operationsOf(), QList<int>({ReplaceTab, ChangeCaseTab, NumberTab}));
-    QCOMPARE(session.selectedRule(), 1);
+    QCOMPARE(session.rules().selectedRule(), 1);
     for (int i = 0; i < 3; ++i)
-      QVERIFY(session.undoRuleEdit());
-    QVERIFY(!session.hasRules());
-    QVERIFY(!session.undoRuleEdit());
+      QVERIFY(session.rules().undo());
+    QVERIFY(!session.rules().hasRules());
+    QVERIFY(!session.rules().undo());
   }
 };
 

@@ -208,7 +208,7 @@ private slots:
     QCOMPARE(t.currentIndex(), int(PrefixSuffixTab));
     QVERIFY(list->hasFocus());
     t.addBeforeField->setText(QStringLiteral("y_"));
-    QCOMPARE(h.window()->session().chain()[0].value("addBeforePref"), QStringLiteral("y_"));
+    QCOMPARE(h.window()->session().rules().chain()[0].value("addBeforePref"), QStringLiteral("y_"));
     QCOMPARE(h.window()->liveSettings().addBeforePref, QStringLiteral("x_"));
     h.window()->showTab(ReplaceTab);
     QCOMPARE(list->currentRow(), -1);
@@ -228,7 +228,7 @@ private slots:
     QCOMPARE(h.previewRows(), QStringList({"y_a.txt"}));
     // A drag within the list moves the rule in the chain.
     list->model()->moveRow(QModelIndex(), 1, QModelIndex(), 0);
-    QCOMPARE(h.window()->session().chain()[0].operation, PrefixSuffixTab);
+    QCOMPARE(h.window()->session().rules().chain()[0].operation, PrefixSuffixTab);
     QCOMPARE(ruleRows(h),
              QStringList({QStringLiteral("[x] 1. Prefix/Suffix: “y_”"),
                           QStringLiteral("[ ] 2. Change Case: Change file name to: ALL UPPER CASE")}));
@@ -239,7 +239,7 @@ private slots:
     // The panel stays while there are rules; without them View > Show Rules puts today's window back.
     QAction* show = menuItem(h, "ViewShowRules");
     QVERIFY(show->isChecked() && !show->isEnabled());
-    h.window()->session().removeRule(0);
+    h.window()->session().rules().removeRule(0);
     QVERIFY(show->isEnabled());
     show->trigger();
     QVERIFY(!h.window()->rulesShown());
@@ -265,7 +265,7 @@ private slots:
     h.tick();
     const auto operations = [&h] {
       QList<int> tabs;
-      for (const Rule& rule : h.window()->session().chain())
+      for (const Rule& rule : h.window()->session().rules().chain())
         tabs << int(rule.operation);
       return tabs;
     };
@@ -328,11 +328,11 @@ private slots:
     QTest::keyClicks(field, QStringLiteral("XYZ"));
     QCOMPARE(field->text(), QStringLiteral("PhXYZoto"));
     QCOMPARE(field->cursorPosition(), 5);
-    QCOMPARE(h.window()->session().chain()[0].value("addBeforePref"), QStringLiteral("PhXYZoto"));
+    QCOMPARE(h.window()->session().rules().chain()[0].value("addBeforePref"), QStringLiteral("PhXYZoto"));
     QVERIFY(field->isUndoAvailable());
     QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(field->text(), QStringLiteral("Photo"));
-    QCOMPARE(h.window()->session().chain()[0].value("addBeforePref"), QStringLiteral("Photo"));
+    QCOMPARE(h.window()->session().rules().chain()[0].value("addBeforePref"), QStringLiteral("Photo"));
     QCOMPARE(h.window()->liveSettings().addBeforePref, QStringLiteral("Photo"));
   }
 
@@ -355,18 +355,18 @@ private slots:
     QTest::keyClick(h.window(), Qt::Key_2, Qt::ControlModifier);
     QCOMPARE(t.currentIndex(), int(PrefixSuffixTab));
     QTest::mouseClick(panelButton(h, controlName::addRuleButton), Qt::LeftButton);
-    const Chain& chain = h.window()->session().chain();
+    const Chain& chain = h.window()->session().rules().chain();
     QCOMPARE(chain.size(), size_t(2));
     QCOMPARE(chain[0].operation, ReplaceTab);
     QCOMPARE(chain[0].value("oldTextPref"), QStringLiteral("a"));
     QCOMPARE(chain[1].operation, PrefixSuffixTab);
     QCOMPARE(chain[1].value("addBeforePref"), QStringLiteral("x_"));
     h.tick();
-    QCOMPARE(h.window()->session().chain().size(), size_t(2));
-    QCOMPARE(h.window()->session().chain()[0].operation, ReplaceTab);
+    QCOMPARE(h.window()->session().rules().chain().size(), size_t(2));
+    QCOMPARE(h.window()->session().rules().chain()[0].operation, ReplaceTab);
 
     // The same keys while the preview is being computed: the refresh lets events in as it goes.
-    h.window()->session().replaceChain({});
+    h.window()->session().rules().replaceChain({});
     h.window()->showTab(ReplaceTab);
     QTest::mouseClick(panelButton(h, controlName::addRuleButton), Qt::LeftButton);
     bool pressed = false;
@@ -378,7 +378,7 @@ private slots:
     h.tick();
     QVERIFY(pressed);
     h.tick();
-    const Chain& during = h.window()->session().chain();
+    const Chain& during = h.window()->session().rules().chain();
     QCOMPARE(during.size(), size_t(2));
     QCOMPARE(during[0].operation, ReplaceTab);
     QCOMPARE(during[1].operation, PrefixSuffixTab);
@@ -438,11 +438,11 @@ private slots:
     h.tabs().addBeforeField->setText(QStringLiteral("x_"));
     addToRules(h);
     h.window()->loadPreset(QStringLiteral("Saved"), false);
-    QCOMPARE(h.window()->session().chain().front().operation, RemoveTab);
+    QCOMPARE(h.window()->session().rules().chain().front().operation, RemoveTab);
     rulesList(h)->setFocus();
     QTest::keyClick(rulesList(h), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(h.window()->session().chain().size(), size_t(1));
-    QCOMPARE(h.window()->session().chain().front().operation, PrefixSuffixTab);
+    QCOMPARE(h.window()->session().rules().chain().size(), size_t(1));
+    QCOMPARE(h.window()->session().rules().chain().front().operation, PrefixSuffixTab);
   }
 
   // Ctrl+Z in the rules list undoes rule edits, one field's typing at a time, and never a rename.
@@ -462,13 +462,13 @@ private slots:
     QListWidget* list = rulesList(h);
     list->setCurrentRow(0);
     QTest::keyClicks(t.addBeforeField, QStringLiteral("yz"));
-    QCOMPARE(h.window()->session().chain()[0].value("addBeforePref"), QStringLiteral("x_yz"));
+    QCOMPARE(h.window()->session().rules().chain()[0].value("addBeforePref"), QStringLiteral("x_yz"));
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(h.window()->session().chain()[0].value("addBeforePref"), QStringLiteral("x_"));
+    QCOMPARE(h.window()->session().rules().chain()[0].value("addBeforePref"), QStringLiteral("x_"));
     QCOMPARE(t.addBeforeField->text(), QStringLiteral("x_"));
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(!h.window()->session().hasRules());
+    QVERIFY(!h.window()->session().rules().hasRules());
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(tree.listing(), QStringList({"x_a.txt"}));
     h.window()->renameHistory().refresh();
@@ -487,7 +487,7 @@ private slots:
     h.window()->showTab(ChangeCaseTab);
     t.nameCase->setCurrentIndex(3);
     addToRules(h);
-    const Chain saved = h.window()->session().chain();
+    const Chain saved = h.window()->session().rules().chain();
 
     QString label;
     answerPresetName(h.window(), QStringLiteral("Camera import"), &label);
@@ -498,7 +498,7 @@ private slots:
     QVERIFY(bytes.contains("addBeforePref=\"x_ \""));
 
     // The same name again: the question, answered No, leaves the preset as it was.
-    h.window()->session().removeRule(1);
+    h.window()->session().rules().removeRule(1);
     QString question;
     answerPresetName(h.window(), QStringLiteral("Camera import"));
     whenModal<QMessageBox>(h.window(), [&question](QMessageBox* box) {
@@ -514,9 +514,9 @@ private slots:
     QAction* load = menuItem(h, "PresetsLoad");
     QCOMPARE(load->text(), QStringLiteral("Camera import"));
     load->trigger();
-    QCOMPARE(h.window()->session().chain(), saved);
+    QCOMPARE(h.window()->session().rules().chain(), saved);
     menuItem(h, "PresetsAppendItem")->trigger();
-    QCOMPARE(h.window()->session().chain().size(), size_t(4));
+    QCOMPARE(h.window()->session().rules().chain().size(), size_t(4));
     QCOMPARE(ruleRows(h).last(), QStringLiteral("[x] 4. Change Case: Change file name to: ALL UPPER CASE"));
   }
 
@@ -574,6 +574,28 @@ private slots:
     QCOMPARE(ruleRows(h), QStringList({"[x] 1. rule frobnicate (not understood)"}));
   }
 
+  // Rules that cannot be kept for the next start say so beside them, and stop saying it once they can.
+  void rulesNotKeptAreSaid()
+  {
+    WindowHarness h;
+    const QString state = QFileInfo(workingChainPath()).absolutePath();
+    QDir(state).removeRecursively();
+    QVERIFY(QDir().mkpath(QFileInfo(state).absolutePath()));
+    QFile blocker(state);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    addToRules(h);
+    auto* notKept = h.control<QLabel>(controlName::rulesNotKept);
+    QVERIFY(notKept->isVisible());
+    QVERIFY2(notKept->text().startsWith(QLatin1String("These rules cannot be kept for the next start: ")),
+             qPrintable(notKept->text()));
+    QCOMPARE(notKept->accessibleName(), notKept->text());
+    QVERIFY(QFile::remove(state));
+    addToRules(h);
+    QVERIFY(!notKept->isVisible());
+    QVERIFY(QFile::exists(workingChainPath()));
+  }
+
   // The working chain comes back with the next window, from beside the journals: the preferences
   // file is the same byte for byte with rules as without.
   void workingChainKeptOutsideThePreferences()
@@ -592,7 +614,7 @@ private slots:
     QCOMPARE(fileBytes(qf::testing::preferencesPath()), withoutRules);
     QVERIFY(QFile::exists(workingChainPath()));
     WindowHarness next;
-    QCOMPARE(next.window()->session().chain().size(), size_t(1));
+    QCOMPARE(next.window()->session().rules().chain().size(), size_t(1));
     QVERIFY(next.window()->rulesShown());
     QCOMPARE(next.window()->centralWidget()->width(), 840);
     QVERIFY(!menuItem(next, "ViewShowRules")->isEnabled());
