@@ -5,6 +5,7 @@
 #pragma once
 
 #include "batch/Batch.h"
+#include "batch/BatchKind.h"
 #include "batch/PreviewPlan.h"
 #include "text/ShownText.h"
 
@@ -14,8 +15,7 @@
 
 namespace qf::texts {
 
-// What a batch operation of the window was.
-enum class BatchKind { Apply, Undo, Redo, Finish };
+using batch::BatchKind;
 
 QString number(qsizetype n);
 // "1 item", "1,204 items".

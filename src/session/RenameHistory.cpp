@@ -50,7 +50,7 @@ void RenameHistory::refresh()
   update(batch::pending(m_history));
 }
 
-void RenameHistory::noteBatch(texts::BatchKind kind, const batch::BatchReport& report)
+void RenameHistory::noteBatch(batch::BatchKind kind, const batch::BatchReport& report)
 {
   // Nothing was journaled: nothing changed.
   if (report.error.isEmpty() && report.number == 0)
@@ -58,10 +58,10 @@ void RenameHistory::noteBatch(texts::BatchKind kind, const batch::BatchReport& r
   const auto entry =
       std::find_if(m_history.begin(), m_history.end(),
                    [&report](const batch::HistoryEntry& e) { return e.number == report.number; });
-  const bool known = kind == texts::BatchKind::Apply ? report.number > 0 && entry == m_history.end()
+  const bool known = kind == batch::BatchKind::Apply ? report.number > 0 && entry == m_history.end()
                                                      : report.number > 0 && entry != m_history.end();
   // What the report cannot say (finishing, a failure, batches read by nobody yet) is read again.
-  if (!m_read || !report.error.isEmpty() || kind == texts::BatchKind::Finish || !known) {
+  if (!m_read || !report.error.isEmpty() || kind == batch::BatchKind::Finish || !known) {
     m_read = false;
     refresh();
     return;
@@ -72,7 +72,7 @@ void RenameHistory::noteBatch(texts::BatchKind kind, const batch::BatchReport& r
     refresh();
     return;
   }
-  if (kind == texts::BatchKind::Apply) {
+  if (kind == batch::BatchKind::Apply) {
     m_history.insert(m_history.begin(), *report.entry);
     if (m_history.size() > size_t(batch::keptJournals))
       m_history.resize(size_t(batch::keptJournals));

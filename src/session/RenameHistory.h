@@ -24,7 +24,7 @@ public:
   // Reads the journals again if they changed; emits changed when the answer did.
   void refresh();
   // A batch of the window's own ended with report.
-  void noteBatch(texts::BatchKind kind, const batch::BatchReport& report);
+  void noteBatch(batch::BatchKind kind, const batch::BatchReport& report);
 
 signals:
   void changed();

@@ -30,8 +30,7 @@ constexpr std::chrono::milliseconds defaultRefreshDelay{1000};
 } // namespace
 
 RenameSession::RenameSession(QObject* parent)
-    : QObject(parent), m_renamer(m_settings, applyHooks()), m_previewRenamer(m_settings, previewHooks()),
-      m_history(new RenameHistory(batch::JournalStore(), this)),
+    : QObject(parent), m_history(new RenameHistory(batch::JournalStore(), this)),
       m_preview(std::make_shared<batch::PreviewPlan>())
 {
   m_refreshTimer.setSingleShot(true);
@@ -62,30 +61,9 @@ void RenameSession::saveSettings()
 
 // ---- The walks. The preview and the button go through the same dispatch, so they cannot disagree.
 
-std::unique_ptr<batch::PreviewPlan> RenameSession::walkForPreview(int tab)
+RenameRun RenameSession::run(int tab) const
 {
-  auto plan = std::make_unique<batch::PreviewPlan>();
-  plan->reserve(qsizetype(m_items.size()));
-  m_previewPace = {};
-  m_walkTrace.clear();
-  m_walkHeld = -1;
-  if (m_rules.hasRules()) {
-    const std::vector<ChainStep> steps = chainSteps(m_rules.chain(), m_settings);
-    const ChainOutcome outcome = runChain(steps, m_items, *plan, previewHooks(), &m_walkTrace);
-    if (outcome.held())
-      m_walkHeld = steps[size_t(outcome.heldBy)].rule;
-  } else {
-    runOperation(m_previewRenamer, m_items, tab, *plan);
-  }
-  return plan;
-}
-
-batch::Plan RenameSession::planForButton(int tab)
-{
-  m_applyPace = {};
-  if (m_rules.hasRules())
-    return collectChainPlan(chainSteps(m_rules.chain(), m_settings), m_items, applyHooks());
-  return batch::collectPlan(m_renamer, m_items, tab);
+  return m_rules.hasRules() ? RenameRun::ofChain(m_rules.chain(), m_settings) : RenameRun::ofTab(tab, m_settings);
 }
 
 // An edit while the preview yields abandons it.
@@ -258,9 +236,12 @@ void RenameSession::refreshPreview()
     const quint64 batches = m_batches;
     const quint64 requests = m_requests;
     m_requestsAtStart = requests;
-    std::unique_ptr<batch::PreviewPlan> plan;
+    RunPreview walked;
     try {
-      plan = walkForPreview(tab);
+      m_previewPace = {};
+      // Each item's way through the rules is shown under the lists while there are rules.
+      walked = run(tab).preview(m_items, previewHooks(), m_rules.hasRules());
+      batch::PreviewPlan* plan = walked.plan.get();
       plan->lookCloserAt(m_deniedItems);
       plan->judge(
           [this, requests] {
@@ -276,16 +257,15 @@ void RenameSession::refreshPreview()
     // A batch that ran while this refresh yielded renamed items: what was computed shows old names.
     if (batches != m_batches)
       continue;
-    std::shared_ptr<batch::PreviewPlan> shown = std::exchange(m_preview, std::move(plan));
+    std::shared_ptr<batch::PreviewPlan> shown = std::exchange(m_preview, std::move(walked.plan));
     // The names a regular expression could not be applied to, to say so by its field.
     // A chain's refusals belong to no one tab's field.
     m_refusals = {int(m_preview->patternRefusals()), m_preview->lastPatternRefusal(), m_rules.hasRules() ? -1 : tab};
     m_trace.clear();
-    for (const ItemSteps& steps : m_walkTrace)
+    for (const ItemSteps& steps : walked.trace)
       if (steps.place == ItemPlace::Listed)
         m_trace.insert(steps.item.get(), steps.names);
-    m_walkTrace.clear();
-    m_heldRule = m_walkHeld;
+    m_heldRule = m_rules.hasRules() ? walked.heldRule : -1;
     emit previewPublished();
     // The rows shown before are freed apart from the reset, piece by piece with events handled in
     // between, unless somebody still holds them.
@@ -374,26 +354,18 @@ void RenameSession::apply(int tab)
   batch::BatchReport report;
   {
     std::unique_ptr<BatchWatch> watch =
-        watchBatch ? watchBatch(texts::BatchKind::Apply) : std::make_unique<PlainWatch>();
+        watchBatch ? watchBatch(batch::BatchKind::Apply) : std::make_unique<PlainWatch>();
     // Planned and checked whole, journaled, then renamed: the list shows the items' new names.
-    batch::Plan plan = planForButton(tab);
-    if (watch->cancelled())
-      report.cancelled = true; // before the first rename: nothing renamed, nothing journaled
-    else
-      report = batch::runBatch(plan, m_history->store(), watch->hooks(), &m_items);
-    // Items the pass could compute no new name for are reported with the refusals.
-    std::vector<batch::Outcome> unnamed;
-    for (const batch::Unnamed& u : plan.unnamed)
-      unnamed.push_back({native::parentOf(u.item->nativePath()), u.item->nativeName(), QString(),
-                         renameFailure(RenameError::Other, {}, u.reason)});
-    report.refused.insert(report.refused.begin(), unnamed.begin(), unnamed.end());
+    m_applyPace = {};
+    batch::Plan plan = run(tab).plan(m_items, applyHooks());
+    report = RenameRun::apply(plan, m_history->store(), watch->hooks(), &m_items, watch->cancelled()).report;
     // The list has followed the moves; their paths, and then the plan, take a while to free apart.
     freeMoves(report);
     batch::releasePlan(plan, handleEvents);
   }
   handleEvents();
   endBatch();
-  finishBatch(texts::BatchKind::Apply, report);
+  finishBatch(batch::BatchKind::Apply, report);
 }
 
 // Nothing after the list reads the moves of a batch; freeing a hundred thousand paths takes a while,
@@ -405,20 +377,20 @@ void RenameSession::freeMoves(batch::BatchReport& report)
 
 void RenameSession::undo(qint64 number)
 {
-  runJournalBatch(texts::BatchKind::Undo, number);
+  runJournalBatch(batch::BatchKind::Undo, number);
 }
 
 void RenameSession::redo()
 {
-  runJournalBatch(texts::BatchKind::Redo, 0);
+  runJournalBatch(batch::BatchKind::Redo, 0);
 }
 
 void RenameSession::finishInterrupted()
 {
-  runJournalBatch(texts::BatchKind::Finish, 0);
+  runJournalBatch(batch::BatchKind::Finish, 0);
 }
 
-void RenameSession::runJournalBatch(texts::BatchKind kind, qint64 number)
+void RenameSession::runJournalBatch(batch::BatchKind kind, qint64 number)
 {
   if (isApplying())
     return;
@@ -428,10 +400,7 @@ void RenameSession::runJournalBatch(texts::BatchKind kind, qint64 number)
     std::unique_ptr<BatchWatch> watch = watchBatch ? watchBatch(kind) : std::make_unique<PlainWatch>();
     const batch::RunHooks hooks = watch->hooks();
     const batch::JournalStore& store = m_history->store();
-    report = kind == texts::BatchKind::Undo && number > 0 ? batch::undoBatch(store, number, hooks)
-             : kind == texts::BatchKind::Undo             ? batch::undoLatest(store, hooks)
-             : kind == texts::BatchKind::Redo             ? batch::redoLatest(store, hooks)
-                                                          : batch::finishLatest(store, hooks);
+    report = RenameRun::act(kind, number, store, hooks);
     handleEvents();
     batch::followMoves(m_items, report.moved, report.foldersMoved, handleEvents);
     freeMoves(report);
@@ -443,7 +412,7 @@ void RenameSession::runJournalBatch(texts::BatchKind kind, qint64 number)
 
 // After every batch: both lists show the items as they are now, at once, and the history follows
 // the journal.
-void RenameSession::finishBatch(texts::BatchKind kind, const batch::BatchReport& report)
+void RenameSession::finishBatch(batch::BatchKind kind, const batch::BatchReport& report)
 {
   ++m_batches;
   // A look per item at every preview: a few are worth it, a folder's worth is not (its folder's own

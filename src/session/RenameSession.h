@@ -12,6 +12,7 @@
 #include "platform/FolderItem.h"
 #include "rename/Renamer.h"
 #include "rules/ChainRun.h"
+#include "rules/RenameRun.h"
 #include "rules/Rule.h"
 #include "session/BatchTexts.h"
 #include "session/RuleChainEdit.h"
@@ -58,7 +59,6 @@ public:
   const PreferencesRecord& loadPreferences();
   // Writes the settings record with the live settings; the first call only, however the program ends.
   void saveSettings();
-  qint64 globalNumber() const { return m_renamer.globalNumber; }
 
   // The item list. Every change goes through the session, so a drag can tell whether the list
   // changed between its start and its drop, and no pass sees the list it walks emptied or
@@ -116,7 +116,7 @@ public:
   bool isApplying() const { return m_applyDepth > 0; }
   RenameHistory& history() const { return *m_history; }
   // Makes what a batch shows while it runs; empty: the batch only lets events run.
-  std::function<std::unique_ptr<BatchWatch>(texts::BatchKind)> watchBatch;
+  std::function<std::unique_ptr<BatchWatch>(batch::BatchKind)> watchBatch;
 
   // The window is closing: a count inside folders under way stops.
   void close() { m_closing = true; }
@@ -149,13 +149,12 @@ signals:
   void countChanged();
   // A batch started or ended: the buttons wait, undo and redo are not offered while one runs.
   void batchRunningChanged();
-  void batchFinished(texts::BatchKind kind, const batch::BatchReport& report);
+  void batchFinished(batch::BatchKind kind, const batch::BatchReport& report);
 
 private:
-  // The walks, in few places: the preview's (which under folder scopes 1 and 2 also holds the
-  // renames inside the listed folders) and the button's plan.
-  std::unique_ptr<batch::PreviewPlan> walkForPreview(int tab);
-  batch::Plan planForButton(int tab);
+  // What the preview shows and the button runs: the rules while there are any, else the tab. One
+  // run for both, so they cannot disagree.
+  RenameRun run(int tab) const;
   PassHooks previewHooks();
   PassHooks applyHooks();
   // When a pass, which yields every few items, lets events run: at every yield while it is young,
@@ -175,10 +174,10 @@ private:
   void noteVerdicts();
   void changeItemList(std::function<void()> change);
   void noteItemListChanged();
-  void runJournalBatch(texts::BatchKind kind, qint64 number);
+  void runJournalBatch(batch::BatchKind kind, qint64 number);
   void beginBatch();
   void endBatch();
-  void finishBatch(texts::BatchKind kind, const batch::BatchReport& report);
+  void finishBatch(batch::BatchKind kind, const batch::BatchReport& report);
   void freeMoves(batch::BatchReport& report);
 
   PreferencesRecord m_record;
@@ -187,8 +186,6 @@ private:
   quint64 m_generation = 0;
   // The buttons' passes and the preview's have a renamer each: a button may be pressed while a
   // preview refresh yields, and the two must not share the Number pass's running number.
-  Renamer m_renamer;
-  Renamer m_previewRenamer;
   RenameHistory* m_history = nullptr;
 
   QTimer m_refreshTimer;
@@ -222,8 +219,6 @@ private:
 
   RuleChainEdit m_rules;
   // What the last walk and the published preview found of the chain.
-  std::vector<ItemSteps> m_walkTrace;
-  qsizetype m_walkHeld = -1;
   QHash<const FolderItem*, QStringList> m_trace;
   qsizetype m_heldRule = -1;
 };

@@ -10,7 +10,7 @@
 
 namespace qf {
 
-BatchProgress::BatchProgress(QWidget* window, texts::BatchKind kind, int delayMs) : m_kind(kind)
+BatchProgress::BatchProgress(QWidget* window, batch::BatchKind kind, int delayMs) : m_kind(kind)
 {
   auto* dialog = new QProgressDialog(window);
   m_dialog = dialog;

@@ -19,7 +19,7 @@ namespace qf {
 
 class BatchProgress final : public BatchWatch {
 public:
-  BatchProgress(QWidget* window, texts::BatchKind kind, int delayMs);
+  BatchProgress(QWidget* window, batch::BatchKind kind, int delayMs);
   ~BatchProgress() override;
   BatchProgress(const BatchProgress&) = delete;
   BatchProgress& operator=(const BatchProgress&) = delete;
@@ -32,7 +32,7 @@ private:
   void progress(qsizetype done, qsizetype total);
 
   QPointer<QProgressDialog> m_dialog;
-  texts::BatchKind m_kind;
+  batch::BatchKind m_kind;
   QElapsedTimer m_sinceShown;
   // When the sheet was last brought up to date.
   QElapsedTimer m_sinceUpdate;

@@ -38,12 +38,12 @@ private:
 
 } // namespace
 
-BatchReportDialog::BatchReportDialog(texts::BatchKind kind, const batch::BatchReport& report, bool offerUndo,
+BatchReportDialog::BatchReportDialog(batch::BatchKind kind, const batch::BatchReport& report, bool offerUndo,
                                      QWidget* parent)
     : QDialog(parent)
 {
   setObjectName(QStringLiteral("renameReport"));
-  setWindowTitle(kind == texts::BatchKind::Undo ? tr("Not Every Item Was Renamed Back")
+  setWindowTitle(kind == batch::BatchKind::Undo ? tr("Not Every Item Was Renamed Back")
                                                 : tr("Not Every Item Was Renamed"));
   setAccessibleName(windowTitle());
   setWindowModality(Qt::WindowModal);

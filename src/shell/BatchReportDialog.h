@@ -18,7 +18,7 @@ class BatchReportDialog : public QDialog {
   Q_OBJECT
 public:
   // offerUndo: whether the batch can be undone from here (not for the report of an undo).
-  BatchReportDialog(texts::BatchKind kind, const batch::BatchReport& report, bool offerUndo, QWidget* parent);
+  BatchReportDialog(batch::BatchKind kind, const batch::BatchReport& report, bool offerUndo, QWidget* parent);
 
   QPlainTextEdit* itemsText() const { return m_items; }
   QPushButton* undoButton() const { return m_undo; }

@@ -68,7 +68,6 @@ public:
   // The settings as the controls show them, read afresh (the live block always equals it, but for
   // the tab that shows a selected rule's fields).
   RenameSettings controlsState() const;
-  qint64 globalNumber() const { return m_session.globalNumber(); }
 
   // Asks the session for a new preview; the next refresh computes it. The note on the last rename
   // goes: it spoke of the lists as they were.
@@ -171,7 +170,7 @@ private:
   void actionButtonPressed(int tab);
   // The buttons wait while a batch runs; what follows its end.
   void batchRunningChangedInSession();
-  void showBatchFinished(texts::BatchKind kind, const batch::BatchReport& report);
+  void showBatchFinished(batch::BatchKind kind, const batch::BatchReport& report);
   void buildStatusBar();
   void previewPublished();
   void previewFinished();

@@ -55,7 +55,7 @@ void RenameWindow::buildStatusBar()
 void RenameWindow::connectSession()
 {
   RenameSession& session = m_session;
-  session.watchBatch = [this](texts::BatchKind kind) -> std::unique_ptr<BatchWatch> {
+  session.watchBatch = [this](batch::BatchKind kind) -> std::unique_ptr<BatchWatch> {
     return std::make_unique<BatchProgress>(this, kind, progressDelay);
   };
   connect(&session, &RenameSession::itemListChanged, this, [this] {
@@ -152,7 +152,7 @@ void RenameWindow::redoRename()
 }
 
 // After every batch the window says what happened.
-void RenameWindow::showBatchFinished(texts::BatchKind kind, const batch::BatchReport& report)
+void RenameWindow::showBatchFinished(batch::BatchKind kind, const batch::BatchReport& report)
 {
   m_batchNote->setText(texts::batchNote(kind, report));
   m_batchNote->show();
@@ -161,7 +161,7 @@ void RenameWindow::showBatchFinished(texts::BatchKind kind, const batch::BatchRe
       report.error.isEmpty() && report.refused.empty() && !(report.cancelled && report.renamed > 0);
   if (complete || m_closing || !isVisible())
     return;
-  auto* dialog = new BatchReportDialog(kind, report, kind != texts::BatchKind::Undo, this);
+  auto* dialog = new BatchReportDialog(kind, report, kind != batch::BatchKind::Undo, this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   // The report's Undo reverses the batch it reports, never another that has come since.
   connect(dialog, &BatchReportDialog::undoRequested, this, [this](qint64 number) { m_session.undo(number); });

@@ -202,16 +202,16 @@ private slots:
              QStringLiteral("Inside the listed folders: 2 items will be renamed, 1 item cannot be renamed."));
     QCOMPARE(tree.listing(), QStringList({"F/", "F/a.txt", "F/ab.txt", "F/cb.txt", "F/db.txt"}));
 
-    std::vector<std::pair<texts::BatchKind, batch::BatchReport>> finished;
+    std::vector<std::pair<batch::BatchKind, batch::BatchReport>> finished;
     connect(&session, &RenameSession::batchFinished, this,
-            [&finished](texts::BatchKind kind, const batch::BatchReport& report) {
+            [&finished](batch::BatchKind kind, const batch::BatchReport& report) {
               finished.emplace_back(kind, report);
             });
     QSignalSpy published(&session, &RenameSession::previewPublished);
     session.apply(ReplaceTab);
     QCOMPARE(tree.listing(), QStringList({"F/", "F/a.txt", "F/ab.txt", "F/c.txt", "F/d.txt"}));
     QCOMPARE(finished.size(), size_t(1));
-    QVERIFY(finished.front().first == texts::BatchKind::Apply);
+    QVERIFY(finished.front().first == batch::BatchKind::Apply);
     const batch::BatchReport& report = finished.front().second;
     QCOMPARE(report.renamed, 2);
     QCOMPARE(report.refused.size(), size_t(1));
@@ -223,7 +223,7 @@ private slots:
     session.undo();
     QCOMPARE(tree.listing(), QStringList({"F/", "F/a.txt", "F/ab.txt", "F/cb.txt", "F/db.txt"}));
     QCOMPARE(finished.size(), size_t(2));
-    QVERIFY(finished.back().first == texts::BatchKind::Undo);
+    QVERIFY(finished.back().first == batch::BatchKind::Undo);
     QVERIFY(session.history().pending().redo);
   }
 

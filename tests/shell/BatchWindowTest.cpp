@@ -674,7 +674,7 @@ void BatchWindowTest::reportShowsHiddenCharactersAndCopiesRealNames()
       {QByteArray("/tmp/two\nlines"), QByteArray("a\nb.txt"), QStringLiteral("c\u200Bd.txt"), exists});
   // A font with every control picture; one without them is tried below.
   text::setGlyphCheck({});
-  BatchReportDialog dialog(texts::BatchKind::Apply, report, false, nullptr);
+  BatchReportDialog dialog(batch::BatchKind::Apply, report, false, nullptr);
   QPlainTextEdit* items = dialog.itemsText();
   QCOMPARE(items->toPlainText(), QStringLiteral("In /tmp/two\u240Alines:\n    a\u240Ab.txt \u2192 "
                                                 "c\u27E8U+200B\u27E9d.txt: an item of that name exists"));
@@ -687,7 +687,7 @@ void BatchWindowTest::reportShowsHiddenCharactersAndCopiesRealNames()
 
   // Where the font has no control pictures, plain escapes stand in, and a copy still gives the names.
   text::setGlyphCheck([](char32_t c) { return c < 0x2400 || c > 0x2421; });
-  BatchReportDialog plain(texts::BatchKind::Apply, report, false, nullptr);
+  BatchReportDialog plain(batch::BatchKind::Apply, report, false, nullptr);
   QCOMPARE(plain.itemsText()->toPlainText(), QStringLiteral("In /tmp/two\\nlines:\n    a\\nb.txt \u2192 "
                                                             "c\u27E8U+200B\u27E9d.txt: an item of that name exists"));
   plain.itemsText()->selectAll();

@@ -125,7 +125,7 @@ private slots:
     report.planned = 2;
     report.renamed = 1;
     report.cancelled = true;
-    BatchReportDialog dialog(texts::BatchKind::Apply, report, true, nullptr);
+    BatchReportDialog dialog(batch::BatchKind::Apply, report, true, nullptr);
     QVERIFY(shown(dialog));
     clipped << clippedIn(&dialog);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));

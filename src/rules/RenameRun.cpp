@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/RenameRun.h"
+
+#include "platform/NativeName.h"
+#include "platform/RenameReasons.h"
+
+namespace qf {
+
+RenameRun RenameRun::ofTab(int tab, const RenameSettings& settings)
+{
+  const OperationInfo* operation = findOperation(tab);
+  if (!operation)
+    return RenameRun({});
+  return RenameRun({{operation->tab, settings, 0}});
+}
+
+RenameRun RenameRun::ofChain(const Chain& chain, const RenameSettings& base)
+{
+  return RenameRun(chainSteps(chain, base));
+}
+
+RunPreview RenameRun::preview(ItemList& items, const PassHooks& hooks, bool trace) const
+{
+  RunPreview preview;
+  preview.plan = std::make_unique<batch::PreviewPlan>();
+  preview.plan->reserve(qsizetype(items.size()));
+  const ChainOutcome outcome = runChain(m_steps, items, *preview.plan, hooks, trace ? &preview.trace : nullptr);
+  if (outcome.held())
+    preview.heldRule = m_steps[size_t(outcome.heldBy)].rule;
+  return preview;
+}
+
+batch::Plan RenameRun::plan(ItemList& items, const PassHooks& hooks) const
+{
+  return collectChainPlan(m_steps, items, hooks);
+}
+
+RenameRun::Applied RenameRun::apply(batch::Plan& plan, const batch::JournalStore& store,
+                                    const batch::RunHooks& hooks, ItemList* listed, bool cancelledBeforeStart)
+{
+  Applied applied;
+  if (cancelledBeforeStart)
+    applied.report.cancelled = true; // nothing renamed, nothing journaled
+  else
+    applied.report = batch::runBatch(plan, store, hooks, listed);
+  std::vector<batch::Outcome> unnamed;
+  unnamed.reserve(plan.unnamed.size());
+  for (const batch::Unnamed& u : plan.unnamed)
+    unnamed.push_back({native::parentOf(u.item->nativePath()), u.item->nativeName(), QString(),
+                       renameFailure(RenameError::Other, {}, u.reason)});
+  applied.unnamed = qsizetype(unnamed.size());
+  std::vector<batch::Outcome>& refused = applied.report.refused;
+  refused.insert(refused.begin(), std::make_move_iterator(unnamed.begin()), std::make_move_iterator(unnamed.end()));
+  return applied;
+}
+
+batch::BatchReport RenameRun::act(batch::BatchKind kind, qint64 number, const batch::JournalStore& store,
+                                  const batch::RunHooks& hooks)
+{
+  switch (kind) {
+  case batch::BatchKind::Undo:
+    return number > 0 ? batch::undoBatch(store, number, hooks) : batch::undoLatest(store, hooks);
+  case batch::BatchKind::Redo:
+    return batch::redoLatest(store, hooks);
+  case batch::BatchKind::Finish:
+    return batch::finishLatest(store, hooks);
+  case batch::BatchKind::Apply:
+    break;
+  }
+  return {};
+}
+
+} // namespace qf
