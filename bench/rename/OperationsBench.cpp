@@ -121,7 +121,7 @@ void BM_StripPresetPreview(benchmark::State& state)
 {
   RenameSettings s;
   s.stripFieldPref = stripMacCharacters.toString();
-  previewBench(state, s, [](Renamer& r, ItemList& i, NameSink& l) { r.doStrip(i, l); });
+  previewBench(state, s, [](Renamer& r, ItemList& i, NameSink& l) { r.stripCharacterSet(i, l); });
 }
 
 void BM_StripCharsPreview(benchmark::State& state)
@@ -129,7 +129,7 @@ void BM_StripCharsPreview(benchmark::State& state)
   RenameSettings s;
   s.stripLengthPref = "3";
   s.stripStartPref = "2";
-  previewBench(state, s, [](Renamer& r, ItemList& i, NameSink& l) { r.doStripChars(i, l); });
+  previewBench(state, s, [](Renamer& r, ItemList& i, NameSink& l) { r.stripByPosition(i, l); });
 }
 
 void BM_ChangeCaseTitlePreview(benchmark::State& state)
@@ -211,7 +211,7 @@ template <typename Transform> void nameOnlyBench(benchmark::State& state, Transf
 void BM_StripPresetNameOnly(benchmark::State& state)
 {
   const QString set = stripMacCharacters.toString();
-  nameOnlyBench(state, [&set](const QString& name, int) { return stripCharacterSet(name, set); });
+  nameOnlyBench(state, [&set](const QString& name, int) { return withoutCharacters(name, set); });
 }
 
 void BM_TitleCapsNameOnly(benchmark::State& state)

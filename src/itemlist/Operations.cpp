@@ -16,15 +16,15 @@ void runStrip(Renamer& renamer, ItemList& items, NameSink& sink)
 {
   // An empty character field means the positional strip.
   if (renamer.settings().stripFieldPref.isEmpty())
-    renamer.doStripChars(items, sink);
+    renamer.stripByPosition(items, sink);
   else
-    renamer.doStrip(items, sink);
+    renamer.stripCharacterSet(items, sink);
 }
 
 Renamer::Operation stripOperation(const Renamer& renamer)
 {
-  return renamer.settings().stripFieldPref.isEmpty() ? renamer.stripCharsOperation()
-                                                     : renamer.stripOperation();
+  return renamer.settings().stripFieldPref.isEmpty() ? renamer.byPositionOperation()
+                                                     : renamer.characterSetOperation();
 }
 
 void runNumber(Renamer& renamer, ItemList& items, NameSink& sink)

@@ -30,7 +30,7 @@ void Renamer::runNumber(ItemList& items, bool startOver, qint64 mode, NameSink& 
   qint64 number = startOver ? leadingInteger(s.startNumPref) : globalNumber;
   const qint64 step = leadingInteger(s.incrementNumPref);
   const qint64 width = std::clamp<qint64>(s.digitsMenuPref, 0, maxNumberWidth - 1) + 1;
-  const bool tags = ckForAttributes(s.preceedFieldPref);
+  const bool tags = mayHoldTags(s.preceedFieldPref);
 
   for (qsizetype i = 0; i < qsizetype(items.size()); ++i) {
     yieldIfDue(i);

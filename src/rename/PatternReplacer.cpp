@@ -221,14 +221,14 @@ PatternCheck replacePatternCheck(const RenameSettings& s)
 {
   if (!s.replaceRegexPref)
     return {};
-  return checkPattern(s.oldTextPref, ckForAttributes(s.oldTextPref) || ckForAttributes(s.newTextPref));
+  return checkPattern(s.oldTextPref, mayHoldTags(s.oldTextPref) || mayHoldTags(s.newTextPref));
 }
 
 PatternCheck removePatternCheck(const RenameSettings& s)
 {
   if (!s.removeRegexPref)
     return {};
-  return checkPattern(s.removeFieldPref, ckForAttributes(s.removeFieldPref));
+  return checkPattern(s.removeFieldPref, mayHoldTags(s.removeFieldPref));
 }
 
 QString escapeForPattern(const QString& value)

@@ -13,7 +13,7 @@ Renamer::Operation Renamer::prefixSuffixOperation() const
 {
   const RenameSettings& s = m_settings;
   Operation op;
-  op.tagsInUse = ckForAttributes(s.addBeforePref) || ckForAttributes(s.addAfterPref);
+  op.tagsInUse = mayHoldTags(s.addBeforePref) || mayHoldTags(s.addAfterPref);
   op.newName = [&s](const FolderItem& item, const QString& name, bool tags) -> std::optional<QString> {
     const NameParts parts = splitExtension(name, s.suffixUseExtensionPref);
     QString prefix = s.addBeforePref;

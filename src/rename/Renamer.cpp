@@ -148,7 +148,7 @@ static Renamer::Operation occurrenceOperation(const QString& find, const QString
                                               const bool& regex, bool guarded)
 {
   Renamer::Operation op;
-  op.tagsInUse = ckForAttributes(find) || (replacement && ckForAttributes(*replacement));
+  op.tagsInUse = mayHoldTags(find) || (replacement && mayHoldTags(*replacement));
   auto patterns = std::make_shared<PatternReplacer>();
   op.refusal = std::make_shared<QString>();
   op.guardPassed = (!guarded || !find.isEmpty()) && (!regex || patterns->check(find, op.tagsInUse).ok);

@@ -43,8 +43,8 @@ public:
   void doReplace(ItemList& items, NameSink& sink);
   void doPrefixSuffix(ItemList& items, NameSink& sink);
   void doRemove(ItemList& items, NameSink& sink);
-  void doStrip(ItemList& items, NameSink& sink);
-  void doStripChars(ItemList& items, NameSink& sink);
+  void stripCharacterSet(ItemList& items, NameSink& sink);
+  void stripByPosition(ItemList& items, NameSink& sink);
   void doChangeCase(ItemList& items, NameSink& sink);
   void doNumber(ItemList& items, bool startOver, qint64 mode, NameSink& sink);
 
@@ -67,8 +67,8 @@ public:
   Operation replaceOperation() const;
   Operation prefixSuffixOperation() const;
   Operation removeOperation() const;
-  Operation stripOperation() const;
-  Operation stripCharsOperation() const;
+  Operation characterSetOperation() const;
+  Operation byPositionOperation() const;
   Operation changeCaseOperation() const;
 
   struct Operation {

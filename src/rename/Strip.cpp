@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Strip Characters: by character set (doStrip) and by position (doStripChars). Both test the whole
-// new name for emptiness, so a base that became empty leaves the kept extension as the name.
+// Strip Characters: by a set of characters (stripCharacterSet) and by position (stripByPosition).
+// Both test the whole new name for emptiness, so a base that became empty leaves the kept extension
+// as the name.
 #include "rename/Renamer.h"
 
 #include "rename/StripCharacters.h"
@@ -11,7 +12,7 @@ namespace qf {
 
 using namespace qf::text;
 
-QString stripCharacterSet(const QString& text, const QString& set)
+QString withoutCharacters(const QString& text, const QString& set)
 {
   QString result = text;
   // Most characters of a set are absent from most names. One whose folded form is not in the
@@ -50,26 +51,26 @@ static std::optional<QString> joinStripped(const QString& base, const QString& e
   return name;
 }
 
-Renamer::Operation Renamer::stripOperation() const
+Renamer::Operation Renamer::characterSetOperation() const
 {
   const RenameSettings& s = m_settings;
   Operation op;
   op.guardPassed = !s.stripFieldPref.isEmpty();
-  op.tagsInUse = ckForAttributes(s.stripFieldPref);
+  op.tagsInUse = mayHoldTags(s.stripFieldPref);
   op.newName = [&s](const FolderItem& item, const QString& name, bool tags) -> std::optional<QString> {
     const NameParts parts = splitExtension(name, s.stripKeepExtensionsPref);
     const QString set = tags ? expandMetaTags(s.stripFieldPref, item) : s.stripFieldPref;
-    return joinStripped(stripCharacterSet(parts.base, set), parts.extension, s);
+    return joinStripped(withoutCharacters(parts.base, set), parts.extension, s);
   };
   return op;
 }
 
-void Renamer::doStrip(ItemList& items, NameSink& sink)
+void Renamer::stripCharacterSet(ItemList& items, NameSink& sink)
 {
-  runPass(items, sink, ItemPlace::Listed, [this] { return stripOperation(); });
+  runPass(items, sink, ItemPlace::Listed, [this] { return characterSetOperation(); });
 }
 
-Renamer::Operation Renamer::stripCharsOperation() const
+Renamer::Operation Renamer::byPositionOperation() const
 {
   const RenameSettings& s = m_settings;
   // The count and the start position are read once per call; the boxes for every item.
@@ -84,9 +85,9 @@ Renamer::Operation Renamer::stripCharsOperation() const
   return op;
 }
 
-void Renamer::doStripChars(ItemList& items, NameSink& sink)
+void Renamer::stripByPosition(ItemList& items, NameSink& sink)
 {
-  runPass(items, sink, ItemPlace::Listed, [this] { return stripCharsOperation(); });
+  runPass(items, sink, ItemPlace::Listed, [this] { return byPositionOperation(); });
 }
 
 } // namespace qf

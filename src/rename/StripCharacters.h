@@ -13,7 +13,7 @@ namespace qf {
 inline constexpr QStringView stripMacCharacters = u"?[]/\\=+<>:;\",*|";
 
 // Every occurrence of each character of set deleted, letters matched without regard to case.
-QString stripCharacterSet(const QString& text, const QString& set);
+QString withoutCharacters(const QString& text, const QString& set);
 // count characters deleted from position start (1-based); text unchanged unless both are at least 1.
 QString stripPositions(const QString& text, qint64 count, qint64 start);
 

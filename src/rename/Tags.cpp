@@ -226,7 +226,7 @@ template <typename ValueOf> QString replaceTags(const QString& text, ValueOf val
 
 } // namespace
 
-bool ckForAttributes(const QString& text)
+bool mayHoldTags(const QString& text)
 {
   const qsizetype ampersand = text.indexOf(u'&');
   const qsizetype semicolon = text.indexOf(u';');

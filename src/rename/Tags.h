@@ -65,7 +65,7 @@ private:
 using TagEscape = QString (*)(const QString& value);
 
 // The cheap test whether a text may hold a tag: its first "&" comes before its first ";".
-bool ckForAttributes(const QString& text);
+bool mayHoldTags(const QString& text);
 // The text with every tag (matched without regard to case) replaced by the item's value.
 QString expandMetaTags(const QString& text, const FolderItem& item);
 QString expandMetaTags(const QString& text, TagValues& values, TagEscape escape = nullptr);

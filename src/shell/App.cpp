@@ -15,8 +15,6 @@
 namespace qf {
 
 namespace {
-App* s_instance = nullptr;
-
 // Names show the control pictures and the angle brackets of their stand-ins where the window's font
 // has them, and plain escapes ("\n", "<U+202E>") where it has not: a picture the font lacks would
 // show as the same empty box for a line feed, a tab and an escape alike. The answers are taken once,
@@ -40,7 +38,6 @@ void standInsForTheFont()
 
 App::App(QObject* parent) : QObject(parent)
 {
-  s_instance = this;
   if (qobject_cast<QApplication*>(qApp))
     standInsForTheFont();
   if (qApp) {
@@ -62,13 +59,6 @@ App::App(QObject* parent) : QObject(parent)
 App::~App()
 {
   m_window.reset();
-  if (s_instance == this)
-    s_instance = nullptr;
-}
-
-App* App::instance()
-{
-  return s_instance;
 }
 
 bool App::start()
@@ -137,14 +127,12 @@ void App::quit()
 
 void App::activate()
 {
-  appActive = true;
   if (m_window)
     m_window->setApplicationActive(true);
 }
 
 void App::deactivate()
 {
-  appActive = false;
   if (m_window)
     m_window->setApplicationActive(false);
 }

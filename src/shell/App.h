@@ -22,9 +22,6 @@ public:
   explicit App(QObject* parent = nullptr);
   ~App() override;
 
-  // The one App of the running program (the last one created), or nullptr.
-  static App* instance();
-
   // Start-up: creates the main window (which has the session load the settings record and applies
   // it), shows it. False when the version check asked the program to end.
   bool start();
@@ -54,7 +51,6 @@ public:
   void activate();
   void deactivate();
 
-  bool appActive = true;
   bool quitApplication = false;
 
 protected:

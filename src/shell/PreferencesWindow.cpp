@@ -91,12 +91,12 @@ PreferencesWindow::PreferencesWindow(PreferencesRecord& preferences, QWidget* pa
              tr("Rename items and contents but not folders")});
   m_folderPopupDefault->setAccessibleName(tr("Folders"));
 
-  m_check4UpdatesCheckbox =
+  m_versionCheckBox =
       checkBox(this, QStringLiteral("check4UpdatesCheckbox"), tr("Check for Quillfern Updates"));
   if (!versionCheckBuilt()) {
     // Still shown, so that the user sees why nothing is checked.
-    m_check4UpdatesCheckbox->setEnabled(false);
-    m_check4UpdatesCheckbox->setToolTip(tr("Updates come with your system's packages."));
+    m_versionCheckBox->setEnabled(false);
+    m_versionCheckBox->setToolTip(tr("Updates come with your system's packages."));
   }
 
   // Return on a focused "Cancel" cancels; elsewhere it presses OK, the default button.
@@ -112,7 +112,7 @@ PreferencesWindow::PreferencesWindow(PreferencesRecord& preferences, QWidget* pa
   defaultRow->addStretch(1);
 
   auto* bottomRow = new QHBoxLayout;
-  bottomRow->addWidget(m_check4UpdatesCheckbox);
+  bottomRow->addWidget(m_versionCheckBox);
   bottomRow->addStretch(1);
   bottomRow->addWidget(cancelButton);
   bottomRow->addWidget(okButton);
@@ -138,8 +138,8 @@ PreferencesWindow::PreferencesWindow(PreferencesRecord& preferences, QWidget* pa
           &PreferencesWindow::folderScopeDefaultChanged);
   // A mouse press counts as a change even before the click completes; a toggle from the keyboard
   // or an assistive tool counts too, so the box works without a mouse.
-  m_check4UpdatesCheckbox->installEventFilter(this);
-  connect(m_check4UpdatesCheckbox, &QCheckBox::clicked, this, [this] { m_check4UpdatesChanged = true; });
+  m_versionCheckBox->installEventFilter(this);
+  connect(m_versionCheckBox, &QCheckBox::clicked, this, [this] { m_versionCheckChanged = true; });
   connect(okButton, &QPushButton::clicked, this, &PreferencesWindow::takeEditsAndAccept);
   connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -163,7 +163,7 @@ void PreferencesWindow::openingStep()
   if (m_defaultsTabs->currentIndex() == shownBefore)
     showTabDefaults();
 
-  m_check4UpdatesCheckbox->setChecked(versionCheckBuilt() &&
+  m_versionCheckBox->setChecked(versionCheckBuilt() &&
                                       m_preferences.nextVersionCheckTime != QLatin1String("0"));
 }
 
@@ -191,8 +191,8 @@ void PreferencesWindow::folderScopeDefaultChanged()
 
 bool PreferencesWindow::eventFilter(QObject* watched, QEvent* event)
 {
-  if (watched == m_check4UpdatesCheckbox && event->type() == QEvent::MouseButtonPress)
-    m_check4UpdatesChanged = true;
+  if (watched == m_versionCheckBox && event->type() == QEvent::MouseButtonPress)
+    m_versionCheckChanged = true;
   return QDialog::eventFilter(watched, event);
 }
 
@@ -206,9 +206,9 @@ void PreferencesWindow::takeEditsAndAccept()
 
   s.defaultTab = m_defaultTabMenu->currentIndex();
 
-  if (m_check4UpdatesChanged && m_check4UpdatesCheckbox->isEnabled()) {
+  if (m_versionCheckChanged && m_versionCheckBox->isEnabled()) {
     m_preferences.nextVersionCheckTime =
-        m_check4UpdatesCheckbox->isChecked() ? shortDateText(QDate::currentDate()) : QStringLiteral("0");
+        m_versionCheckBox->isChecked() ? shortDateText(QDate::currentDate()) : QStringLiteral("0");
   }
   accept();
 }

@@ -26,7 +26,7 @@ public:
   explicit PreferencesWindow(PreferencesRecord& preferences, QWidget* parent = nullptr);
 
   // Whether the user has changed the update check box; only then does OK rewrite the check time.
-  bool check4UpdatesChanged() const { return m_check4UpdatesChanged; }
+  bool versionCheckChanged() const { return m_versionCheckChanged; }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,14 +39,14 @@ private:
   void takeEditsAndAccept();
 
   PreferencesRecord& m_preferences;
-  bool m_check4UpdatesChanged = false;
+  bool m_versionCheckChanged = false;
 
   QCheckBox* m_useRecentCheckbox = nullptr;
   QLabel* m_defaultLabel = nullptr;
   QComboBox* m_defaultTabMenu = nullptr;
   QTabWidget* m_defaultsTabs = nullptr;
   QComboBox* m_folderPopupDefault = nullptr;
-  QCheckBox* m_check4UpdatesCheckbox = nullptr;
+  QCheckBox* m_versionCheckBox = nullptr;
 
   std::optional<OperationPages> m_pages;
 };

@@ -486,16 +486,16 @@ void RenameWindow::urlsDropped(const QList<QUrl>& urls)
 
 void RenameWindow::rowPressed(int row)
 {
-  dragOriginalPosn = row;
+  m_dragFrom = row;
   m_dragGeneration = m_session.itemListGeneration();
 }
 
 // The view reports the place before the move; the item list wants the place after it.
 void RenameWindow::rowDropped(int insertionRow)
 {
-  const qsizetype from = dragOriginalPosn;
+  const qsizetype from = m_dragFrom;
   const qsizetype to = insertionRow > from ? insertionRow - 1 : insertionRow;
-  dragFinalPosn = to;
+  m_dropTo = to;
   m_session.moveItem(from, to, m_dragGeneration);
 }
 

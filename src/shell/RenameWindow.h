@@ -124,8 +124,9 @@ public:
   // The user's presets folder, made when it is not there yet.
   QString presetsFolder() const;
 
-  qsizetype dragOriginalPosn = 0;
-  qsizetype dragFinalPosn = 0;
+  // The last drag in the item list: the row it started from and the row its item went to.
+  qsizetype draggedFrom() const { return m_dragFrom; }
+  qsizetype droppedAt() const { return m_dropTo; }
 
 signals:
   void activeFieldChanged();
@@ -218,6 +219,8 @@ private:
   // The "Quit" button of the tab whose batch runs: it waits for the batch.
   QPointer<QPushButton> m_batchQuit;
   bool m_appActive = true;
+  qsizetype m_dragFrom = 0;
+  qsizetype m_dropTo = 0;
   bool m_closing = false;
 };
 

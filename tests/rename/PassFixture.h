@@ -41,11 +41,11 @@ inline Pass prefixSuffixPass()
 }
 inline Pass stripPass()
 {
-  return [](Renamer& r, ItemList& i, NameSink& sink) { r.doStrip(i, sink); };
+  return [](Renamer& r, ItemList& i, NameSink& sink) { r.stripCharacterSet(i, sink); };
 }
 inline Pass stripCharsPass()
 {
-  return [](Renamer& r, ItemList& i, NameSink& sink) { r.doStripChars(i, sink); };
+  return [](Renamer& r, ItemList& i, NameSink& sink) { r.stripByPosition(i, sink); };
 }
 inline Pass changeCasePass()
 {

@@ -162,7 +162,7 @@ TEST(StripChars, countReadOnceBoxesPerItem)
   };
   Renamer renamer(s, hooks);
   ListedNames rows;
-  renamer.doStripChars(items, rows);
+  renamer.stripByPosition(items, rows);
   EXPECT_EQ(yields, 2);
   ASSERT_EQ(rows.names.size(), 12);
   EXPECT_EQ(rows.names[9], "bJ.txt");

@@ -90,7 +90,7 @@ class CheckForTags : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckForTags, firstAmpersandBeforeFirstSemicolon)
 {
-  EXPECT_EQ(ckForAttributes(GetParam().text), GetParam().mayHoldTag);
+  EXPECT_EQ(mayHoldTags(GetParam().text), GetParam().mayHoldTag);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, CheckForTags,

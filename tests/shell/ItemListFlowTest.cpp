@@ -309,15 +309,15 @@ void ItemListFlowTest::dragRowToTopRenumbers()
   h.tick();
   QCOMPARE(h.previewRows(), QStringList({"a_1.txt", "b_2.txt", "c_3.txt"}));
   WindowHarness::dragRow(h.fileList(), 2, 0);
-  QCOMPARE(h.window()->dragOriginalPosn, 2);
-  QCOMPARE(h.window()->dragFinalPosn, 0);
+  QCOMPARE(h.window()->draggedFrom(), 2);
+  QCOMPARE(h.window()->droppedAt(), 0);
   QVERIFY(h.window()->session().isPreviewPending());
   h.tick();
   QCOMPARE(h.itemRows(), QStringList({"c.txt", "a.txt", "b.txt"}));
   QCOMPARE(h.previewRows(), QStringList({"c_1.txt", "a_2.txt", "b_3.txt"}));
   // First row to the last place: dropped below the last row.
   WindowHarness::dragRow(h.fileList(), 0, 2, false);
-  QCOMPARE(h.window()->dragFinalPosn, 2);
+  QCOMPARE(h.window()->droppedAt(), 2);
   h.tick();
   QCOMPARE(h.itemRows(), QStringList({"a.txt", "b.txt", "c.txt"}));
   // Dropped where it was: no change, still marked.

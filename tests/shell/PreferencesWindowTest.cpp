@@ -151,7 +151,7 @@ private slots:
     QCOMPARE(dialog.minimumSize(), QSize(600, 468));
     QCOMPARE(dialog.maximumSize(), QSize(600, 468));
     QCOMPARE(dialog.windowModality(), Qt::WindowModal);
-    QVERIFY(!dialog.check4UpdatesChanged());
+    QVERIFY(!dialog.versionCheckChanged());
 
     const std::pair<const char*, const char*> captions[] = {
         {"useRecentCheckbox", "Use Most Recent Selections"},
@@ -544,7 +544,7 @@ private slots:
     box->setFocus();
     for (int i = 0; i < spacePresses; ++i)
       QTest::keyClick(box, Qt::Key_Space);
-    QCOMPARE(dialog.check4UpdatesChanged(), mouseClicks + spacePresses > 0);
+    QCOMPARE(dialog.versionCheckChanged(), mouseClicks + spacePresses > 0);
     const QString todayBefore = qf::shortDateText(QDate::currentDate());
     QTest::keyClick(&dialog, Qt::Key_Return);
     const QString todayAfter = qf::shortDateText(QDate::currentDate());
