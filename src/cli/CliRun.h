@@ -19,6 +19,4 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err);
 // standard error, their hidden characters as plain escapes.
 int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err, bool outIsTerminal);
 
-QString usageText();
-
 } // namespace qf::cli
