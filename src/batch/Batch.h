@@ -2,57 +2,17 @@
 // Carrying out a batch: a judged plan is ordered, journaled and made durable, then renamed step by
 // step; and the batches of the journal are undone, redone or finished. The window and the command
 // line both call these and only choose what to show. Where the journals live is JournalStore.h's;
-// what the history lists, History.h's.
+// what the history lists, History.h's; what a run of steps reports, Runner.h's.
 #pragma once
 
 #include "batch/History.h"
-#include "batch/Journal.h"
 #include "batch/JournalStore.h"
 #include "batch/Plan.h"
+#include "batch/Runner.h"
 
 #include <functional>
 
 namespace qf::batch {
-
-// What happened to one rename (or one undo of a rename) that did not succeed: the item's folder, its
-// name now and the name it was to get, never a temporary name where the item is not under one.
-struct Outcome {
-  QByteArray folder;
-  QByteArray from;
-  QString newName;
-  RenameResult result;
-};
-
-struct BatchReport {
-  qint64 number = 0;     // the journal's number; 0 when nothing was journaled
-  qsizetype planned = 0; // renames the batch set out to make
-  qsizetype renamed = 0; // renames made (or undone, for an undo)
-  qsizetype unchanged = 0;
-  std::vector<Outcome> refused; // refused when planned, or by the disk, or skipped by an undo
-  QString error;                // the batch could not start, or its journal could not be written on
-  bool cancelled = false;
-  bool nothingToDo = false; // no batch to undo, redo or finish
-  // The undo of a named batch waits for a newer one that is not undone: its number (nothing done).
-  qint64 newerBatch = 0;
-  // Finish found the interrupted batch's journal damaged (nothing done): the batch, whose undo puts
-  // back what the journal records.
-  std::optional<HistoryEntry> damagedBatch;
-  // The batch as the history lists it now, when one was acted on.
-  std::optional<HistoryEntry> entry;
-  // Items moved by the operation (old path, new path), for lists that show them.
-  std::vector<std::pair<QByteArray, QByteArray>> moved;
-  bool foldersMoved = false;
-};
-
-struct RunHooks {
-  std::function<void(qsizetype done, qsizetype total)> progress;
-  std::function<bool()> cancelRequested; // asked between renames; a ring is never left half done
-  std::function<void(qsizetype stepsDone)> afterStep;
-  // Lets pending events run between the stages of a batch: while the plan is judged, after it is
-  // ordered and journaled, between the journals read for an undo.
-  std::function<void()> yield;
-  bool recordMoves = true; // fill BatchReport::moved (a list that shows the items needs it)
-};
 
 // Judges, orders, journals and carries out a plan. Listed items are left standing for the renamed
 // items.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/HistoryInternal.h"
+#include "batch/History.h"
 
 #include "platform/Allocator.h"
 #include "platform/NativeName.h"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/Runner.h"
 
-#include "batch/HistoryInternal.h"
 #include "batch/NameIndex.h"
 #include "platform/Allocator.h"
 #include "platform/NativeName.h"

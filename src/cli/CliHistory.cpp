@@ -3,7 +3,7 @@
 
 #include "batch/Batch.h"
 #include "cli/CliOutput.h"
-#include "cli/CliRun.h"
+#include "cli/ExitCode.h"
 #include "cli/StopSignals.h"
 
 #include <QCoreApplication>

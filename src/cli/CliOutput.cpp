@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliOutput.h"
 
-#include "cli/CliRun.h"
+#include "cli/ExitCode.h"
 #include "text/ShownText.h"
 
 #include <QCoreApplication>
