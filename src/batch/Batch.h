@@ -1,96 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Carrying out a batch: a judged plan is ordered, journaled and made durable, then renamed step by
 // step; and the batches of the journal are undone, redone or finished. The window and the command
-// line both call these and only choose what to show.
+// line both call these and only choose what to show. Where the journals live is JournalStore.h's;
+// what the history lists, History.h's; what a run of steps reports, Runner.h's.
 #pragma once
 
-#include "batch/Journal.h"
+#include "batch/History.h"
+#include "batch/JournalStore.h"
 #include "batch/Plan.h"
+#include "batch/Runner.h"
 
 #include <functional>
 
 namespace qf::batch {
-
-// The journals' folder under $XDG_STATE_HOME (by default ~/.local/state), and how many journals
-// are kept there: the window's history and --help say the same.
-inline constexpr char journalFolderName[] = "quillfern";
-inline constexpr qsizetype keptJournals = 50;
-
-// The folder of the journals, $XDG_STATE_HOME/quillfern (by default ~/.local/state/quillfern).
-class JournalStore {
-public:
-  explicit JournalStore(QString folder = defaultFolder()) : m_folder(std::move(folder)) {}
-  static QString defaultFolder();
-  QString folder() const { return m_folder; }
-
-  struct Entry {
-    qint64 number = 0;
-    QString path;
-  };
-  std::vector<Entry> list() const; // newest first
-  // Keeps the newest journals and removes the rest; journals that nothing can act on (damaged,
-  // never begun, or of batches that made no rename) go before any that can still be undone or redone.
-  void prune(qsizetype keep = keptJournals) const;
-
-private:
-  QString m_folder;
-};
-
-// What happened to one rename (or one undo of a rename) that did not succeed: the item's folder, its
-// name now and the name it was to get, never a temporary name where the item is not under one.
-struct Outcome {
-  QByteArray folder;
-  QByteArray from;
-  QString newName;
-  RenameResult result;
-};
-
-struct HistoryEntry {
-  qint64 number = 0;
-  QDateTime created;
-  qsizetype items = 0;   // the renames the batch made
-  qsizetype planned = 0; // the renames it set out to make
-  BatchState state = BatchState::Done;
-  QString damage;
-  bool planComplete = true; // false: the plan could not be read whole, so nothing acts on the batch
-  // The plan is whole but its progress is damaged part-way: the batch cannot be finished or redone;
-  // an undo puts back the renames it records (items).
-  bool progressDamaged = false;
-  // For an undone batch: the newest batch when it was undone, which tells whether a newer batch
-  // has ended its chance of a redo. Unset where the journal does not say.
-  std::optional<qint64> undoneAfter;
-};
-
-struct BatchReport {
-  qint64 number = 0;     // the journal's number; 0 when nothing was journaled
-  qsizetype planned = 0; // renames the batch set out to make
-  qsizetype renamed = 0; // renames made (or undone, for an undo)
-  qsizetype unchanged = 0;
-  std::vector<Outcome> refused; // refused when planned, or by the disk, or skipped by an undo
-  QString error;                // the batch could not start, or its journal could not be written on
-  bool cancelled = false;
-  bool nothingToDo = false; // no batch to undo, redo or finish
-  // The undo of a named batch waits for a newer one that is not undone: its number (nothing done).
-  qint64 newerBatch = 0;
-  // Finish found the interrupted batch's journal damaged (nothing done): the batch, whose undo puts
-  // back what the journal records.
-  std::optional<HistoryEntry> damagedBatch;
-  // The batch as the history lists it now, when one was acted on.
-  std::optional<HistoryEntry> entry;
-  // Items moved by the operation (old path, new path), for lists that show them.
-  std::vector<std::pair<QByteArray, QByteArray>> moved;
-  bool foldersMoved = false;
-};
-
-struct RunHooks {
-  std::function<void(qsizetype done, qsizetype total)> progress;
-  std::function<bool()> cancelRequested; // asked between renames; a ring is never left half done
-  std::function<void(qsizetype stepsDone)> afterStep;
-  // Lets pending events run between the stages of a batch: while the plan is judged, after it is
-  // ordered and journaled, between the journals read for an undo.
-  std::function<void()> yield;
-  bool recordMoves = true; // fill BatchReport::moved (a list that shows the items needs it)
-};
 
 // Judges, orders, journals and carries out a plan. Listed items are left standing for the renamed
 // items.
@@ -111,18 +33,6 @@ BatchReport redoLatest(const JournalStore& store, const RunHooks& hooks = {});
 // The rest of the most recent batch, when it was interrupted: an apply or a redo goes on forward,
 // an undo goes on undoing.
 BatchReport finishLatest(const JournalStore& store, const RunHooks& hooks = {});
-
-std::vector<HistoryEntry> history(const JournalStore& store); // newest first
-
-// Which batch undo, redo and finish would act on, and its size: for menus that name them.
-struct Pending {
-  std::optional<HistoryEntry> undo;
-  std::optional<HistoryEntry> redo;
-  std::optional<HistoryEntry> interrupted;
-};
-Pending pending(const JournalStore& store);
-// The same answer from the batches' history, newest first (for a list kept up to date by its owner).
-Pending pending(const std::vector<HistoryEntry>& newestFirst);
 
 // Lists of items that show what was moved: each item at a moved path, or inside a moved folder,
 // stands for the item at its new path. yield lets pending events run every few thousand items.

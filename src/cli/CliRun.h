@@ -2,13 +2,13 @@
 // quillfern-cli: one rename operation over the files and folders named on the command line.
 #pragma once
 
+#include "cli/ExitCode.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
 
 namespace qf::cli {
-
-enum ExitCode { Success = 0, SomeRefused = 1, UsageError = 2 };
 
 // Runs the command line (the arguments after the program's name) and returns the exit code. The
 // preview rows go to out; messages go to err.
@@ -18,7 +18,5 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err);
 // The same where standard output may be a terminal: names written there are then shown as on
 // standard error, their hidden characters as plain escapes.
 int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err, bool outIsTerminal);
-
-QString usageText();
 
 } // namespace qf::cli

@@ -30,7 +30,7 @@ QStringList RenameHistory::signature() const
 {
   QStringList parts;
   const QFileInfoList files =
-      QDir(m_store.folder()).entryInfoList({QStringLiteral("batch-*.journal")}, QDir::Files, QDir::Name);
+      QDir(m_store.folder()).entryInfoList({batch::journalFileFilter()}, QDir::Files, QDir::Name);
   for (const QFileInfo& f : files)
     parts << QStringLiteral("%1 %2 %3")
                  .arg(f.fileName())

@@ -15,7 +15,7 @@
 //   src/shell/OperationForms.cpp  its form: controls, their fields, its buttons, its Task menu item
 //   tests/rename/<Operation>Test.cpp, and rows in the tables of the window, preferences, menu,
 //   dispatch and command-line tests
-//   what the command line says of its tabs: --help (src/cli/CliRun.cpp), docs/cli.md; a shorthand
+//   what the command line says of its tabs: --help (src/cli/CliHelp.cpp), docs/cli.md; a shorthand
 //   of its own is a row of src/cli/ShortOptions.cpp, with its expander and its check
 #pragma once
 
