@@ -5,6 +5,7 @@
 #include "batch/PreviewPlan.h"
 #include "batch/Steps.h"
 #include "itemlist/Operations.h"
+#include "rules/RenameRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +51,7 @@ void BM_PlanPrefix(benchmark::State& state)
   RenameSettings s;
   s.addBeforePref = QStringLiteral("x_");
   for (auto _ : state) {
-    batch::Plan plan = batch::collectPlan(s, f.items, PrefixSuffixTab);
+    batch::Plan plan = RenameRun::ofTab(int(PrefixSuffixTab), s).plan(f.items);
     batch::judge(plan);
     const batch::Steps steps = batch::orderSteps(plan);
     benchmark::DoNotOptimize(steps.data());
@@ -71,7 +72,7 @@ void BM_PlanShiftChain(benchmark::State& state)
   s.preceedFieldPref = QStringLiteral("photo ");
   s.placementPref = 1;
   for (auto _ : state) {
-    batch::Plan plan = batch::collectPlan(s, f.items, NumberTab);
+    batch::Plan plan = RenameRun::ofTab(int(NumberTab), s).plan(f.items);
     batch::judge(plan);
     const batch::Steps steps = batch::orderSteps(plan);
     benchmark::DoNotOptimize(steps.data());

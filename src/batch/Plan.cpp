@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/Plan.h"
 
-#include "itemlist/Operations.h"
 #include "platform/NativeName.h"
-#include "rename/Renamer.h"
 
 #include <algorithm>
 
@@ -140,24 +138,6 @@ PlannedRename& PlanBuilder::entry(const FolderItem& item, const QString& newName
   r.newName = m_names.text(newName);
   r.newBytes = m_names.encoded(newName);
   return r;
-}
-
-Plan collectPlan(Renamer& renamer, ItemList& items, qint64 tab)
-{
-  Plan plan;
-  if (!buttonRenames(tab, renamer.settings()))
-    return plan;
-  PlanBuilder builder(plan, PlanBuilder::Keep::NoItems);
-  runOperation(renamer, items, tab, builder);
-  return plan;
-}
-
-Plan collectPlan(const RenameSettings& settings, ItemList& items, qint64 tab, std::function<void()> yield)
-{
-  PassHooks hooks;
-  hooks.yield = std::move(yield);
-  Renamer renamer(settings, std::move(hooks));
-  return collectPlan(renamer, items, tab);
 }
 
 } // namespace qf::batch

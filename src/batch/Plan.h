@@ -88,14 +88,6 @@ struct Plan {
   QByteArray oldPath(qsizetype index) const;
 };
 
-// The plan of the tab's button: the tab's pass over items, its new names collected (none when the
-// button renames nothing, see buttonRenames), its entries holding no items. yield lets pending
-// events run, as the pass does while it walks.
-Plan collectPlan(const RenameSettings& settings, ItemList& items, qint64 tab,
-                 std::function<void()> yield = {});
-// The same with a renamer of the caller's (its hooks, its running number).
-Plan collectPlan(Renamer& renamer, ItemList& items, qint64 tab);
-
 // Frees a plan's entries a piece at a time, letting pending events run (yield) between pieces; the
 // plan is empty afterwards.
 void releasePlan(Plan& plan, const std::function<void()>& yield);

@@ -2,6 +2,7 @@
 #include "cli/CliHistory.h"
 
 #include "batch/Batch.h"
+#include "rules/RenameRun.h"
 #include "cli/CliOutput.h"
 #include "cli/ExitCode.h"
 #include "cli/StopSignals.h"
@@ -22,9 +23,9 @@ QString countText(qsizetype n, const char* one, const char* many)
 
 int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
 {
-  using Command = CliOptions::JournalCommand;
+  using batch::BatchKind;
   const batch::JournalStore store;
-  if (o.journalCommand == Command::History) {
+  if (o.history) {
     for (const batch::HistoryEntry& h : batch::history(store)) {
       out << h.number << "  " << h.created.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
           << "  " << countText(h.items, "item", "items") << "  " << batch::stateName(h.state);
@@ -41,26 +42,23 @@ int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
     out.flush();
     return Success;
   }
-  batch::BatchReport report;
   batch::RunHooks hooks;
   hooks.recordMoves = false;
   const StopSignals stopSignals;
   hooks.cancelRequested = [] { return StopSignals::caught() != 0; };
+  const BatchKind kind = *o.act;
+  const batch::BatchReport report = RenameRun::act(kind, o.undoNumber.value_or(0), store, hooks);
   const char* verb = QT_TRANSLATE_NOOP("qf::cli", "cannot rename");
   const char* done = "finished";
   const char* nothing = QT_TRANSLATE_NOOP("qf::cli", "there is no interrupted batch to finish");
-  if (o.journalCommand == Command::Undo) {
-    report = o.undoNumber ? batch::undoBatch(store, *o.undoNumber, hooks) : batch::undoLatest(store, hooks);
+  if (kind == BatchKind::Undo) {
     verb = QT_TRANSLATE_NOOP("qf::cli", "cannot undo the rename of");
     done = "undone";
     nothing = o.undoNumber ? QT_TRANSLATE_NOOP("qf::cli", "there is no such batch to undo")
                            : QT_TRANSLATE_NOOP("qf::cli", "there is no batch to undo");
-  } else if (o.journalCommand == Command::Redo) {
-    report = batch::redoLatest(store, hooks);
+  } else if (kind == BatchKind::Redo) {
     done = "redone";
     nothing = QT_TRANSLATE_NOOP("qf::cli", "there is no undone batch to redo");
-  } else {
-    report = batch::finishLatest(store, hooks);
   }
   if (report.newerBatch != 0) {
     err << programName << ": "
@@ -101,7 +99,7 @@ int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
   if (report.cancelled) {
     err << programName << ": "
         << QCoreApplication::translate("qf::cli", "cancelled: %1")
-               .arg(cancelledText(o.journalCommand == Command::Undo, report))
+               .arg(cancelledText(kind == BatchKind::Undo, report))
         << '\n';
     err.flush();
     return SomeRefused;

@@ -9,7 +9,7 @@
 
 namespace qf::cli {
 
-// Runs o.journalCommand and returns the exit code.
+// Lists the batches (o.history) or acts on one (o.act); returns the exit code.
 int journalCommand(const CliOptions& o, QTextStream& out, QTextStream& err);
 
 } // namespace qf::cli

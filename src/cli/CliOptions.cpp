@@ -169,10 +169,12 @@ CliOptions CliOptions::parse(const QList<QByteArray>& givenArgs)
         o.version = true;
         return o;
       }
-      const std::pair<const char*, JournalCommand> commands[] = {{"--undo", JournalCommand::Undo},
-                                                                 {"--redo", JournalCommand::Redo},
-                                                                 {"--finish", JournalCommand::Finish},
-                                                                 {"--history", JournalCommand::History}};
+      using batch::BatchKind;
+      // --history is the one journal command that is no act: nullopt.
+      const std::pair<const char*, std::optional<BatchKind>> commands[] = {{"--undo", BatchKind::Undo},
+                                                                           {"--redo", BatchKind::Redo},
+                                                                           {"--finish", BatchKind::Finish},
+                                                                           {"--history", std::nullopt}};
       if (name == u"--descending") {
         o.descending = true;
       } else if (name == u"--verbose") {
@@ -196,13 +198,14 @@ CliOptions CliOptions::parse(const QList<QByteArray>& givenArgs)
         o.rules.emplace_back();
         shorthands.emplace_back();
       } else {
-        for (const auto& [text, command] : commands) {
+        for (const auto& [text, act] : commands) {
           if (name != QLatin1String(text))
             continue;
-          if (o.journalCommand != JournalCommand::None && o.journalCommand != command)
+          if (o.journalCommand() && (o.act != act || o.history != !act))
             return fail(
                 QCoreApplication::translate("qf::cli", "--undo, --redo, --finish and --history go alone"));
-          o.journalCommand = command;
+          o.act = act;
+          o.history = !act;
         }
       }
       continue;
@@ -313,7 +316,7 @@ CliOptions CliOptions::parse(const QList<QByteArray>& givenArgs)
   o.tab = o.rules.front().tab;
   if (o.descending && !o.sort)
     return fail(QCoreApplication::translate("qf::cli", "--descending needs --sort"));
-  if (o.journalCommand != JournalCommand::None) {
+  if (o.journalCommand()) {
     if (o.chained || o.listPresets || o.printRules || o.steps)
       return fail(QCoreApplication::translate("qf::cli", "--undo, --redo, --finish and --history go alone"));
     if (!o.paths.isEmpty() || o.apply)

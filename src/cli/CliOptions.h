@@ -2,6 +2,7 @@
 // The command line of quillfern-cli, parsed but not yet acted on.
 #pragma once
 
+#include "batch/BatchKind.h"
 #include "itemlist/ItemSort.h"
 #include "settings/RenameSettings.h"
 
@@ -54,9 +55,11 @@ public:
   bool apply = false;
   bool verbose = false;  // "old -> new" rows in place of the plain ones
   bool nullRows = false; // rows end with NUL instead of a line feed
-  // What to do with the journal of batches instead of renaming: at most one of them.
-  enum class JournalCommand { None, Undo, Redo, Finish, History };
-  JournalCommand journalCommand = JournalCommand::None;
+  // What to do with the journal of batches instead of renaming, at most one of them: list the
+  // batches (--history), or act on one (--undo, --redo, --finish).
+  bool history = false;
+  std::optional<batch::BatchKind> act;
+  bool journalCommand() const { return history || act.has_value(); }
   std::optional<qint64> undoNumber;                    // --undo N: that batch, not the newest
   bool listPresets = false;                            // --list-presets
   bool printRules = false;                             // --print-rules

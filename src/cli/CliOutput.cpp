@@ -8,6 +8,7 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <span>
 
 namespace qf::cli {
 
@@ -37,9 +38,9 @@ QString quotedName(const QByteArray& name)
   return quoted(text::shownNativeName(name));
 }
 
-void reportRefusals(const batch::BatchReport& report, const char* verb, QTextStream& err)
+void reportRefusals(const batch::BatchReport& report, const char* verb, QTextStream& err, qsizetype from)
 {
-  for (const batch::Outcome& o : report.refused)
+  for (const batch::Outcome& o : std::span(report.refused).subspan(size_t(from)))
     err << programName << ": " << QCoreApplication::translate("qf::cli", verb) << ' '
         << quotedName(pathText(o.folder, o.from)) << QCoreApplication::translate("qf::cli", " to ")
         << quotedName(o.newName) << ": " << reasonText(o.result) << '\n';

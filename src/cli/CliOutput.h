@@ -18,8 +18,9 @@ QString quoted(const QString& text);
 QString quotedName(const QString& name);
 QString quotedName(const QByteArray& name);
 
-// Each refusal of the report on a line of its own: "quillfern-cli: VERB "PATH" to "NEW": REASON".
-void reportRefusals(const batch::BatchReport& report, const char* verb, QTextStream& err);
+// Each refusal of the report on a line of its own: "quillfern-cli: VERB "PATH" to "NEW": REASON",
+// from the refusal numbered from on.
+void reportRefusals(const batch::BatchReport& report, const char* verb, QTextStream& err, qsizetype from = 0);
 // What a batch stopped by a signal did, and how to take it back.
 QString cancelledText(bool undoing, const batch::BatchReport& report);
 // The exit status once standard output is flushed: a write error there is said once, and makes it

@@ -18,6 +18,7 @@
 #include "rename/PatternReplacer.h"
 #include "rename/Renamer.h"
 #include "rules/ChainRun.h"
+#include "rules/RenameRun.h"
 #include "rules/PresetStore.h"
 #include "rules/RulesFile.h"
 #include "settings/Preferences.h"
@@ -306,22 +307,24 @@ struct Walk {
 };
 
 // One walk gives the listed items' new names and, under scopes 1 and 2, the renames inside the
-// listed folders: the plan an apply carries out. The preview lists the names even where the
-// button renames nothing (buttonRenames).
-// A chain of rules is one walk too: only its last names reach the plan.
+// listed folders: the plan an apply carries out. A chain of rules is one walk too: only its last
+// names reach the plan.
 void walkTheRules(const CliOptions& o, Prepared& prepared, Walk& walk, QTextStream& err)
 {
   const std::vector<ChainStep>& steps = prepared.steps;
-  ChainOutcome outcome;
-  if (!o.apply || chainRenames(steps)) {
-    // The preview's rows name the items as they were given; an apply needs only the names.
-    batch::PlanBuilder builder(walk.plan,
-                               o.apply ? batch::PlanBuilder::Keep::NoItems : batch::PlanBuilder::Keep::Items);
-    outcome = runChain(steps, prepared.items, builder, {}, o.steps ? &walk.trace : nullptr);
+  const RenameRun run(steps);
+  qsizetype heldStep = -1;
+  if (o.apply) {
+    walk.plan = run.plan(prepared.items, {}, &heldStep);
+  } else {
+    // The preview's rows name the items as they were given: its plan keeps them. It lists the names
+    // even where the button renames nothing (buttonRenames).
+    batch::PlanBuilder builder(walk.plan, batch::PlanBuilder::Keep::Items);
+    heldStep = run.walk(prepared.items, builder, {}, o.steps ? &walk.trace : nullptr);
   }
   // One rule's guard holds its tab quietly, as ever; in a chain the rule that holds it is named.
-  if (outcome.held() && steps.size() > 1) {
-    const ChainStep& step = steps[size_t(outcome.heldBy)];
+  if (heldStep >= 0 && steps.size() > 1) {
+    const ChainStep& step = steps[size_t(heldStep)];
     err << programName << ": "
         << QCoreApplication::translate("qf::cli", "rule %1 (%2) has nothing to do yet (no text to find): the "
                                                   "rules rename nothing")
@@ -404,20 +407,21 @@ int showPreview(const CliOptions& o, Prepared& prepared, Walk& walk, QTextStream
 int applyPlan(const CliOptions& o, Walk& walk, QTextStream& out, QTextStream& err)
 {
   batch::Plan& plan = walk.plan;
-  const qsizetype refused = walk.unnamed;
   const QChar rowEnd = rowEndOf(o);
   batch::RunHooks hooks;
   // Only -v after a cancelled batch looks at what was moved.
   hooks.recordMoves = o.verbose;
   const StopSignals stopSignals;
   hooks.cancelRequested = [] { return StopSignals::caught() != 0; };
-  const batch::BatchReport report = batch::runBatch(plan, batch::JournalStore(), hooks);
+  const RenameRun::Applied applied = RenameRun::apply(plan, batch::JournalStore(), hooks);
+  const batch::BatchReport& report = applied.report;
   if (!report.error.isEmpty()) {
     err << programName << ": " << report.error << '\n';
     err.flush();
     return SomeRefused;
   }
-  reportRefusals(report, QT_TRANSLATE_NOOP("qf::cli", "cannot rename"), err);
+  // The names the walk could not compute were said as the walk met them.
+  reportRefusals(report, QT_TRANSLATE_NOOP("qf::cli", "cannot rename"), err, applied.unnamed);
   diskRulesLine(std::count_if(report.refused.begin(), report.refused.end(),
                               [](const batch::Outcome& r) { return r.result.error == RenameError::DiskNameRule; }),
                 err);
@@ -437,7 +441,7 @@ int applyPlan(const CliOptions& o, Walk& walk, QTextStream& out, QTextStream& er
         out << outName(verboseRow(oldPath, r.newName)) << rowEnd;
     }
   }
-  const int code = outputWritten(out, err, report.refused.empty() && refused == 0 ? Success : SomeRefused);
+  const int code = outputWritten(out, err, report.refused.empty() ? Success : SomeRefused);
   if (report.cancelled)
     err << programName << ": "
         << QCoreApplication::translate("qf::cli", "cancelled: %1").arg(cancelledText(false, report)) << '\n';
@@ -477,7 +481,7 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err, bool 
   if (const std::optional<int> answered = answerAlone(o, out, err))
     return *answered;
 
-  if (o.journalCommand != CliOptions::JournalCommand::None)
+  if (o.journalCommand())
     return journalCommand(o, out, err);
 
   Prepared prepared;

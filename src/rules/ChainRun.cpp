@@ -230,13 +230,16 @@ bool chainRenames(std::span<const ChainStep> steps)
   return steps.size() > 1 || buttonRenames(steps.front().tab, steps.front().settings);
 }
 
-batch::Plan collectChainPlan(std::span<const ChainStep> steps, ItemList& items, const PassHooks& hooks)
+batch::Plan collectChainPlan(std::span<const ChainStep> steps, ItemList& items, const PassHooks& hooks,
+                             ChainOutcome* outcome)
 {
   batch::Plan plan;
   if (!chainRenames(steps))
     return plan;
   batch::PlanBuilder builder(plan, batch::PlanBuilder::Keep::NoItems);
-  runChain(steps, items, builder, hooks);
+  const ChainOutcome walked = runChain(steps, items, builder, hooks);
+  if (outcome)
+    *outcome = walked;
   return plan;
 }
 

@@ -60,7 +60,9 @@ ChainOutcome runChain(std::span<const ChainStep> steps, ItemList& items, NameSin
 // as its tab's button does not (buttonRenames); no step at all renames nothing.
 bool chainRenames(std::span<const ChainStep> steps);
 
-// The plan of the chain's button: what collectPlan is to one tab.
-batch::Plan collectChainPlan(std::span<const ChainStep> steps, ItemList& items, const PassHooks& hooks = {});
+// The plan of the chain's button: only the last rule's names, and none at all where the button
+// renames nothing (chainRenames). With outcome given, which step's guard held the walk.
+batch::Plan collectChainPlan(std::span<const ChainStep> steps, ItemList& items, const PassHooks& hooks = {},
+                             ChainOutcome* outcome = nullptr);
 
 } // namespace qf

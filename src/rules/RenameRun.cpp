@@ -19,20 +19,28 @@ RenameRun RenameRun::ofChain(const Chain& chain, const RenameSettings& base)
   return RenameRun(chainSteps(chain, base));
 }
 
+qsizetype RenameRun::walk(ItemList& items, NameSink& sink, const PassHooks& hooks,
+                          std::vector<ItemSteps>* trace) const
+{
+  return runChain(m_steps, items, sink, hooks, trace).heldBy;
+}
+
 RunPreview RenameRun::preview(ItemList& items, const PassHooks& hooks, bool trace) const
 {
   RunPreview preview;
   preview.plan = std::make_unique<batch::PreviewPlan>();
   preview.plan->reserve(qsizetype(items.size()));
-  const ChainOutcome outcome = runChain(m_steps, items, *preview.plan, hooks, trace ? &preview.trace : nullptr);
-  if (outcome.held())
-    preview.heldRule = m_steps[size_t(outcome.heldBy)].rule;
+  preview.heldStep = walk(items, *preview.plan, hooks, trace ? &preview.trace : nullptr);
   return preview;
 }
 
-batch::Plan RenameRun::plan(ItemList& items, const PassHooks& hooks) const
+batch::Plan RenameRun::plan(ItemList& items, const PassHooks& hooks, qsizetype* heldStep) const
 {
-  return collectChainPlan(m_steps, items, hooks);
+  ChainOutcome outcome;
+  batch::Plan plan = collectChainPlan(m_steps, items, hooks, &outcome);
+  if (heldStep)
+    *heldStep = outcome.heldBy;
+  return plan;
 }
 
 RenameRun::Applied RenameRun::apply(batch::Plan& plan, const batch::JournalStore& store,

@@ -23,7 +23,7 @@ namespace qf {
 struct RunPreview {
   std::unique_ptr<batch::PreviewPlan> plan;
   std::vector<ItemSteps> trace; // each item's names through the rules, when asked for
-  qsizetype heldRule = -1;      // the rule (its place in the chain) whose guard held the run
+  qsizetype heldStep = -1;      // the step whose guard held the run (steps()[heldStep].rule in the chain)
 };
 
 class RenameRun {
@@ -39,8 +39,13 @@ public:
   // (buttonRenames), though its preview shows the names.
   bool renames() const { return chainRenames(m_steps); }
 
+  // The walk alone, into any sink: each item's new name or why it has none. Returns the step whose
+  // guard held it (-1: none); with trace given, each item's names through the rules go there.
+  qsizetype walk(ItemList& items, NameSink& sink, const PassHooks& hooks = {},
+                 std::vector<ItemSteps>* trace = nullptr) const;
   RunPreview preview(ItemList& items, const PassHooks& hooks = {}, bool trace = false) const;
-  batch::Plan plan(ItemList& items, const PassHooks& hooks = {}) const;
+  // The plan the button carries out; heldStep as for the preview.
+  batch::Plan plan(ItemList& items, const PassHooks& hooks = {}, qsizetype* heldStep = nullptr) const;
 
   // Runs plan as one batch (or reports it cancelled before the first rename, with nothing journaled).
   // The names the walk could not compute lead the report's refusals; unnamed says how many.

@@ -237,10 +237,13 @@ void RenameSession::refreshPreview()
     const quint64 requests = m_requests;
     m_requestsAtStart = requests;
     RunPreview walked;
+    qsizetype heldRule = -1;
     try {
       m_previewPace = {};
       // Each item's way through the rules is shown under the lists while there are rules.
-      walked = run(tab).preview(m_items, previewHooks(), m_rules.hasRules());
+      const RenameRun current = run(tab);
+      walked = current.preview(m_items, previewHooks(), m_rules.hasRules());
+      heldRule = walked.heldStep >= 0 && m_rules.hasRules() ? current.steps()[size_t(walked.heldStep)].rule : -1;
       batch::PreviewPlan* plan = walked.plan.get();
       plan->lookCloserAt(m_deniedItems);
       plan->judge(
@@ -265,7 +268,7 @@ void RenameSession::refreshPreview()
     for (const ItemSteps& steps : walked.trace)
       if (steps.place == ItemPlace::Listed)
         m_trace.insert(steps.item.get(), steps.names);
-    m_heldRule = m_rules.hasRules() ? walked.heldRule : -1;
+    m_heldRule = heldRule;
     emit previewPublished();
     // The rows shown before are freed apart from the reset, piece by piece with events handled in
     // between, unless somebody still holds them.

@@ -6,6 +6,7 @@
 
 #include "TempTree.h"
 #include "itemlist/Operations.h"
+#include "rules/RenameRun.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -141,7 +142,7 @@ TEST(Batch, cancelBeforeTheFirstRenameLeavesNoJournal)
   ItemList items = tree.items({"a", "b"});
   RenameSettings s;
   s.addBeforePref = QStringLiteral("x");
-  Plan plan = collectPlan(s, items, PrefixSuffixTab);
+  Plan plan = RenameRun::ofTab(int(PrefixSuffixTab), s).plan(items);
   RunHooks hooks;
   int yields = 0;
   hooks.yield = [&yields] { ++yields; };
@@ -167,7 +168,7 @@ TEST(Batch, longJournalReadWithPausesIsTheSameJournal)
   ItemList items = tree.items(names);
   RenameSettings s;
   s.addAfterPref = QStringLiteral("_x");
-  Plan plan = collectPlan(s, items, PrefixSuffixTab);
+  Plan plan = RenameRun::ofTab(int(PrefixSuffixTab), s).plan(items);
   RunHooks hooks;
   int steps = 0;
   hooks.afterStep = [&steps](qsizetype done) { steps = int(done); };

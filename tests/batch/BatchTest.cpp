@@ -6,6 +6,7 @@
 #include "TempTree.h"
 #include "itemlist/Operations.h"
 #include "platform/FileSystem.h"
+#include "rules/RenameRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,7 +159,7 @@ TEST(Batch, shiftOfAThousandNumberedFilesBothWays)
     s.removeNumbersFirstPref = 2; // the number replaces the name
     s.numberUseExtensionsPref = true;
     Journals journals;
-    Plan plan = collectPlan(s, items, NumberTab);
+    Plan plan = RenameRun::ofTab(int(NumberTab), s).plan(items);
     const BatchReport report = runBatch(plan, journals.store);
     EXPECT_TRUE(report.refused.empty()) << report.refused.front().result.reason.toStdString();
     EXPECT_EQ(report.renamed, 1000);

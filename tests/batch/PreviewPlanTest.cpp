@@ -6,6 +6,7 @@
 #include "TempTree.h"
 #include "batch/ListingCache.h"
 #include "itemlist/Operations.h"
+#include "rules/RenameRun.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +131,7 @@ TEST(PreviewPlan, agreesWithTheApplyPlanOnEveryTab)
     ItemList items = tree.items(listed);
     PreviewPlan preview;
     judgedPreview(preview, s, items, tab);
-    Plan plan = collectPlan(s, items, tab);
+    Plan plan = RenameRun::ofTab(int(tab), s).plan(items);
     judge(plan);
     ASSERT_EQ(preview.plan().renames.size(), plan.renames.size()) << "tab " << tab;
     for (size_t i = 0; i < plan.renames.size(); ++i) {
@@ -181,7 +182,7 @@ TEST(PreviewPlan, countsInsideTheListedFolders)
     PreviewPlan preview;
     judgedPreview(preview, s, items, PrefixSuffixTab);
     EXPECT_TRUE(preview.listsFolders());
-    Plan plan = collectPlan(s, items, PrefixSuffixTab);
+    Plan plan = RenameRun::ofTab(int(PrefixSuffixTab), s).plan(items);
     judge(plan);
     const InsideCount inside = countInside(plan);
     // F/a.txt wants "x a.txt", which stays where it is (it becomes "x x a.txt" only after).
@@ -205,7 +206,7 @@ TEST(PreviewPlan, refusalInsideAFolderIsCounted)
   s.renameOptionsPref = 2;
   s.oldTextPref = QStringLiteral("b");
   s.newTextPref = QStringLiteral("a");
-  Plan plan = collectPlan(s, items, ReplaceTab);
+  Plan plan = RenameRun::ofTab(int(ReplaceTab), s).plan(items);
   judge(plan);
   const InsideCount inside = countInside(plan);
   EXPECT_EQ(inside.refused, 1); // b.txt -> a.txt, which is taken
@@ -225,7 +226,7 @@ TEST(PreviewPlan, walksListingServesOnlyTheFolderItRead)
   RenameSettings s;
   s.renameOptionsPref = 2;
   s.addBeforePref = QStringLiteral("x");
-  Plan plan = collectPlan(s, items, PrefixSuffixTab);
+  Plan plan = RenameRun::ofTab(int(PrefixSuffixTab), s).plan(items);
   ASSERT_EQ(plan.renames.size(), 2u);
   ASSERT_TRUE(QDir(tree.root()).rename(QStringLiteral("F"), QStringLiteral("F.old")));
   tree.add("F/a.txt", "new a");

@@ -5,6 +5,7 @@
 
 #include "TempTree.h"
 #include "batch/Batch.h"
+#include "rules/RenameRun.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ QStringList rowsOf(Renamer& renamer, ItemList& items, qint64 tab)
 // What the tab's button does: the plan, then the batch.
 void apply(Renamer& renamer, ItemList& items, qint64 tab)
 {
-  batch::Plan plan = batch::collectPlan(renamer, items, tab);
+  batch::Plan plan = RenameRun::ofTab(int(tab), renamer.settings()).plan(items);
   QTemporaryDir journals;
   batch::runBatch(plan, batch::JournalStore(journals.path()), {}, &items);
 }

@@ -7,6 +7,7 @@
 #include "batch/Batch.h"
 #include "itemlist/Operations.h"
 #include "rename/Renamer.h"
+#include "rules/RenameRun.h"
 
 #include <gtest/gtest.h>
 
@@ -99,13 +100,13 @@ inline QStringList applyListing(const RenameSettings& settings, const Pass& pass
   return t.listing();
 }
 
-// The tree's listing after the tab's button (collectPlan, then the batch) over the listed paths.
+// The tree's listing after the tab's button (its plan, then the batch) over the listed paths.
 inline QStringList buttonListing(const RenameSettings& settings, qint64 tab, const QStringList& tree,
                                  const QStringList& listed)
 {
   TempTree t(tree);
   ItemList items = t.items(listed);
-  batch::Plan plan = batch::collectPlan(settings, items, tab);
+  batch::Plan plan = RenameRun::ofTab(int(tab), settings).plan(items);
   QTemporaryDir journals;
   batch::runBatch(plan, batch::JournalStore(journals.path()), {}, &items);
   return t.listing();

@@ -7,6 +7,7 @@
 #include "itemlist/Operations.h"
 #include "rename/ChangeCase.h"
 #include "rules/ChainRun.h"
+#include "rules/RenameRun.h"
 
 using namespace qf;
 using namespace qf::testing;
@@ -60,7 +61,7 @@ TEST_P(PreviewApplyAgreement, thePreviewsPlanIsTheBatch)
   ASSERT_EQ(preview.rowCount(), qsizetype(items.size()));
 
   Renamer renamer(s);
-  batch::Plan plan = batch::collectPlan(renamer, items, c.tab);
+  batch::Plan plan = RenameRun::ofTab(int(c.tab), renamer.settings()).plan(items);
   batch::judge(plan);
   EXPECT_EQ(describe(preview.plan()), describe(plan));
   EXPECT_FALSE(plan.renames.empty());

@@ -415,7 +415,7 @@ void BatchWindowTest::interruptedBatchQuestion()
     ItemList items = tree.items(files);
     RenameSettings s;
     s.addBeforePref = QStringLiteral("x_");
-    batch::Plan plan = batch::collectPlan(s, items, PrefixSuffixTab);
+    batch::Plan plan = RenameRun::ofTab(int(PrefixSuffixTab), s).plan(items);
     batch::RunHooks hooks;
     hooks.afterStep = [](qsizetype done) {
       if (done == 2)
@@ -728,3 +728,4 @@ void BatchWindowTest::returnOnTheReportClosesItAndUndoesNothing()
 
 QTEST_MAIN(BatchWindowTest)
 #include "BatchWindowTest.moc"
+#include "rules/RenameRun.h"
