@@ -45,10 +45,11 @@ void noteDisks(const Plan& plan, JournalRecord& record)
   }
 }
 
-enum class Choice { Undo, Redo, Finish, UndoNumber };
+} // namespace
 
-BatchReport continueBatch(const JournalStore& store, Choice choice, const RunHooks& hooks, qint64 number = 0)
+BatchReport actOn(const JournalStore& store, BatchKind kind, const RunHooks& hooks, qint64 number)
 {
+  const bool numbered = kind == BatchKind::Undo && number > 0;
   BatchReport report;
   const auto lock = lockStore(store, &report.error);
   if (!lock)
@@ -67,21 +68,16 @@ BatchReport continueBatch(const JournalStore& store, Choice choice, const RunHoo
     entries.push_back(historyEntry(all.back()));
     if (hooks.yield)
       hooks.yield();
-    if (choice == Choice::UndoNumber ? e.number <= number : counts(entries.back()) && stands(entries.back()))
+    if (numbered ? e.number <= number : counts(entries.back()) && stands(entries.back()))
       break;
   }
   Target target;
-  switch (choice) {
-  case Choice::Undo:
-    target = undoTarget(entries);
-    break;
-  case Choice::Redo:
-    target = redoTarget(entries);
-    break;
-  case Choice::Finish:
-    target = finishTarget(entries);
-    break;
-  case Choice::UndoNumber:
+  switch (kind) {
+  case BatchKind::Undo:
+    if (!numbered) {
+      target = undoTarget(entries);
+      break;
+    }
     for (size_t i = 0; i < entries.size(); ++i) {
       const HistoryEntry& e = entries[i];
       // Newest first: past the number asked for, there is no batch of that number.
@@ -99,10 +95,18 @@ BatchReport continueBatch(const JournalStore& store, Choice choice, const RunHoo
       }
     }
     break;
+  case BatchKind::Redo:
+    target = redoTarget(entries);
+    break;
+  case BatchKind::Finish:
+    target = finishTarget(entries);
+    break;
+  case BatchKind::Apply:
+    break;
   }
   if (!target) {
     report.nothingToDo = true;
-    if (choice == Choice::Finish)
+    if (kind == BatchKind::Finish)
       if (const Target damaged = damagedFinishTarget(entries)) {
         // Counted as the history counts it and as its undo would find it.
         settleUnlogged(all[*damaged].record);
@@ -117,10 +121,10 @@ BatchReport continueBatch(const JournalStore& store, Choice choice, const RunHoo
   JournalRecord record = std::move(chosen.record);
   report.number = chosen.entry.number;
   // Finishing an interrupted undo goes on undoing; finishing anything else goes on forward.
-  const bool undoing = choice == Choice::Undo || choice == Choice::UndoNumber ||
-                       (choice == Choice::Finish && record.lastBegun == Operation::Undo);
+  const bool undoing =
+      kind == BatchKind::Undo || (kind == BatchKind::Finish && record.lastBegun == Operation::Undo);
   const bool redoing =
-      choice == Choice::Redo || (choice == Choice::Finish && record.lastBegun == Operation::Redo);
+      kind == BatchKind::Redo || (kind == BatchKind::Finish && record.lastBegun == Operation::Redo);
   clearReservations(record);
   const std::vector<size_t> settled = settleUnlogged(record);
   JournalWriter journal;
@@ -167,8 +171,6 @@ BatchReport continueBatch(const JournalStore& store, Choice choice, const RunHoo
   platform::destroyInPieces(record.steps, hooks.yield);
   return report;
 }
-
-} // namespace
 
 BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hooks, ItemList* listed)
 {
@@ -252,22 +254,22 @@ BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hook
 
 BatchReport undoLatest(const JournalStore& store, const RunHooks& hooks)
 {
-  return continueBatch(store, Choice::Undo, hooks);
+  return actOn(store, BatchKind::Undo, hooks);
 }
 
 BatchReport undoBatch(const JournalStore& store, qint64 number, const RunHooks& hooks)
 {
-  return continueBatch(store, Choice::UndoNumber, hooks, number);
+  return actOn(store, BatchKind::Undo, hooks, number);
 }
 
 BatchReport redoLatest(const JournalStore& store, const RunHooks& hooks)
 {
-  return continueBatch(store, Choice::Redo, hooks);
+  return actOn(store, BatchKind::Redo, hooks);
 }
 
 BatchReport finishLatest(const JournalStore& store, const RunHooks& hooks)
 {
-  return continueBatch(store, Choice::Finish, hooks);
+  return actOn(store, BatchKind::Finish, hooks);
 }
 
 void followMoves(ItemList& items, const std::vector<std::pair<QByteArray, QByteArray>>& moved,

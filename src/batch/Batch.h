@@ -5,6 +5,7 @@
 // what the history lists, History.h's; what a run of steps reports, Runner.h's.
 #pragma once
 
+#include "batch/BatchKind.h"
 #include "batch/History.h"
 #include "batch/JournalStore.h"
 #include "batch/Plan.h"
@@ -22,6 +23,10 @@ BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hook
 // Undo and redo keep to a stack, as in an editor: undo takes the newest batch that made renames and
 // is neither undone nor partly undone; redo takes the batch undone last; a new batch that makes
 // renames ends the chain of redos. A batch that made no rename is never acted on.
+
+// Undo (of batch number, or of the newest that stands when number is 0), redo or finish, as below;
+// Apply is no act on a recorded batch and does nothing.
+BatchReport actOn(const JournalStore& store, BatchKind kind, const RunHooks& hooks = {}, qint64 number = 0);
 
 // The undo target, undone (an interrupted batch as far as it got).
 BatchReport undoLatest(const JournalStore& store, const RunHooks& hooks = {});

@@ -85,9 +85,18 @@ private:
   std::vector<ItemSteps>& m_trace;
 };
 
-} // namespace
-
-namespace {
+// The last rule's pass into sink; with trace given, through a TraceSink that notes each item's way,
+// the names before the last rule's coming from earlierNames.
+void runLast(Renamer& renamer, ItemList& items, OperationTab tab, NameSink& sink, std::vector<ItemSteps>* trace,
+             std::function<QStringList(const FolderItem&)> earlierNames)
+{
+  if (!trace) {
+    runOperation(renamer, items, tab, sink);
+    return;
+  }
+  TraceSink traced(sink, std::move(earlierNames), *trace);
+  runOperation(renamer, items, tab, traced);
+}
 
 // Whether every rule but the last has its part of the common walk (Number numbers in a walk of its own).
 bool composable(std::span<const ChainStep> steps)
@@ -141,18 +150,10 @@ ChainOutcome runComposed(std::span<const ChainStep> steps, ItemList& items, Name
     return &earlier;
   };
   Renamer renamer(steps.back().settings, lastHooks);
-  if (trace) {
-    TraceSink traced(
-        sink,
-        // Each answer is used once: an item the walk skipped unasked may sit where one asked about sat.
-        [&](const FolderItem& item) {
-          return &item == std::exchange(tracedItem, nullptr) ? tracedNames : QStringList{item.name()};
-        },
-        *trace);
-    runOperation(renamer, items, steps.back().tab, traced);
-  } else {
-    runOperation(renamer, items, steps.back().tab, sink);
-  }
+  // Each answer is used once: an item the walk skipped unasked may sit where one asked about sat.
+  runLast(renamer, items, steps.back().tab, sink, trace, [&](const FolderItem& item) {
+    return &item == std::exchange(tracedItem, nullptr) ? tracedNames : QStringList{item.name()};
+  });
   if (renamer.held())
     outcome.heldBy = qsizetype(steps.size()) - 1;
   return outcome;
@@ -206,18 +207,10 @@ ChainOutcome runChain(std::span<const ChainStep> steps, ItemList& items, NameSin
 
   const ChainStep& last = steps.back();
   Renamer renamer(last.settings, stepHooks);
-  if (trace) {
-    TraceSink traced(
-        sink,
-        [&paths](const FolderItem& item) {
-          const auto it = paths.constFind(&item);
-          return it != paths.constEnd() ? *it : QStringList{item.name()};
-        },
-        *trace);
-    runOperation(renamer, items, last.tab, traced);
-  } else {
-    runOperation(renamer, items, last.tab, sink);
-  }
+  runLast(renamer, items, last.tab, sink, trace, [&paths](const FolderItem& item) {
+    const auto it = paths.constFind(&item);
+    return it != paths.constEnd() ? *it : QStringList{item.name()};
+  });
   if (renamer.held())
     outcome.heldBy = qsizetype(steps.size()) - 1;
   return outcome;

@@ -65,17 +65,7 @@ RenameRun::Applied RenameRun::apply(batch::Plan& plan, const batch::JournalStore
 batch::BatchReport RenameRun::act(batch::BatchKind kind, qint64 number, const batch::JournalStore& store,
                                   const batch::RunHooks& hooks)
 {
-  switch (kind) {
-  case batch::BatchKind::Undo:
-    return number > 0 ? batch::undoBatch(store, number, hooks) : batch::undoLatest(store, hooks);
-  case batch::BatchKind::Redo:
-    return batch::redoLatest(store, hooks);
-  case batch::BatchKind::Finish:
-    return batch::finishLatest(store, hooks);
-  case batch::BatchKind::Apply:
-    break;
-  }
-  return {};
+  return batch::actOn(store, kind, hooks, number);
 }
 
 } // namespace qf

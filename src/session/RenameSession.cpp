@@ -351,7 +351,8 @@ void RenameSession::apply(int tab)
     return;
   // A rename never guesses: a chain with a rule this version cannot run, or one that waits for
   // its fields, renames nothing.
-  if (m_rules.hasRules() && !chainRunnable())
+  const RenameRun current = run(tab);
+  if (m_rules.hasRules() && !chainRunnable(current))
     return;
   beginBatch();
   batch::BatchReport report;
@@ -360,7 +361,7 @@ void RenameSession::apply(int tab)
         watchBatch ? watchBatch(batch::BatchKind::Apply) : std::make_unique<PlainWatch>();
     // Planned and checked whole, journaled, then renamed: the list shows the items' new names.
     m_applyPace = {};
-    batch::Plan plan = run(tab).plan(m_items, applyHooks());
+    batch::Plan plan = current.plan(m_items, applyHooks());
     report = RenameRun::apply(plan, m_history->store(), watch->hooks(), &m_items, watch->cancelled()).report;
     // The list has followed the moves; their paths, and then the plan, take a while to free apart.
     freeMoves(report);
@@ -447,19 +448,23 @@ Rule RenameSession::ruleFromSettings(int tab) const
 
 bool RenameSession::chainRunnable() const
 {
+  return chainRunnable(RenameRun::ofChain(m_rules.chain(), m_settings));
+}
+
+bool RenameSession::chainRunnable(const RenameRun& run) const
+{
   for (const Rule& rule : m_rules.chain()) {
     if (!rule.enabled)
       continue;
     if (!rule.understood() || !rule.rowsInRange())
       return false;
   }
-  const std::vector<ChainStep> steps = chainSteps(m_rules.chain(), m_settings);
-  for (const ChainStep& step : steps) {
+  for (const ChainStep& step : run.steps()) {
     const OperationInfo* operation = findOperation(step.tab);
     if (operation && operation->patternCheck && !operation->patternCheck(step.settings).ok)
       return false;
   }
-  return chainRenames(steps);
+  return run.renames();
 }
 
 QStringList RenameSession::itemSteps(const FolderItem* item) const

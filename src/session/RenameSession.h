@@ -155,6 +155,7 @@ private:
   // What the preview shows and the button runs: the rules while there are any, else the tab. One
   // run for both, so they cannot disagree.
   RenameRun run(int tab) const;
+  bool chainRunnable(const RenameRun& run) const;
   PassHooks previewHooks();
   PassHooks applyHooks();
   // When a pass, which yields every few items, lets events run: at every yield while it is young,
