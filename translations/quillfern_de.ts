@@ -87,6 +87,21 @@
     </message>
 </context>
 <context>
+    <name>qf::FolderScope</name>
+    <message>
+        <source>Rename listed items only</source>
+        <translation>Nur aufgeführte Elemente umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename items, folders and folder contents</source>
+        <translation>Elemente, Ordner und Inhalte umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename items and contents but not folders</source>
+        <translation>Nur Elemente und Inhalte umbenennen</translation>
+    </message>
+</context>
+<context>
     <name>qf::ItemChooser</name>
     <message>
         <source>Add Files</source>
@@ -514,18 +529,6 @@
         <translation>Vorgaben jedes Reiters</translation>
     </message>
     <message>
-        <source>Rename listed items only</source>
-        <translation>Nur aufgeführte Elemente umbenennen</translation>
-    </message>
-    <message>
-        <source>Rename items, folders and folder contents</source>
-        <translation>Elemente, Ordner und Inhalte umbenennen</translation>
-    </message>
-    <message>
-        <source>Rename items and contents but not folders</source>
-        <translation>Nur Elemente und Inhalte umbenennen</translation>
-    </message>
-    <message>
         <source>Folders</source>
         <translation>Ordner</translation>
     </message>
@@ -750,18 +753,6 @@
     <message>
         <source>Sort descending</source>
         <translation>Absteigend sortieren</translation>
-    </message>
-    <message>
-        <source>Rename listed items only</source>
-        <translation>Nur aufgeführte Elemente umbenennen</translation>
-    </message>
-    <message>
-        <source>Rename items, folders and folder contents</source>
-        <translation>Elemente, Ordner und Inhalte umbenennen</translation>
-    </message>
-    <message>
-        <source>Rename items and contents but not folders</source>
-        <translation>Nur Elemente und Inhalte umbenennen</translation>
     </message>
     <message>
         <source>Folder scope</source>

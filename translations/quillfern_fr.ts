@@ -87,6 +87,21 @@
     </message>
 </context>
 <context>
+    <name>qf::FolderScope</name>
+    <message>
+        <source>Rename listed items only</source>
+        <translation>Renommer seulement les éléments listés</translation>
+    </message>
+    <message>
+        <source>Rename items, folders and folder contents</source>
+        <translation>Renommer éléments, dossiers et contenu</translation>
+    </message>
+    <message>
+        <source>Rename items and contents but not folders</source>
+        <translation>Renommer seulement éléments et contenu</translation>
+    </message>
+</context>
+<context>
     <name>qf::ItemChooser</name>
     <message>
         <source>Add Files</source>
@@ -514,18 +529,6 @@
         <translation>Valeurs par défaut de chaque onglet</translation>
     </message>
     <message>
-        <source>Rename listed items only</source>
-        <translation>Renommer seulement les éléments listés</translation>
-    </message>
-    <message>
-        <source>Rename items, folders and folder contents</source>
-        <translation>Renommer éléments, dossiers et contenu</translation>
-    </message>
-    <message>
-        <source>Rename items and contents but not folders</source>
-        <translation>Renommer seulement éléments et contenu</translation>
-    </message>
-    <message>
         <source>Folders</source>
         <translation>Dossiers</translation>
     </message>
@@ -750,18 +753,6 @@
     <message>
         <source>Sort descending</source>
         <translation>Trier par ordre décroissant</translation>
-    </message>
-    <message>
-        <source>Rename listed items only</source>
-        <translation>Renommer seulement les éléments listés</translation>
-    </message>
-    <message>
-        <source>Rename items, folders and folder contents</source>
-        <translation>Renommer éléments, dossiers et contenu</translation>
-    </message>
-    <message>
-        <source>Rename items and contents but not folders</source>
-        <translation>Renommer seulement éléments et contenu</translation>
     </message>
     <message>
         <source>Folder scope</source>

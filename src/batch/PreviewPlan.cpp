@@ -148,14 +148,16 @@ InsideCount countInside(const Plan& plan)
   return count;
 }
 
+// The window's words, in its translations' context: the window and the command line say them alike.
+QString itemCount(qsizetype n, const QLocale& locale)
+{
+  return locale.toString(qlonglong(n)) + (n == 1 ? QCoreApplication::translate("qf::texts", " item", nullptr, 1)
+                                                 : QCoreApplication::translate("qf::texts", " items", nullptr, int(n)));
+}
+
 QString insideCountLine(const InsideCount& count, const QLocale& locale)
 {
-  // The window's words, in its translations' context: the window and the command line say it alike.
-  const auto items = [&locale](qsizetype n) {
-    return locale.toString(qlonglong(n)) +
-           (n == 1 ? QCoreApplication::translate("qf::texts", " item", nullptr, 1)
-                   : QCoreApplication::translate("qf::texts", " items", nullptr, int(n)));
-  };
+  const auto items = [&locale](qsizetype n) { return itemCount(n, locale); };
   if (count.refused == 0)
     return QCoreApplication::translate("qf::texts", "Inside the listed folders: %1 will be renamed.")
         .arg(items(count.renamed));

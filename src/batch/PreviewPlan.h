@@ -89,6 +89,9 @@ private:
 
 // What a plan does inside the listed folders, to the items that are not listed themselves.
 InsideCount countInside(const Plan& plan);
+// "1 item", "1,204 items": a number of items in locale, as the window's texts and the count's line
+// say it.
+QString itemCount(qsizetype n, const QLocale& locale);
 // The count's line, as the window and the command line both say it: "Inside the listed folders:
 // 1,204 items will be renamed, 3 items cannot be renamed." Numbers are written in locale.
 QString insideCountLine(const InsideCount& count, const QLocale& locale);

@@ -28,8 +28,7 @@ QString number(qsizetype n)
 
 QString items(qsizetype n)
 {
-  return number(n) + (n == 1 ? QCoreApplication::translate("qf::texts", " item", nullptr, 1)
-                             : QCoreApplication::translate("qf::texts", " items", nullptr, int(n)));
+  return batch::itemCount(n, groupingLocale());
 }
 
 QString countLine(qsizetype refusedRows, bool insideMatters, const std::optional<batch::InsideCount>& inside,

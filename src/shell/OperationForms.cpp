@@ -496,6 +496,13 @@ OperationForm numberForm()
 
 } // namespace
 
+QStringList folderScopeCaptions()
+{
+  return {QCoreApplication::translate("qf::FolderScope", "Rename listed items only"),
+          QCoreApplication::translate("qf::FolderScope", "Rename items, folders and folder contents"),
+          QCoreApplication::translate("qf::FolderScope", "Rename items and contents but not folders")};
+}
+
 const std::array<OperationForm, operationCount>& operationForms()
 {
   static const std::array<OperationForm, operationCount> forms = {

@@ -101,6 +101,9 @@ struct OperationForm {
 // The forms in the order of the tabs.
 const std::array<OperationForm, operationCount>& operationForms();
 
+// The folder scope popup's rows (renameOptionsPref), in both windows that show it.
+QStringList folderScopeCaptions();
+
 // A control's setting in block shown by the control: a text, a popup's row (one that names no row
 // shows the first), a tick. Nothing for a note.
 void showSetting(const ControlForm& form, QWidget* control, const RenameSettings& block);

@@ -86,9 +86,7 @@ PreferencesWindow::PreferencesWindow(PreferencesRecord& preferences, QWidget* pa
   m_pages.emplace(m_defaultsTabs, FormUse::Defaults);
 
   m_folderPopupDefault =
-      popup(this, QStringLiteral("folderPopupDefault"),
-            {tr("Rename listed items only"), tr("Rename items, folders and folder contents"),
-             tr("Rename items and contents but not folders")});
+      popup(this, QStringLiteral("folderPopupDefault"), folderScopeCaptions());
   m_folderPopupDefault->setAccessibleName(tr("Folders"));
 
   m_versionCheckBox =

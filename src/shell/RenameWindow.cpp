@@ -117,8 +117,7 @@ void RenameWindow::buildLowerHalf(QWidget* pane)
 
   m_folderPopup = new QComboBox(pane);
   m_folderPopup->setObjectName(QStringLiteral("folderPopup"));
-  m_folderPopup->addItems({tr("Rename listed items only"), tr("Rename items, folders and folder contents"),
-                           tr("Rename items and contents but not folders")});
+  m_folderPopup->addItems(folderScopeCaptions());
   m_folderPopup->setCurrentIndex(0);
   m_folderPopup->setAccessibleName(tr("Folder scope"));
 
