@@ -153,45 +153,4 @@ void sortItems(ItemList& items, SortField field, bool descending)
     items[i] = std::move(keyed[i].item);
 }
 
-void sortName(ItemList& items)
-{
-  sortItems(items, SortField::Name, false);
-}
-void sortNameReverse(ItemList& items)
-{
-  sortItems(items, SortField::Name, true);
-}
-void sortCreated(ItemList& items)
-{
-  sortItems(items, SortField::Created, false);
-}
-void sortCreatedReverse(ItemList& items)
-{
-  sortItems(items, SortField::Created, true);
-}
-void sortModified(ItemList& items)
-{
-  sortItems(items, SortField::Modified, false);
-}
-void sortModifiedReverse(ItemList& items)
-{
-  sortItems(items, SortField::Modified, true);
-}
-void sortSize(ItemList& items)
-{
-  sortItems(items, SortField::Size, false);
-}
-void sortSizeReverse(ItemList& items)
-{
-  sortItems(items, SortField::Size, true);
-}
-void sortType(ItemList& items)
-{
-  sortItems(items, SortField::Type, false);
-}
-void sortTypeReverse(ItemList& items)
-{
-  sortItems(items, SortField::Type, true);
-}
-
 } // namespace qf

@@ -58,15 +58,4 @@ QCollator naturalOrder();
 // keep the order they had.
 void sortItems(ItemList& items, SortField field, bool descending);
 
-void sortName(ItemList& items);
-void sortNameReverse(ItemList& items);
-void sortCreated(ItemList& items);
-void sortCreatedReverse(ItemList& items);
-void sortModified(ItemList& items);
-void sortModifiedReverse(ItemList& items);
-void sortSize(ItemList& items);
-void sortSizeReverse(ItemList& items);
-void sortType(ItemList& items);
-void sortTypeReverse(ItemList& items);
-
 } // namespace qf

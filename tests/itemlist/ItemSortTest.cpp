@@ -91,9 +91,9 @@ TEST(Sort, sizeNineBytesBeforeTenBytes)
   tree.add(QStringLiteral("nine"), QByteArray(9, 'x'));
   tree.add(QStringLiteral("hundred"), QByteArray(100, 'x'));
   ItemList items = tree.items({QStringLiteral("ten"), QStringLiteral("hundred"), QStringLiteral("nine")});
-  sortSize(items);
+  sortItems(items, SortField::Size, false);
   EXPECT_EQ(names(items), (QStringList{"nine", "ten", "hundred"}));
-  sortSizeReverse(items);
+  sortItems(items, SortField::Size, true);
   EXPECT_EQ(names(items), (QStringList{"hundred", "ten", "nine"}));
 }
 
@@ -101,9 +101,9 @@ TEST(Sort, nameUsesTheFullNameWithoutRegardToCase)
 {
   TempTree tree({QStringLiteral("x.b"), QStringLiteral("X.a"), QStringLiteral("w.c")});
   ItemList items = tree.items({QStringLiteral("x.b"), QStringLiteral("X.a"), QStringLiteral("w.c")});
-  sortName(items);
+  sortItems(items, SortField::Name, false);
   EXPECT_EQ(names(items), (QStringList{"w.c", "X.a", "x.b"}));
-  sortNameReverse(items);
+  sortItems(items, SortField::Name, true);
   EXPECT_EQ(names(items), (QStringList{"x.b", "X.a", "w.c"}));
 }
 
@@ -161,9 +161,9 @@ TEST(Sort, modificationDateOldestFirst)
   setModified(tree.abs(QStringLiteral("b")), utc(1999, 5, 1));
   setModified(tree.abs(QStringLiteral("c")), utc(2010, 5, 1));
   ItemList items = tree.items({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
-  sortModified(items);
+  sortItems(items, SortField::Modified, false);
   EXPECT_EQ(names(items), (QStringList{"b", "a", "c"}));
-  sortModifiedReverse(items);
+  sortItems(items, SortField::Modified, true);
   EXPECT_EQ(names(items), (QStringList{"c", "a", "b"}));
 }
 
@@ -177,12 +177,12 @@ TEST(Sort, equalKeysKeepTheirOrderInBothDirections)
   ItemList items = tree.items({QStringLiteral("p"), QStringLiteral("q"), QStringLiteral("r"),
                                QStringLiteral("s"), QStringLiteral("p")});
   ItemList up = items;
-  sortSize(up);
+  sortItems(up, SortField::Size, false);
   EXPECT_EQ(names(up), (QStringList{"p", "r", "p", "q", "s"}));
   ItemList down = items;
-  sortSizeReverse(down);
+  sortItems(down, SortField::Size, true);
   EXPECT_EQ(names(down), (QStringList{"q", "s", "p", "r", "p"}));
-  sortSizeReverse(down);
+  sortItems(down, SortField::Size, true);
   EXPECT_EQ(names(down), (QStringList{"q", "s", "p", "r", "p"}));
 }
 
@@ -214,42 +214,6 @@ TEST(Sort, everyFieldOrdersByItsKeysAndReversesExactly)
       std::reverse(reversed.begin(), reversed.end());
       EXPECT_EQ(names(items), reversed) << int(field);
     }
-  }
-}
-
-TEST(Sort, theTenSortsAreTheFiveFieldsInBothDirections)
-{
-  const struct {
-    void (*sort)(ItemList&);
-    SortField field;
-    bool descending;
-  } table[] = {
-      {sortName, SortField::Name, false},         {sortNameReverse, SortField::Name, true},
-      {sortCreated, SortField::Created, false},   {sortCreatedReverse, SortField::Created, true},
-      {sortModified, SortField::Modified, false}, {sortModifiedReverse, SortField::Modified, true},
-      {sortSize, SortField::Size, false},         {sortSizeReverse, SortField::Size, true},
-      {sortType, SortField::Type, false},         {sortTypeReverse, SortField::Type, true},
-  };
-  TempTree tree;
-  tree.add(QStringLiteral("b.txt"), "12345");
-  tree.add(QStringLiteral("a.png"), "1");
-  tree.add(QStringLiteral("c.html"), "123");
-  setModified(tree.abs(QStringLiteral("a.png")), utc(2020, 1, 1));
-  setModified(tree.abs(QStringLiteral("b.txt")), utc(2010, 1, 1));
-  setModified(tree.abs(QStringLiteral("c.html")), utc(2015, 1, 1));
-  const ItemList original =
-      tree.items({QStringLiteral("b.txt"), QStringLiteral("a.png"), QStringLiteral("c.html")});
-  for (const auto& row : table) {
-    ItemList viaName = original;
-    row.sort(viaName);
-    ItemList viaField = original;
-    sortItems(viaField, row.field, row.descending);
-    EXPECT_EQ(names(viaName), names(viaField));
-    const QStringList k = keys(viaName, row.field);
-    if (row.descending)
-      EXPECT_TRUE(std::is_sorted(k.rbegin(), k.rend()));
-    else
-      EXPECT_TRUE(std::is_sorted(k.begin(), k.end()));
   }
 }
 
