@@ -23,8 +23,6 @@ namespace {
 using S = RenameSettings;
 using K = ControlKind;
 
-constexpr int caseSeparatorRow = 1;
-
 QWidget* makeControl(const ControlForm& c, FormUse use, QWidget* page)
 {
   const bool window = use == FormUse::Window;
@@ -48,11 +46,13 @@ QWidget* makeControl(const ControlForm& c, FormUse use, QWidget* page)
   case K::CasePopup: {
     auto* menu = new QComboBox(page);
     menu->addItems(!window && !c.defaultsRows.isEmpty() ? c.defaultsRows : c.rows);
-    if (c.kind == K::CasePopup) {
+    const auto* member = std::get_if<qint64 S::*>(&c.field);
+    if (const SettingsPopup* popup = member ? findPopup(*member) : nullptr; popup && popup->separatorRow >= 0) {
       // The separator keeps the rows where the record's numbers put them.
-      menu->insertSeparator(caseSeparatorRow);
-      QObject::connect(menu, &QComboBox::currentIndexChanged, menu, [menu](int row) {
-        if (row == caseSeparatorRow)
+      const int separator = int(popup->separatorRow);
+      menu->insertSeparator(separator);
+      QObject::connect(menu, &QComboBox::currentIndexChanged, menu, [menu, separator](int row) {
+        if (row == separator)
           menu->setCurrentIndex(0);
       });
     }
