@@ -13,10 +13,19 @@ ItemListModel::ItemListModel(const ItemList& items, QObject* parent)
 {
 }
 
-void ItemListModel::rebuild()
+void ItemListModel::rebuild(quint64 generation)
 {
+  const int rows = int(qMin<size_t>(m_items.size(), size_t(std::numeric_limits<int>::max())));
+  if (m_generation == generation && rows == m_rows) {
+    // The same items in the same order, renamed perhaps: the rows change in place, and the view
+    // keeps its current row, its selection and where it is scrolled to.
+    if (rows > 0)
+      emit dataChanged(index(0), index(rows - 1));
+    return;
+  }
   beginResetModel();
-  m_rows = int(qMin<size_t>(m_items.size(), size_t(std::numeric_limits<int>::max())));
+  m_rows = rows;
+  m_generation = generation;
   endResetModel();
 }
 

@@ -15,8 +15,9 @@ class ItemListModel : public QAbstractListModel {
 public:
   explicit ItemListModel(const ItemList& items, QObject* parent = nullptr);
 
-  // Throws every row away and builds them again from the item list.
-  void rebuild();
+  // Shows the item list as it is now. generation is the list's (RenameSession::itemListGeneration):
+  // while it is the one shown, the rows change in place; a list that changed is shown afresh.
+  void rebuild(quint64 generation);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -25,6 +26,7 @@ public:
 private:
   const ItemList& m_items;
   int m_rows = 0;
+  quint64 m_generation = ~quint64(0);
 };
 
 } // namespace qf

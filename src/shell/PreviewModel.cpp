@@ -30,9 +30,23 @@ PreviewModel::~PreviewModel() = default;
 
 void PreviewModel::publish(std::shared_ptr<const batch::PreviewPlan> plan)
 {
-  beginResetModel();
-  m_plan.swap(plan);
-  endResetModel();
+  // The rows the two previews share change in place; only the difference is inserted or removed,
+  // so the view keeps its current row, its selection and where it is scrolled to.
+  const int before = rowCount();
+  const int after = int(qMin<qsizetype>(plan->rowCount(), std::numeric_limits<int>::max()));
+  if (after < before) {
+    beginRemoveRows({}, after, before - 1);
+    m_plan.swap(plan);
+    endRemoveRows();
+  } else if (after > before) {
+    beginInsertRows({}, before, after - 1);
+    m_plan.swap(plan);
+    endInsertRows();
+  } else {
+    m_plan.swap(plan);
+  }
+  if (const int shared = std::min(before, after); shared > 0)
+    emit dataChanged(index(0), index(shared - 1));
 }
 
 PreviewModel::RowKind PreviewModel::kind(int row) const

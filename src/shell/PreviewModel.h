@@ -27,8 +27,9 @@ public:
   explicit PreviewModel(QObject* parent = nullptr);
   ~PreviewModel() override;
 
-  // Shows plan in place of what was shown, in one reset. The session holds the plan too: freeing a
-  // long one takes a while, which it keeps apart from the reset.
+  // Shows plan in place of what was shown: the rows both have change in place, the rest are
+  // inserted or removed, never a reset. The session holds the plan too: freeing a long one takes a
+  // while, which it keeps apart from this.
   void publish(std::shared_ptr<const batch::PreviewPlan> plan);
   const batch::PreviewPlan& plan() const { return *m_plan; }
 

@@ -423,7 +423,7 @@ void RenameWindow::rebuildItemView()
     m_session.scheduleRefresh();
     return;
   }
-  m_itemModel->rebuild();
+  m_itemModel->rebuild(m_session.itemListGeneration());
 }
 
 void RenameWindow::updateListControls()

@@ -371,17 +371,28 @@ void ItemListFlowTest::rebuildKeepsScrollAndCurrentRow()
   const QStringList files = names(80, QStringLiteral("f%1.txt"));
   TempTree tree(files);
   WindowHarness h;
+  h.window()->showTab(PrefixSuffixTab);
+  h.tabs().addBeforeField->setText(QStringLiteral("x_"));
   WindowHarness::dropFiles(h.fileList(), absolute(tree, files));
   h.tick();
   QCoreApplication::processEvents();
+  QCOMPARE(h.previewRows().size(), 80);
   ItemListView* list = h.fileList();
   list->setCurrentIndex(list->model()->index(70, 0));
   list->scrollTo(list->currentIndex());
   QCoreApplication::processEvents();
   const int scrolled = list->verticalScrollBar()->value();
   QVERIFY(scrolled > 0);
+  // An unchanged list is shown afresh in place: neither model is reset.
+  QSignalSpy itemResets(list->model(), &QAbstractItemModel::modelReset);
+  QSignalSpy previewResets(h.previewList()->model(), &QAbstractItemModel::modelReset);
+  QSignalSpy previewChanges(h.previewList()->model(), &QAbstractItemModel::dataChanged);
+  h.window()->session().requestPreview();
   h.tick();
   QCoreApplication::processEvents();
+  QCOMPARE(itemResets.count(), 0);
+  QCOMPARE(previewResets.count(), 0);
+  QCOMPARE(previewChanges.count(), 1);
   QCOMPARE(list->verticalScrollBar()->value(), scrolled);
   QCOMPARE(list->currentIndex().row(), 70);
   QVERIFY(list->selectionModel()->isSelected(list->currentIndex()));
@@ -461,14 +472,14 @@ void ItemListFlowTest::tickDuringRefreshDoesNotNest()
   h.window()->showTab(2);
   WindowHarness::dropFiles(h.fileList(), absolute(tree, names(40, QStringLiteral("f%1.txt"))));
   QSignalSpy itemResets(h.fileList()->model(), &QAbstractItemModel::modelReset);
-  QSignalSpy previewResets(h.previewList()->model(), &QAbstractItemModel::modelReset);
+  QSignalSpy previewInserts(h.previewList()->model(), &QAbstractItemModel::rowsInserted);
   QTimer ticks;
   QObject::connect(&ticks, &QTimer::timeout, [&h] { h.tick(); });
   ticks.start(0);
   h.tick();
   ticks.stop();
   QCOMPARE(itemResets.count(), 1);
-  QCOMPARE(previewResets.count(), 1);
+  QCOMPARE(previewInserts.count(), 1);
   QCOMPARE(h.previewRows().size(), 40);
   // A sort asked for while the preview refresh yields sorts, and leaves the preview marked.
   h.window()->previewUpdateRequired();
