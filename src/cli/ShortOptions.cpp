@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ShortOptions.h"
 
+#include "cli/CliOutput.h"
 #include "itemlist/ItemSort.h"
 #include "itemlist/Operations.h"
 #include "rules/Rule.h"
@@ -54,11 +55,6 @@ const QRegularExpression& wholeNumbers()
 {
   static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,18})(?::([0-9]{1,18}))?$"));
   return pattern;
-}
-
-QString quoted(const QString& text)
-{
-  return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 // The highest number the window's fields for them take: three digits for Strip Characters' position
