@@ -40,10 +40,16 @@ QString quotedName(const QByteArray& name)
 
 void reportRefusals(const batch::BatchReport& report, const char* verb, QTextStream& err, qsizetype from)
 {
+  const QString lead = QStringLiteral(": %1 ").arg(QCoreApplication::translate("qf::cli", verb));
   for (const batch::Outcome& o : std::span(report.refused).subspan(size_t(from)))
-    err << programName << ": " << QCoreApplication::translate("qf::cli", verb) << ' '
-        << quotedName(pathText(o.folder, o.from)) << QCoreApplication::translate("qf::cli", " to ")
-        << quotedName(o.newName) << ": " << reasonText(o.result) << '\n';
+    refusalLine(err, lead, pathText(o.folder, o.from), o.newName, o.result);
+}
+
+void refusalLine(QTextStream& err, const QString& lead, const QByteArray& path, const QString& newName,
+                 const RenameResult& why)
+{
+  err << programName << lead << quotedName(path) << QCoreApplication::translate("qf::cli", " to ")
+      << quotedName(newName) << ": " << reasonText(why) << '\n';
 }
 
 // What a batch stopped by a signal did, and how to take it back. Standard error, so in the user's

@@ -18,8 +18,11 @@ QString quoted(const QString& text);
 QString quotedName(const QString& name);
 QString quotedName(const QByteArray& name);
 
-// Each refusal of the report on a line of its own: "quillfern-cli: VERB "PATH" to "NEW": REASON",
-// from the refusal numbered from on.
+// One refused rename on a line of its own: "quillfern-cli: VERB "PATH" to "NEW": REASON", where lead
+// is ": VERB ".
+void refusalLine(QTextStream& err, const QString& lead, const QByteArray& path, const QString& newName,
+                 const RenameResult& why);
+// Each refusal of the report on such a line, from the refusal numbered from on.
 void reportRefusals(const batch::BatchReport& report, const char* verb, QTextStream& err, qsizetype from = 0);
 // What a batch stopped by a signal did, and how to take it back.
 QString cancelledText(bool undoing, const batch::BatchReport& report);

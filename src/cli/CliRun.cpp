@@ -389,10 +389,8 @@ int showPreview(const CliOptions& o, Prepared& prepared, Walk& walk, QTextStream
   qsizetype diskRefused = 0;
   for (const batch::PlannedRename& r : plan.renames)
     if (r.verdict == batch::Verdict::Refused && chainRenames(steps)) {
-      err << programName << QCoreApplication::translate("qf::cli", ": would not rename ")
-          << quotedName(plan.oldPath(&r - plan.renames.data()))
-          << QCoreApplication::translate("qf::cli", " to ") << quotedName(r.newName) << ": "
-          << reasonText(r.refusal) << '\n';
+      refusalLine(err, QCoreApplication::translate("qf::cli", ": would not rename "),
+                  plan.oldPath(&r - plan.renames.data()), r.newName, r.refusal);
       diskRefused += r.refusal.error == RenameError::DiskNameRule;
     }
   diskRulesLine(diskRefused, err);
