@@ -757,4 +757,18 @@ bool JournalWriter::sync()
   return true;
 }
 
+bool journalIdle(QByteArrayView text)
+{
+  const qsizetype planEnd = text.indexOf("\nplan end\n");
+  if (!text.startsWith(header + '\n') || planEnd < 0)
+    return true; // damaged: nothing acts on it
+  const QByteArrayView progress = text.sliced(planEnd);
+  if (!progress.contains("\nbegin "))
+    return true; // never begun: nothing was renamed
+  const bool ended =
+      progress.endsWith('\n') && (progress.lastIndexOf("\nend ") > progress.lastIndexOf("\nbegin ") ||
+                                  progress.lastIndexOf("\ncancelled ") > progress.lastIndexOf("\nbegin "));
+  return ended && !progress.contains("\ndone ");
+}
+
 } // namespace qf::batch

@@ -122,6 +122,11 @@ JournalRecord readJournal(const QByteArray& text, const std::function<void()>& y
 JournalRecord readJournal(const QByteArray& text, const std::function<void()>& yield,
                           const std::function<void(qsizetype bytes)>& passed);
 
+// Whether a journal, read only as far as needed, shows a batch that nothing will act on and that
+// renamed nothing: damaged before its plan ends, never begun, or ended with no rename made. A batch
+// cut short may have renamed more than it recorded, so it is never idle. What pruning may drop first.
+bool journalIdle(QByteArrayView text);
+
 // Appends to one journal file. Every line is handed to the system at once or at the next flush;
 // sync makes what was written durable. Once a write fails, nothing more is written and healthy()
 // says so: a caller stops before its next rename.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/JournalStore.h"
 
+#include "batch/Journal.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -34,18 +36,7 @@ bool idle(const QString& path)
     return true;
   const uchar* mapped = file.map(0, size);
   const QByteArray copy = mapped ? QByteArray() : file.readAll();
-  const QByteArrayView text = mapped ? QByteArrayView(mapped, size) : QByteArrayView(copy);
-  const qsizetype planEnd = text.indexOf("\nplan end\n");
-  if (!text.startsWith("Quillfern batch journal 1\n") || planEnd < 0)
-    return true; // damaged: nothing acts on it
-  const QByteArrayView progress = text.sliced(planEnd);
-  if (!progress.contains("\nbegin "))
-    return true; // never begun: nothing was renamed
-  // Ended and never a rename made. A batch cut short may have renamed more than it logged.
-  const bool ended =
-      progress.endsWith('\n') && (progress.lastIndexOf("\nend ") > progress.lastIndexOf("\nbegin ") ||
-                                  progress.lastIndexOf("\ncancelled ") > progress.lastIndexOf("\nbegin "));
-  return ended && !progress.contains("\ndone ");
+  return journalIdle(mapped ? QByteArrayView(mapped, size) : QByteArrayView(copy));
 }
 
 } // namespace
