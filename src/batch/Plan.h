@@ -92,7 +92,7 @@ struct Plan {
 // plan is empty afterwards.
 void releasePlan(Plan& plan, const std::function<void()>& yield);
 
-// Adds planned renames one by one, in order: the sink collectPlan gives the pass.
+// Adds planned renames one by one, in order: the sink of a batch's walk (RenameRun::plan).
 class FolderIndex;
 class PlanBuilder final : public NameSink {
 public:
