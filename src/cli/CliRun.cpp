@@ -303,7 +303,6 @@ struct Prepared {
 struct Walk {
   batch::Plan plan;
   std::vector<ItemSteps> trace;
-  qsizetype unnamed = 0; // the names reported that a regular expression could not be applied to
 };
 
 // One walk gives the listed items' new names and, under scopes 1 and 2, the renames inside the
@@ -337,7 +336,6 @@ void walkTheRules(const CliOptions& o, Prepared& prepared, Walk& walk, QTextStre
   for (const batch::Unnamed& u : walk.plan.unnamed) {
     if (u.inside && !o.apply)
       continue;
-    ++walk.unnamed;
     err << programName
         << (o.apply ? QCoreApplication::translate("qf::cli", ": cannot rename ")
                     : QCoreApplication::translate("qf::cli", ": no new name for "))

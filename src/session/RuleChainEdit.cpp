@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <chrono>
+
 namespace qf {
 
 namespace {
@@ -57,7 +59,7 @@ void RuleChainEdit::edited(bool settle)
   if (m_selectedRule >= qsizetype(m_chain.size()))
     m_selectedRule = -1;
   if (settle)
-    saveSoon();
+    m_saveTimer.start();
   else
     save();
   emit chainChanged();
@@ -187,11 +189,6 @@ QString RuleChainEdit::save()
     emit saveErrorChanged(m_saveError);
   }
   return error;
-}
-
-void RuleChainEdit::saveSoon()
-{
-  m_saveTimer.start();
 }
 
 } // namespace qf

@@ -10,7 +10,6 @@
 #include <QString>
 #include <QTimer>
 
-#include <chrono>
 #include <vector>
 
 namespace qf {
@@ -47,10 +46,7 @@ public:
   // settles). A failure to write it is said by notSaved; the next write that works clears it.
   void restore();
   QString save();
-  void saveSoon();
   bool savePending() const { return m_saveTimer.isActive(); }
-  std::chrono::milliseconds settleDelay() const { return m_saveTimer.intervalAsDuration(); }
-  void setSettleDelay(std::chrono::milliseconds delay) { m_saveTimer.setInterval(delay); }
   const QString& saveError() const { return m_saveError; }
 
 signals:
