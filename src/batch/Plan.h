@@ -125,11 +125,14 @@ private:
 // want one name the first in plan order gets it; a name held by an item that keeps its name is
 // refused; a name held by an item that is itself renamed away is free.
 void judge(Plan& plan);
-// The same, letting pending events run (yield) between folders and every thousand or so names, so
-// that a window stays responsive while a long plan is judged.
+// The same, offering a yield between folders and every few names, so that a window stays
+// responsive while a long plan is judged on its thread (the yield keeps its own pace).
 // listings, when given, keeps each folder's listing for the next call and reuses a kept one while
 // its folder has not changed (see ListingCache): for previews, never for a batch.
+// stopped is asked before each folder: true leaves the rest unjudged (a preview nobody wants any
+// more), and the listings kept as they were.
 class ListingCache;
-void judge(Plan& plan, const std::function<void()>& yield, ListingCache* listings = nullptr);
+void judge(Plan& plan, const std::function<void()>& yield, ListingCache* listings = nullptr,
+           const std::function<bool()>& stopped = {});
 
 } // namespace qf::batch

@@ -47,9 +47,9 @@ void PreviewPlan::skipped(const ItemRef& item, RenameError why, const QString& r
   m_skipped.push_back(std::move(s));
 }
 
-void PreviewPlan::judge(const std::function<void()>& yield, ListingCache* listings)
+void PreviewPlan::judge(ListingCache* listings, const std::function<bool()>& stopped)
 {
-  batch::judge(m_plan, yield, listings);
+  batch::judge(m_plan, {}, listings, stopped);
 }
 
 const PlannedRename* PreviewPlan::rename(qsizetype row) const
@@ -77,13 +77,6 @@ QString PreviewPlan::reason(qsizetype row) const
   const qsizetype k = m_rows[size_t(row)];
   const RenameResult& why = m_skipped[size_t(-1 - k)].why;
   return why.ok() ? QString() : reasonText(why);
-}
-
-void PreviewPlan::release(const std::function<void()>& yield)
-{
-  releasePlan(m_plan, yield);
-  platform::destroyInPieces(m_skipped, yield);
-  m_rows = {};
 }
 
 QStringList PreviewPlan::newNames() const

@@ -32,16 +32,13 @@ public:
   void named(const ItemRef& item, const QString& newName, ItemPlace place) override;
   void skipped(const ItemRef& item, RenameError why, const QString& refusal, ItemPlace place) override;
 
-  // Frees the rows a piece at a time, letting pending events run (yield) between pieces: a preview
-  // of a million rows takes a while to free. What is left is freed with the plan.
-  void release(const std::function<void()>& yield);
 
   // Items judge looks at one by one (see Plan::lookCloser).
   void lookCloserAt(const QSet<QByteArray>& paths) { m_plan.lookCloser = paths; }
 
   // Gives the rows with a new name their verdicts, reading each folder once (or reusing the
-  // listings kept from the last preview). yield and listings as for batch::judge.
-  void judge(const std::function<void()>& yield = {}, ListingCache* listings = nullptr);
+  // listings kept from the last preview). listings and stopped as for batch::judge.
+  void judge(ListingCache* listings = nullptr, const std::function<bool()>& stopped = {});
 
   const Plan& plan() const { return m_plan; }
   qsizetype rowCount() const { return qsizetype(m_rows.size()); }

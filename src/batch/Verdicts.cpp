@@ -8,7 +8,6 @@
 #include "platform/NativeName.h"
 #include "text/Text.h"
 
-#include <QElapsedTimer>
 
 #include <algorithm>
 
@@ -16,32 +15,26 @@ namespace qf::batch {
 
 namespace {
 
-// Lets pending events run every so many steps of one long loop, and sooner when its steps turn
-// slow: the first uses of a large table fault its pages in, which can take tens of milliseconds
-// for a thousand steps.
+// Offers the yield every so many steps of one long loop; the yield itself keeps the pace
+// (platform/Pace.h), so the first uses of a large table, which fault its pages in and can take tens
+// of milliseconds for a thousand steps, do not hold the events back.
 class Pacer {
 public:
-  explicit Pacer(const std::function<void()>& yield) : m_yield(yield) { m_sinceYield.start(); }
+  explicit Pacer(const std::function<void()>& yield) : m_yield(yield) {}
   void step()
   {
-    if (!m_yield)
-      return;
-    ++m_steps;
-    if (m_steps % 1024 == 0 || (m_steps % 16 == 0 && m_sinceYield.elapsed() >= 20))
-      now();
+    if (m_yield && ++m_steps % 16 == 0)
+      m_yield();
   }
   void now()
   {
-    if (!m_yield)
-      return;
-    m_yield();
-    m_sinceYield.restart();
+    if (m_yield)
+      m_yield();
   }
 
 private:
   const std::function<void()>& m_yield;
   quint64 m_steps = 0;
-  QElapsedTimer m_sinceYield;
 };
 
 // A listing kept from the last preview, when the folder has not changed since: the folder's
@@ -415,10 +408,13 @@ void judge(Plan& plan)
   judge(plan, {});
 }
 
-void judge(Plan& plan, const std::function<void()>& yield, ListingCache* listings)
+void judge(Plan& plan, const std::function<void()>& yield, ListingCache* listings,
+           const std::function<bool()>& stopped)
 {
   Pacer pacer(yield);
   for (PlanFolder& folder : plan.folders) {
+    if (stopped && stopped())
+      return;
     judgeFolder(plan, folder, pacer, listings);
     pacer.now();
   }

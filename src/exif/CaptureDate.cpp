@@ -104,6 +104,12 @@ std::optional<CaptureDate> dateIn(Exiv2::Image& image)
 
 } // namespace
 
+void prepareCaptureDates()
+{
+  muteLibraryMessages();
+  Exiv2::XmpParser::initialize();
+}
+
 std::optional<CaptureDate> parseExifDateTime(std::string_view text)
 {
   if (text.size() < 19)

@@ -20,6 +20,10 @@ struct CaptureDate {
   bool operator==(const CaptureDate&) const = default;
 };
 
+// Sets the metadata library up. Its setting-up is not safe to run on two threads at once: a program
+// that reads dates off its main thread calls this on the main thread first.
+void prepareCaptureDates();
+
 // Exif's DateTimeOriginal, else its DateTimeDigitized, of the regular file at the native path.
 // Nothing when the file has neither, is damaged, is not a regular file or is in a format the
 // library does not read. Only the metadata is read, not the image.

@@ -33,8 +33,7 @@ void Renamer::runNumber(ItemList& items, bool startOver, qint64 mode, NameSink& 
   const bool tags = mayHoldTags(s.preceedFieldPref);
 
   for (qsizetype i = 0; i < qsizetype(items.size()); ++i) {
-    yieldIfDue(i);
-    if (i >= qsizetype(items.size()))
+    if (!goOn(i) || i >= qsizetype(items.size()))
       break;
     const ItemRef item = items[size_t(i)];
     // Only scope 2 skips folders here: other scopes spare the walk a look at the disk per item.
@@ -67,7 +66,7 @@ void Renamer::runNumber(ItemList& items, bool startOver, qint64 mode, NameSink& 
 
   if (!entersFolders(folderScope()))
     return;
-  for (qsizetype i = 0; i < qsizetype(items.size()); ++i) {
+  for (qsizetype i = 0; i < qsizetype(items.size()) && !m_stopped; ++i) {
     const ItemRef item = items[size_t(i)];
     if (!item || !entersFolder(*item))
       continue;

@@ -35,10 +35,14 @@ void Renamer::resetGlobalNumber()
   globalNumber = leadingInteger(m_settings.startNumPref);
 }
 
-void Renamer::yieldIfDue(qsizetype index)
+bool Renamer::goOn(qsizetype index)
 {
-  if (index % 10 == 0 && m_hooks.yield)
-    m_hooks.yield();
+  if (index % 10 == 0 && !m_stopped) {
+    if (m_hooks.yield)
+      m_hooks.yield();
+    m_stopped = m_hooks.stopped && m_hooks.stopped();
+  }
+  return !m_stopped;
 }
 
 ItemList Renamer::childrenOf(const FolderItem& folder) const
@@ -76,8 +80,7 @@ void Renamer::runPass(ItemList& items, NameSink& sink, ItemPlace place,
   // The list may grow, shrink or be emptied while the pass yields: its size is read before every
   // step, and the item in hand is held by a shared reference.
   for (qsizetype i = 0; i < qsizetype(items.size()); ++i) {
-    yieldIfDue(i);
-    if (i >= qsizetype(items.size()))
+    if (!goOn(i) || i >= qsizetype(items.size()))
       break;
     // A folder's contents are the walk's own list, read once: each item leaves it as it is taken,
     // so that the items of a large folder go one by one while its names are collected, not all

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rename passes: one per operation, all walking the item list the same way. A pass renames
 // nothing: it gives a sink every item's new name, or why it gets none, and the sink makes of them
-// the preview's rows or the plan a batch carries out. A pass reads the live settings while it
-// runs, so a change made while it yields applies to the items that follow.
+// the preview's rows or the plan a batch carries out. A pass reads the settings it is given by
+// reference while it runs; a run of the rules gives it a copy of its own.
 #pragma once
 
 #include "platform/FolderItem.h"
@@ -26,6 +26,9 @@ struct EarlierName {
 struct PassHooks {
   // Lets pending events run: called before the first item and before every tenth one.
   std::function<void()> yield;
+  // Asked at the same points: true ends the walk there, every pass of it, and the sink holds only
+  // part of the names (a preview nobody wants any more).
+  std::function<bool()> stopped;
   // A folder's entries as the walk enters it; unset, the walk lists the folder. A chain of rules
   // hands every rule the same listing, so that each rule meets the very items the one before named.
   std::function<ItemList(const FolderItem& folder)> children;
@@ -88,7 +91,8 @@ public:
 private:
   void runPass(ItemList& items, NameSink& sink, ItemPlace place, const std::function<Operation()>& operation);
   void runNumber(ItemList& items, bool startOver, qint64 mode, NameSink& sink, ItemPlace place);
-  void yieldIfDue(qsizetype index);
+  // Before the item at index: yields when due, and whether the walk goes on.
+  bool goOn(qsizetype index);
   ItemList childrenOf(const FolderItem& folder) const;
   // The name the pass works on, or null when an earlier rule gave the item none.
   const EarlierName* earlierName(const FolderItem& item) const;
@@ -100,6 +104,7 @@ private:
   const RenameSettings& m_settings;
   PassHooks m_hooks;
   bool m_held = false;
+  bool m_stopped = false;
 };
 
 // Shared steps of the operations.

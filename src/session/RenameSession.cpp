@@ -2,12 +2,15 @@
 #include "session/RenameSession.h"
 
 #include "batch/Plan.h"
-#include "itemlist/Duplicates.h"
+#include "exif/CaptureDate.h"
 #include "itemlist/Operations.h"
 #include "itemlist/Reorder.h"
+#include "platform/Allocator.h"
 #include "platform/NativeName.h"
+#include "platform/Pace.h"
 #include "rules/PresetStore.h"
 #include "rules/RulesFile.h"
+#include "session/PreviewJob.h"
 #include "session/RenameHistory.h"
 
 #include <QCoreApplication>
@@ -22,9 +25,6 @@ void handleEvents()
   QCoreApplication::processEvents();
 }
 
-// Thrown from a yield when what is being computed is no longer wanted.
-struct Abandoned {};
-
 constexpr std::chrono::milliseconds defaultRefreshDelay{1000};
 
 } // namespace
@@ -37,9 +37,22 @@ RenameSession::RenameSession(QObject* parent)
   m_refreshTimer.setInterval(defaultRefreshDelay);
   connect(&m_refreshTimer, &QTimer::timeout, this, &RenameSession::refresh);
   connect(&m_rules, &RuleChainEdit::chainChanged, this, &RenameSession::requestPreview);
+  // The previews read photos' dates on the background thread.
+  prepareCaptureDates();
 }
 
-RenameSession::~RenameSession() = default;
+RenameSession::~RenameSession()
+{
+  close();
+  m_background.finish();
+}
+
+void RenameSession::close()
+{
+  m_closing = true;
+  if (m_job)
+    m_job->abandon();
+}
 
 const PreferencesRecord& RenameSession::loadPreferences()
 {
@@ -64,46 +77,6 @@ void RenameSession::saveSettings()
 RenameRun RenameSession::run(int tab) const
 {
   return m_rules.hasRules() ? RenameRun::ofChain(m_rules.chain(), m_settings) : RenameRun::ofTab(tab, m_settings);
-}
-
-// An edit while the preview yields abandons it.
-PassHooks RenameSession::previewHooks()
-{
-  PassHooks hooks;
-  hooks.yield = [this] {
-    if (!m_previewPace.due())
-      return;
-    handleEvents();
-    if (m_requestsAtStart != m_requests || m_closing)
-      throw Abandoned{};
-  };
-  return hooks;
-}
-
-PassHooks RenameSession::applyHooks()
-{
-  PassHooks hooks;
-  hooks.yield = [this] {
-    if (m_applyPace.due())
-      handleEvents();
-  };
-  return hooks;
-}
-
-bool RenameSession::EventPace::due()
-{
-  // Handling events costs a few microseconds even when none are waiting: as much as the pass's work
-  // on several items.
-  constexpr int everyYieldAtFirst = 100;
-  constexpr qint64 everyMs = 8;
-  if (m_yields < everyYieldAtFirst) {
-    ++m_yields;
-    return true;
-  }
-  if (m_since.isValid() && m_since.elapsed() < everyMs)
-    return false;
-  m_since.start();
-  return true;
 }
 
 // ---- The item list.
@@ -160,6 +133,10 @@ void RenameSession::sortItems(SortField field, bool descending)
   changeItemList([this, field, descending] {
     qf::sortItems(m_items, field, descending);
     noteItemListChanged();
+    // A preview under way is of the list as it was.
+    ++m_requests;
+    if (m_job)
+      m_job->abandon();
     emit itemListChanged();
     refreshPreview();
   });
@@ -181,6 +158,8 @@ void RenameSession::requestPreview()
 {
   m_previewWanted = true;
   ++m_requests;
+  if (m_job)
+    m_job->abandon();
   scheduleRefresh();
   emit previewOutdated();
 }
@@ -204,96 +183,96 @@ void RenameSession::setRefreshDelay(std::chrono::milliseconds delay)
 
 void RenameSession::refresh()
 {
-  if (m_refreshing)
-    return;
-  m_refreshing = true;
   m_refreshTimer.stop();
   emit itemListChanged();
-  if (m_items.empty() || m_previewWanted)
+  // An empty list shows an empty preview without being asked.
+  if (m_previewWanted || (m_items.empty() && !m_job))
     refreshPreview();
-  m_refreshing = false;
 }
 
-// The tab's pass into a plan, its verdicts, then the duplicate check and the count line.
+// The run's walk, its verdicts, the duplicate check and each item's way through the rules, as a
+// job on the background thread.
 void RenameSession::refreshPreview()
 {
-  // Never two refreshes at once: one asked for while another runs (a sort during its yield) stays
-  // asked for, and the next refresh computes it.
-  // While items are being renamed the preview keeps what it showed before the button was pressed:
-  // a preview of half-renamed items would show names the rename will not give.
-  if (m_previewRunning || isApplying()) {
+  // Never two previews at once: one asked for while another is computed stays asked for. While
+  // items are being renamed the preview keeps what it showed before the button was pressed: a
+  // preview of half-renamed items would show names the rename will not give.
+  if (isApplying()) {
     m_previewWanted = true;
     scheduleRefresh();
     return;
   }
-  m_previewRunning = true;
-  emit previewStarted();
-  bool published = false;
-  for (;;) {
-    // Cleared before the pass, so that a change made while it yields asks again.
-    m_previewWanted = false;
-    const int tab = int(m_settings.defaultTab);
-    const quint64 batches = m_batches;
-    const quint64 requests = m_requests;
-    m_requestsAtStart = requests;
-    RunPreview walked;
-    qsizetype heldRule = -1;
-    try {
-      m_previewPace = {};
-      // Each item's way through the rules is shown under the lists while there are rules.
-      const RenameRun current = run(tab);
-      walked = current.preview(m_items, previewHooks(), m_rules.hasRules());
-      heldRule = walked.heldStep >= 0 && m_rules.hasRules() ? current.steps()[size_t(walked.heldStep)].rule : -1;
-      batch::PreviewPlan* plan = walked.plan.get();
-      plan->lookCloserAt(m_deniedItems);
-      plan->judge(
-          [this, requests] {
-            handleEvents();
-            if (requests != m_requests || m_closing)
-              throw Abandoned{};
-          },
-          &m_listings);
-    } catch (const Abandoned&) {
-      // The request that abandoned it has the next refresh on its way.
-      break;
-    }
-    // A batch that ran while this refresh yielded renamed items: what was computed shows old names.
-    if (batches != m_batches)
-      continue;
-    std::shared_ptr<batch::PreviewPlan> shown = std::exchange(m_preview, std::move(walked.plan));
-    // The names a regular expression could not be applied to, to say so by its field.
-    // A chain's refusals belong to no one tab's field.
-    m_refusals = {int(m_preview->patternRefusals()), m_preview->lastPatternRefusal(), m_rules.hasRules() ? -1 : tab};
-    m_trace.clear();
-    for (const ItemSteps& steps : walked.trace)
-      if (steps.place == ItemPlace::Listed)
-        m_trace.insert(steps.item.get(), steps.names);
-    m_heldRule = heldRule;
-    emit previewPublished();
-    // The rows shown before are freed apart from the reset, piece by piece with events handled in
-    // between, unless somebody still holds them.
-    handleEvents();
-    if (shown.use_count() == 1)
-      shown->release(handleEvents);
-    shown.reset();
-    handleEvents();
-    // The published rows stay as they are until this refresh ends, so the check may yield too. It
-    // compares the rows with a new name, as the preview showed them before it had a row per item.
-    {
-      const std::shared_ptr<const batch::PreviewPlan> checked = m_preview;
-      const std::vector<const QString*> rows = checked->newNameRows();
-      m_duplicates = containsDuplicates(
-          qsizetype(rows.size()), [&rows](qsizetype i) -> const QString& { return *rows[size_t(i)]; },
-          handleEvents);
-    }
-    published = true;
-    if (batches == m_batches)
-      break;
+  if (m_job) {
+    // Abandoned by the request this answers: it stops at its next look, and its end starts this.
+    m_previewWanted = true;
+    m_startAfterJob = true;
+    return;
   }
+  m_previewWanted = false;
+  m_startAfterJob = false;
+  auto job = std::make_shared<PreviewJob>(run(int(m_settings.defaultTab)), m_items, m_deniedItems,
+                                          std::exchange(m_listings, batch::ListingCache()), m_rules.hasRules(),
+                                          m_requests);
+  m_job = job;
+  emit previewStarted();
+  m_background.post([this, job] {
+    job->compute();
+    QMetaObject::invokeMethod(this, [this, job] { finishJob(job); }, Qt::QueuedConnection);
+  });
+}
+
+void RenameSession::waitForPreview()
+{
+  // The end of an abandoned job may start the one that abandoned it.
+  while (const std::shared_ptr<PreviewJob> job = m_job) {
+    job->wait();
+    finishJob(job);
+  }
+}
+
+void RenameSession::abandonPreview()
+{
+  if (m_job) {
+    m_job->abandon();
+    m_previewWanted = true;
+    m_startAfterJob = false;
+    waitForPreview();
+  }
+}
+
+void RenameSession::finishJob(const std::shared_ptr<PreviewJob>& job)
+{
+  // Already ended by a wait.
+  if (job != m_job)
+    return;
+  m_job.reset();
+  m_listings = std::move(job->listings);
+  if (m_items.empty())
+    m_listings.clear();
+  const bool published = job->complete() && !job->abandoned() && job->request() == m_requests && !m_closing;
   if (published)
-    noteVerdicts();
-  m_previewRunning = false;
+    publish(*job);
   emit previewFinished();
+  if (!published && m_startAfterJob && !m_closing)
+    refreshPreview();
+}
+
+void RenameSession::publish(PreviewJob& job)
+{
+  std::shared_ptr<batch::PreviewPlan> shown = std::exchange(m_preview, std::move(job.walked.plan));
+  // The names a regular expression could not be applied to, to say so by its field. A chain's
+  // refusals belong to no one tab's field.
+  m_refusals = {int(m_preview->patternRefusals()), m_preview->lastPatternRefusal(),
+                m_rules.hasRules() ? -1 : int(m_settings.defaultTab)};
+  m_trace = std::move(job.trace);
+  m_heldRule = job.heldRule;
+  m_duplicates = job.duplicates;
+  emit previewPublished();
+  noteVerdicts();
+  // The rows shown before, unless somebody still holds them, are freed off this thread: a preview
+  // of a million rows takes a while to free.
+  if (shown.use_count() == 1)
+    m_background.post([shown = std::move(shown)]() mutable { shown.reset(); });
 }
 
 void RenameSession::noteVerdicts()
@@ -319,7 +298,7 @@ public:
   batch::RunHooks hooks() override
   {
     batch::RunHooks hooks;
-    hooks.yield = handleEvents;
+    hooks.yield = paced(handleEvents);
     return hooks;
   }
   bool cancelled() const override { return false; }
@@ -354,18 +333,20 @@ void RenameSession::apply(int tab)
   const RenameRun current = run(tab);
   if (m_rules.hasRules() && !chainRunnable(current))
     return;
+  abandonPreview();
   beginBatch();
   batch::BatchReport report;
   {
     std::unique_ptr<BatchWatch> watch =
         watchBatch ? watchBatch(batch::BatchKind::Apply) : std::make_unique<PlainWatch>();
     // Planned and checked whole, journaled, then renamed: the list shows the items' new names.
-    m_applyPace = {};
-    batch::Plan plan = current.plan(m_items, applyHooks());
+    PassHooks walkHooks;
+    walkHooks.yield = paced(handleEvents);
+    batch::Plan plan = current.plan(m_items, walkHooks);
     report = RenameRun::apply(plan, m_history->store(), watch->hooks(), &m_items, watch->cancelled()).report;
     // The list has followed the moves; their paths, and then the plan, take a while to free apart.
     freeMoves(report);
-    batch::releasePlan(plan, handleEvents);
+    batch::releasePlan(plan, paced(handleEvents));
   }
   handleEvents();
   endBatch();
@@ -376,7 +357,7 @@ void RenameSession::apply(int tab)
 // so events are handled once they are gone.
 void RenameSession::freeMoves(batch::BatchReport& report)
 {
-  platform::destroyInPieces(report.moved, handleEvents);
+  platform::destroyInPieces(report.moved, paced(handleEvents));
 }
 
 void RenameSession::undo(qint64 number)
@@ -398,6 +379,7 @@ void RenameSession::runJournalBatch(batch::BatchKind kind, qint64 number)
 {
   if (isApplying())
     return;
+  abandonPreview();
   beginBatch();
   batch::BatchReport report;
   {
@@ -406,7 +388,7 @@ void RenameSession::runJournalBatch(batch::BatchKind kind, qint64 number)
     const batch::JournalStore& store = m_history->store();
     report = RenameRun::act(kind, number, store, hooks);
     handleEvents();
-    batch::followMoves(m_items, report.moved, report.foldersMoved, handleEvents);
+    batch::followMoves(m_items, report.moved, report.foldersMoved, paced(handleEvents));
     freeMoves(report);
   }
   handleEvents();
@@ -418,7 +400,6 @@ void RenameSession::runJournalBatch(batch::BatchKind kind, qint64 number)
 // the journal.
 void RenameSession::finishBatch(batch::BatchKind kind, const batch::BatchReport& report)
 {
-  ++m_batches;
   // A look per item at every preview: a few are worth it, a folder's worth is not (its folder's own
   // refusal is found by one look anyway).
   constexpr qsizetype deniedKept = 1000;

@@ -14,12 +14,12 @@
 #include "rules/ChainRun.h"
 #include "rules/RenameRun.h"
 #include "rules/Rule.h"
+#include "session/BackgroundThread.h"
 #include "session/BatchTexts.h"
 #include "session/RuleChainEdit.h"
 #include "settings/Preferences.h"
 #include "settings/RenameSettings.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QSet>
 #include <QTimer>
@@ -33,6 +33,7 @@
 
 namespace qf {
 
+class PreviewJob;
 class RenameHistory;
 
 // What a batch shows while it runs (the window's progress sheet): hooks for the batch, and whether
@@ -78,11 +79,20 @@ public:
   // The refresh: the item list shown afresh and, when asked for, a new preview, at most one
   // refresh delay after the request. Requests while one is pending or running coalesce; a request
   // while a preview is being computed abandons it, and the next refresh computes it anew.
+  //
+  // A preview is computed on a thread of the session's own (PreviewJob) and published here, on
+  // the session's thread, when it is done and no request came after it: the walk never runs the
+  // window's events, and an abandoned preview shows nothing.
   void requestPreview();
   bool isPreviewPending() const { return m_previewWanted; }
-  bool isRefreshingPreview() const { return m_previewRunning; }
-  // What the timer runs; a refresh asked for while one runs is skipped (it is still pending).
+  bool isRefreshingPreview() const { return m_job != nullptr; }
+  // What the timer runs: the item list at once and, when asked for, a new preview started; one asked
+  // for while another is computed stays pending.
   void refresh();
+  // Waits for the preview being computed, if any, and publishes it now when it is still wanted (as
+  // its end would have): for a batch, which must not rename the items a preview reads, and for
+  // tests, which look at a preview at once.
+  void waitForPreview();
   // Asks for a refresh of the item list alone, as a window that could not show it yet does.
   void scheduleRefresh();
   std::chrono::milliseconds refreshDelay() const;
@@ -118,8 +128,8 @@ public:
   // Makes what a batch shows while it runs; empty: the batch only lets events run.
   std::function<std::unique_ptr<BatchWatch>(batch::BatchKind)> watchBatch;
 
-  // The window is closing: a count inside folders under way stops.
-  void close() { m_closing = true; }
+  // The window is closing: a preview under way stops.
+  void close();
 
   // The rules: while the chain has any, the preview and the button run the chain, with the live
   // settings as the base of every rule (and the run's own fields: scope, sort). Every edit of the
@@ -156,22 +166,13 @@ private:
   // run for both, so they cannot disagree.
   RenameRun run(int tab) const;
   bool chainRunnable(const RenameRun& run) const;
-  PassHooks previewHooks();
-  PassHooks applyHooks();
-  // When a pass, which yields every few items, lets events run: at every yield while it is young,
-  // so that a short pass still answers an edit made during it, then every few milliseconds.
-  class EventPace {
-  public:
-    bool due();
-
-  private:
-    int m_yields = 0;
-    QElapsedTimer m_since;
-  };
-  EventPace m_previewPace;
-  EventPace m_applyPace;
-
   void refreshPreview();
+  // The job's end, on the session's thread: the listings back, and its preview on show when it is
+  // still the one wanted.
+  void finishJob(const std::shared_ptr<PreviewJob>& job);
+  void publish(PreviewJob& job);
+  // A batch is about to rename the items: the preview under way stops, and its end is waited for.
+  void abandonPreview();
   void noteVerdicts();
   void changeItemList(std::function<void()> change);
   void noteItemListChanged();
@@ -185,19 +186,18 @@ private:
   RenameSettings m_settings;
   ItemList m_items;
   quint64 m_generation = 0;
-  // The buttons' passes and the preview's have a renamer each: a button may be pressed while a
-  // preview refresh yields, and the two must not share the Number pass's running number.
   RenameHistory* m_history = nullptr;
 
   QTimer m_refreshTimer;
-  bool m_refreshing = false;
   bool m_previewWanted = false;
-  bool m_previewRunning = false;
-  // Counts the requests for a preview: one made while a preview is computed abandons it.
+  // Counts the requests for a preview: a job answers the one made last before it started.
   quint64 m_requests = 0;
-  quint64 m_requestsAtStart = 0;
+  std::shared_ptr<PreviewJob> m_job;
+  // A refresh fell due while the job was being abandoned: its end starts the next one.
+  bool m_startAfterJob = false;
   std::shared_ptr<batch::PreviewPlan> m_preview;
-  // Each folder's listing as the last preview's verdicts read it, kept while the folder is unchanged.
+  // Each folder's listing as the last preview's verdicts read it, kept while the folder is unchanged
+  // (lent to the job under way).
   batch::ListingCache m_listings;
   bool m_duplicates = false;
   Refusals m_refusals;
@@ -209,9 +209,6 @@ private:
 
   int m_applyDepth = 0;
   std::vector<std::function<void()>> m_deferredChanges;
-  // The names the button's pass could not compute a new name for, for the report.
-  // Counts the batches: a refresh that yielded to one computed names that are gone.
-  quint64 m_batches = 0;
   // Items the batches refused for want of permission: each preview looks at them again, for a lock
   // that their folder's listing does not show.
   QSet<QByteArray> m_deniedItems;
@@ -222,6 +219,9 @@ private:
   // What the last walk and the published preview found of the chain.
   QHash<const FolderItem*, QStringList> m_trace;
   qsizetype m_heldRule = -1;
+
+  // Declared last, so that it is finished before anything a task may use is destroyed.
+  BackgroundThread m_background;
 };
 
 } // namespace qf

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/BatchProgress.h"
 
+#include "platform/Pace.h"
+
 #include <QCoreApplication>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -44,7 +46,7 @@ batch::RunHooks BatchProgress::hooks()
   batch::RunHooks hooks;
   hooks.progress = [this](qsizetype done, qsizetype total) { progress(done, total); };
   hooks.cancelRequested = [this] { return cancelled(); };
-  hooks.yield = [] { QCoreApplication::processEvents(); };
+  hooks.yield = paced([] { QCoreApplication::processEvents(); });
   return hooks;
 }
 

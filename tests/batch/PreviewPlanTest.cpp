@@ -157,17 +157,19 @@ TEST(PreviewPlan, judgingYieldsAndGivesTheSameVerdicts)
   s.incrementNumPref = QStringLiteral("1");
   s.digitsMenuPref = 3;
   s.removeNumbersFirstPref = 2; // a chain: every name but the last is taken by the next item
-  PreviewPlan quiet;
-  judgedPreview(quiet, s, items, NumberTab);
-  Renamer renamer(s);
-  PreviewPlan yielding;
-  runOperation(renamer, items, NumberTab, yielding);
+  const RenameRun run = RenameRun::ofTab(int(NumberTab), s);
+  Plan quiet = run.plan(items);
+  judge(quiet);
+  Plan yielding = run.plan(items);
   int yields = 0;
-  yielding.judge([&yields] { ++yields; });
+  judge(yielding, [&yields] { ++yields; });
   EXPECT_GT(yields, 3);
-  EXPECT_EQ(describe(yielding), describe(quiet));
-  EXPECT_EQ(yielding.refusedRows(), 0);
-  EXPECT_EQ(yielding.plan().count(Verdict::Rename), 3000);
+  ASSERT_EQ(yielding.renames.size(), quiet.renames.size());
+  for (size_t i = 0; i < quiet.renames.size(); ++i) {
+    EXPECT_EQ(yielding.renames[i].newName, quiet.renames[i].newName);
+    EXPECT_EQ(yielding.renames[i].verdict, quiet.renames[i].verdict);
+  }
+  EXPECT_EQ(yielding.count(Verdict::Rename), 3000);
 }
 
 TEST(PreviewPlan, countsInsideTheListedFolders)
@@ -253,7 +255,7 @@ QString verdictOfAToC(const TempTree& tree, ListingCache& listings)
   PreviewPlan preview;
   Renamer renamer(s);
   runOperation(renamer, items, ReplaceTab, preview);
-  preview.judge({}, &listings);
+  preview.judge(&listings);
   return describe(preview).join(u',');
 }
 

@@ -227,3 +227,69 @@ TEST(ChainTrace, everyNameOnTheWayAndWhereARefusalStopsIt)
 }
 
 } // namespace
+
+namespace {
+
+struct CountingSink final : NameSink {
+  void named(const ItemRef&, const QString&, ItemPlace) override { ++calls; }
+  void skipped(const ItemRef&, RenameError, const QString&, ItemPlace) override { ++calls; }
+  int calls = 0;
+};
+
+} // namespace
+
+// A walk asked to stop ends at its next look, in a tab's walk, in Number's, inside a listed folder
+// and in every rule of a chain; a walk never asked goes to its end.
+TEST(ChainStop, aStoppedWalkEndsAtItsNextLook)
+{
+  QStringList files{"F/"};
+  for (int i = 0; i < 100; ++i)
+    files << QStringLiteral("top%1.txt").arg(i) << QStringLiteral("F/in%1.txt").arg(i);
+  TempTree tree(files);
+  QStringList listed{"F"};
+  for (int i = 0; i < 100; ++i)
+    listed << QStringLiteral("top%1.txt").arg(i);
+  RenameSettings base;
+  base.renameOptionsPref = ScopeFoldersAndContents;
+  const Rule prefix = rule(PrefixSuffixTab, {{"addBeforePref", "p-"}});
+  const std::pair<const char*, Chain> chains[] = {
+      {"tab", {prefix}},
+      {"number", {numberAfter}},
+      {"chain", {removeDraft, prefix, numberAfter}},
+      {"chainEndingInPrefix", {numberAfter, prefix}},
+  };
+  for (const auto& [label, chain] : chains) {
+    for (const ChainWalk walk : {ChainWalk::Shared, ChainWalk::PerRule}) {
+      ItemList items = tree.items(listed);
+      const std::vector<ChainStep> steps = chainSteps(chain, base);
+      CountingSink whole;
+      runChain(steps, items, whole, {}, nullptr, walk);
+      EXPECT_EQ(whole.calls, 201) << label;
+      // Stopped at the third look: the first twenty items of the first pass at most.
+      int looks = 0;
+      PassHooks hooks;
+      hooks.stopped = [&looks] { return ++looks > 2; };
+      CountingSink stopped;
+      runChain(steps, items, stopped, hooks, nullptr, walk);
+      EXPECT_LE(stopped.calls, 20) << label;
+    }
+  }
+}
+
+// Judging asked to stop leaves the folders it had not reached unjudged.
+TEST(ChainStop, aStoppedJudgeLeavesTheRestUnjudged)
+{
+  TempTree tree({"a", "b"});
+  ItemList items = tree.items({"a"});
+  RenameSettings s;
+  s.oldTextPref = QStringLiteral("a");
+  s.newTextPref = QStringLiteral("b");
+  const std::vector<ChainStep> steps{{ReplaceTab, s, 0}};
+  batch::Plan judged = collectChainPlan(steps, items);
+  batch::judge(judged);
+  ASSERT_EQ(judged.renames.size(), size_t(1));
+  EXPECT_EQ(judged.renames.front().verdict, batch::Verdict::Refused);
+  batch::Plan stopped = collectChainPlan(steps, items);
+  batch::judge(stopped, {}, nullptr, [] { return true; });
+  EXPECT_EQ(stopped.renames.front().verdict, batch::Verdict::Rename);
+}

@@ -51,9 +51,15 @@ QStringList listedNames(const RenameSession& session)
   return names;
 }
 
-// A session whose refresh waits for the test, as a window's tick would.
+// A session whose refresh waits for the test, as a window's tick would; a tick shows the preview
+// it started.
 struct Session : RenameSession {
   Session() { setRefreshDelay(std::chrono::hours(24)); }
+  void tick()
+  {
+    refresh();
+    waitForPreview();
+  }
 };
 
 } // namespace
@@ -88,10 +94,18 @@ private slots:
     QCOMPARE(previewRows(session), QStringList({"xyza.txt", "xyzb.txt"}));
   }
 
-  // An edit while the preview is computed abandons it: nothing of the old settings is shown, and
-  // the edit's own refresh shows the new ones.
+  // An edit while the preview is computed abandons it: nothing of the old settings is shown, even
+  // when the walk was over before the edit, and the edit's own refresh shows the new ones. A sort
+  // abandons it alike.
+  void editDuringRefreshAbandonsIt_data()
+  {
+    QTest::addColumn<bool>("sort");
+    QTest::newRow("edit") << false;
+    QTest::newRow("sort") << true;
+  }
   void editDuringRefreshAbandonsIt()
   {
+    QFETCH(bool, sort);
     const QStringList files = numbered(40, QStringLiteral("f%1.txt"));
     TempTree tree(files);
     Session session;
@@ -99,18 +113,23 @@ private slots:
     session.settings().addBeforePref = QStringLiteral("old ");
     session.addUrls(urls(tree, files));
     QSignalSpy published(&session, &RenameSession::previewPublished);
-    QTimer::singleShot(0, &session, [&session] {
-      QVERIFY(session.isRefreshingPreview());
-      session.settings().addBeforePref = QStringLiteral("new ");
+    QSignalSpy finished(&session, &RenameSession::previewFinished);
+    session.refresh();
+    QVERIFY(session.isRefreshingPreview());
+    session.settings().addBeforePref = QStringLiteral("new ");
+    if (sort)
+      session.sortItems(SortField::Name, true); // starts no second preview while one runs
+    else
       session.requestPreview();
-    });
-    session.refresh();
+    QVERIFY(finished.wait(5000));
     QCOMPARE(published.count(), 0);
-    QVERIFY(!session.isRefreshingPreview());
-    QVERIFY(session.isPreviewPending());
-    session.refresh();
+    QCOMPARE(session.preview().rowCount(), 0);
+    // A sort's own preview starts the moment the old one has stopped; an edit's waits for its tick.
+    QCOMPARE(session.isRefreshingPreview(), sort);
+    QCOMPARE(session.isPreviewPending(), !sort);
+    session.tick();
     QCOMPARE(published.count(), 1);
-    QCOMPARE(previewRows(session).front(), QStringLiteral("new f000.txt"));
+    QCOMPARE(previewRows(session).front(), sort ? QStringLiteral("new f039.txt") : QStringLiteral("new f000.txt"));
     QCOMPARE(previewRows(session).size(), 40);
   }
 
@@ -124,7 +143,7 @@ private slots:
     session.settings().defaultTab = PrefixSuffixTab;
     session.settings().addBeforePref = QStringLiteral("x");
     session.addUrls(urls(tree, files));
-    session.refresh();
+    session.tick();
     int yields = 0;
     QStringList duringBatch;
     QTimer poke;
@@ -172,7 +191,7 @@ private slots:
     TempTree tree({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")});
     Session session;
     session.addUrls(urls(tree, {"a.txt", "b.txt", "c.txt"}));
-    session.refresh();
+    session.tick();
     const quint64 pressed = session.itemListGeneration();
     if (listChanged)
       session.appendItem(tree.item(QStringLiteral("a.txt")));
@@ -192,7 +211,7 @@ private slots:
     session.settings().renameOptionsPref = 2;
     session.settings().oldTextPref = QStringLiteral("b"); // F/ab.txt wants a.txt, which is taken
     session.addUrls(urls(tree, {"F"}));
-    session.refresh();
+    session.tick();
     QCOMPARE(previewRows(session), QStringList({"F"}));
     QVERIFY(session.insideMatters());
     QVERIFY(session.insideCount());
@@ -216,6 +235,8 @@ private slots:
     QCOMPARE(report.renamed, 2);
     QCOMPARE(report.refused.size(), size_t(1));
     // The preview follows the batch at once, without a refresh asked for.
+    QVERIFY(session.isRefreshingPreview());
+    session.waitForPreview();
     QCOMPARE(published.count(), 1);
     QVERIFY(!session.isPreviewPending());
     QVERIFY(session.history().pending().undo);
@@ -243,7 +264,7 @@ private slots:
     // The live settings are the tabs' own again: the rules keep what they took.
     session.settings().removeFieldPref.clear();
     session.settings().defaultTab = ReplaceTab;
-    session.refresh();
+    session.tick();
     QCOMPARE(previewRows(session), QStringList({"a_1.txt", "a_2.txt"}));
     QCOMPARE(session.itemSteps(session.items().front().get()),
              QStringList({"a (draft).txt", "a.txt", "a_1.txt"}));

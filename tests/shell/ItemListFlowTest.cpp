@@ -68,8 +68,8 @@ private slots:
   void rebuildKeepsScrollAndCurrentRow();
   void hiddenCharactersShowAndListsScrollTogether();
   void arrowPicturesFollowActivation();
-  void tickDuringRefreshDoesNotNest();
-  void clearDuringPreviewYield();
+  void refreshWhilePreviewComputedStartsNoSecond();
+  void clearWhilePreviewComputed();
   void userActionsDuringApplyYield();
   void closeDuringApplyLetsItFinish();
 };
@@ -464,35 +464,41 @@ void ItemListFlowTest::arrowPicturesFollowActivation()
   QCOMPARE(down->picture(), &Pictures::downArrowEnabled());
 }
 
-// Refreshes that fall due while one yields are skipped: one rebuild of each list per refresh.
-void ItemListFlowTest::tickDuringRefreshDoesNotNest()
+// A refresh that falls due while a preview is computed starts no second one: one preview, one
+// rebuild of each list. A sort pressed meanwhile sorts at once; the preview of the old order is
+// never shown, the sorted one follows.
+void ItemListFlowTest::refreshWhilePreviewComputedStartsNoSecond()
 {
   TempTree tree(names(40, QStringLiteral("f%1.txt")));
   WindowHarness h;
+  RenameSession& session = h.app->session();
   h.window()->showTab(2);
   WindowHarness::dropFiles(h.fileList(), absolute(tree, names(40, QStringLiteral("f%1.txt"))));
   QSignalSpy itemResets(h.fileList()->model(), &QAbstractItemModel::modelReset);
   QSignalSpy previewInserts(h.previewList()->model(), &QAbstractItemModel::rowsInserted);
-  QTimer ticks;
-  QObject::connect(&ticks, &QTimer::timeout, [&h] { h.tick(); });
-  ticks.start(0);
-  h.tick();
-  ticks.stop();
+  QSignalSpy started(&session, &RenameSession::previewStarted);
+  session.refresh();
+  QVERIFY(session.isRefreshingPreview());
+  session.refresh();
+  session.refresh();
+  session.waitForPreview();
+  QCOMPARE(started.count(), 1);
   QCOMPARE(itemResets.count(), 1);
   QCOMPARE(previewInserts.count(), 1);
   QCOMPARE(h.previewRows().size(), 40);
-  // A sort asked for while the preview refresh yields sorts, and leaves the preview marked.
+
   h.window()->previewUpdateRequired();
-  QTimer::singleShot(0, h.window(),
-                     [&] { QTest::mousePress(h.control<PictureButton>("sortDescending"), Qt::LeftButton); });
-  h.tick();
-  QCOMPARE(h.app->session().items().front()->name(), QStringLiteral("f39.txt"));
-  QVERIFY(h.window()->session().isPreviewPending());
-  h.tick();
+  session.refresh();
+  QVERIFY(session.isRefreshingPreview());
+  QSignalSpy published(&session, &RenameSession::previewPublished);
+  QTest::mousePress(h.control<PictureButton>("sortDescending"), Qt::LeftButton);
+  QCOMPARE(session.items().front()->name(), QStringLiteral("f39.txt"));
   QCOMPARE(h.previewRows().front(), QStringLiteral("f39.txt"));
+  QCOMPARE(published.count(), 1);
 }
 
-void ItemListFlowTest::clearDuringPreviewYield()
+// Clear pressed while a preview is computed: the preview shows nothing of the cleared list.
+void ItemListFlowTest::clearWhilePreviewComputed()
 {
   TempTree tree(names(40, QStringLiteral("f%1.txt")));
   WindowHarness h;
@@ -500,16 +506,15 @@ void ItemListFlowTest::clearDuringPreviewYield()
   WindowHarness::dropFiles(h.fileList(), absolute(tree, names(40, QStringLiteral("f%1.txt"))));
   h.tick();
   h.window()->previewUpdateRequired();
-  QTimer::singleShot(0, h.window(), [&] {
-    QVERIFY(!h.control<QWidget>("previewBusy")->isHidden()); // shown while the refresh runs
-    h.control<QPushButton>("clearItemsButton")->click();
-  });
-  h.tick();
+  h.app->session().refresh();
+  QVERIFY(!h.control<QWidget>("previewBusy")->isHidden()); // shown while the preview is computed
+  h.control<QPushButton>("clearItemsButton")->click();
   QVERIFY(h.app->session().items().empty());
   QVERIFY(h.window()->session().isPreviewPending());
   h.tick();
   QCOMPARE(h.itemRows(), QStringList());
   QCOMPARE(h.previewRows(), QStringList());
+  QVERIFY(h.control<QWidget>("previewBusy")->isHidden());
 }
 
 // While items are renamed the buttons wait, and what the user asked for meanwhile through the

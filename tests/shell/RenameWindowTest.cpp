@@ -280,7 +280,7 @@ void RenameWindowTest::everyControlWritesTheLiveSettings()
   for (QWidget* control : controls) {
     if (control->objectName() == QLatin1String("sortFieldSelection"))
       continue;             // choosing a sort row is not a setting
-    w->session().refresh(); // nothing left to refresh
+    h.tick(); // nothing left to refresh
     if (auto* field = qobject_cast<QLineEdit*>(control); field && !field->objectName().isEmpty()) {
       field->setText(field->text() + QLatin1String("7"));
     } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
@@ -430,7 +430,7 @@ void RenameWindowTest::tabChangeFocusRule()
   const Case cases[] = {{1, t.addBeforeField}, {2, t.removeField},   {3, t.stripField},
                         {4, t.nameCase},       {5, t.startNumField}, {0, t.oldText}};
   for (const Case& c : cases) {
-    w->session().refresh(); // nothing left to refresh
+    h.tick(); // nothing left to refresh
     w->showTab(c.tab);
     QCOMPARE(t.currentIndex(), c.tab);
     QCOMPARE(t.currentWidget()->focusWidget(), c.focus);

@@ -77,7 +77,14 @@ public:
   ItemListView* fileList() const { return control<ItemListView>("fileList"); }
   ItemListView* previewList() const { return control<ItemListView>("previewList"); }
 
-  void tick() const { app->session().refresh(); }
+  // What the event loop does around the refresh timer: the events that came before it (the window's
+  // own showing and activation among them), the refresh, and a moment later the preview it started.
+  void tick() const
+  {
+    QCoreApplication::processEvents();
+    app->session().refresh();
+    app->session().waitForPreview();
+  }
 
   static QStringList rows(const QAbstractItemView* view)
   {
@@ -88,7 +95,11 @@ public:
     return result;
   }
   QStringList itemRows() const { return rows(fileList()); }
-  QStringList previewRows() const { return rows(previewList()); }
+  QStringList previewRows() const
+  {
+    app->session().waitForPreview();
+    return rows(previewList());
+  }
 
   // What the system sends while dragging over a list and releasing: enter, then drop. The drop is
   // delivered to the widget that accepted the enter. Returns whether the drop was accepted.
