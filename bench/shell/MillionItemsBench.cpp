@@ -87,7 +87,7 @@ void makeSetup()
   setup->listingMs = double(clock.nsecsElapsed()) / 1e6;
   const qint64 listed = residentBytes();
   setup->app->session().refresh();
-  QCoreApplication::processEvents();
+  qf::bench::untilPreviewDone(setup->app->session());
   setup->listBytesPerItem = double(listed - before) / double(itemCount);
   setup->previewBytesPerItem = double(residentBytes() - listed) / double(itemCount);
 }
@@ -162,7 +162,7 @@ void BM_RefreshFirstRows(benchmark::State& state)
     probe.start();
     clock.start();
     setup->app->session().refresh();
-    QCoreApplication::processEvents();
+    qf::bench::untilPreviewDone(setup->app->session());
     const qint64 end = clock.nsecsElapsed();
     probe.stop();
     QObject::disconnect(published);
@@ -179,7 +179,7 @@ void BM_RefreshFirstRows(benchmark::State& state)
 }
 
 // An edit made a while into that refresh (the search text typed again): the time from the edit to
-// the refresh given up, the window free for the next.
+// the preview under way given up (its job's end), the window free for the next.
 void BM_EditDuringRefresh(benchmark::State& state)
 {
   qf::RenameWindow& window = *setup->app->mainWindow();
@@ -199,13 +199,16 @@ void BM_EditDuringRefresh(benchmark::State& state)
     window.previewUpdateRequired();
     clock.start();
     edit.start();
-    setup->app->session().refresh();
+    qf::RenameSession& session = setup->app->session();
+    session.refresh();
+    while (editAt < 0 || session.isRefreshingPreview())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const qint64 end = clock.nsecsElapsed();
     edit.stop();
-    answered.push_back(editAt < 0 ? -1 : double(end - editAt) / 1e6);
+    answered.push_back(double(end - editAt) / 1e6);
     // The edit's own refresh, untimed.
-    setup->app->session().refresh();
-    QCoreApplication::processEvents();
+    session.refresh();
+    qf::bench::untilPreviewDone(session);
   }
   state.counters["edit_answered_ms"] = median(answered);
 }

@@ -69,7 +69,7 @@ void makeSetup()
   tabs.newText->setText(QStringLiteral(" final"));
   tabs.replaceOptions->setCurrentIndex(2);
   setup->app->session().refresh();
-  QCoreApplication::processEvents();
+  qf::bench::untilPreviewDone(setup->app->session());
 }
 
 // A tick as the event loop runs it: the list refresh, then the events it leaves behind (the
@@ -77,7 +77,7 @@ void makeSetup()
 void tick()
 {
   setup->app->session().refresh();
-  QCoreApplication::processEvents();
+  qf::bench::untilPreviewDone(setup->app->session());
 }
 
 void BM_IdleTick(benchmark::State& state)
@@ -104,7 +104,7 @@ double longestGapMs(const std::function<void()>& refresh)
   clock.start();
   refresh();
   const qint64 refreshEnd = clock.nsecsElapsed();
-  QCoreApplication::processEvents();
+  qf::bench::untilPreviewDone(setup->app->session());
   const qint64 end = clock.nsecsElapsed();
   probe.stop();
   qint64 previous = 0;
@@ -232,6 +232,7 @@ struct PrefixBatch {
     tabs.addBeforeField->setText(QStringLiteral("x "));
     tabs.setCurrentIndex(1);
     setup->app->session().refresh();
+    qf::bench::untilPreviewDone(setup->app->session());
   }
   PrefixBatch(const PrefixBatch&) = delete;
   PrefixBatch& operator=(const PrefixBatch&) = delete;

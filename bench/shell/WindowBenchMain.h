@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Allocator.h"
+#include "session/RenameSession.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,15 @@
 #include <functional>
 
 namespace qf::bench {
+
+// Runs the event loop until the preview under way, computed off the window's thread, is published
+// (or given up), then handles what that left behind: a refresh or a batch to its end.
+inline void untilPreviewDone(const RenameSession& session)
+{
+  while (session.isRefreshingPreview())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  QCoreApplication::processEvents();
+}
 
 // makeSetup builds what the benchmarks share once the application exists; dropSetup frees it
 // before the application goes.

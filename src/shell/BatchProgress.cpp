@@ -12,7 +12,8 @@
 
 namespace qf {
 
-BatchProgress::BatchProgress(QWidget* window, batch::BatchKind kind, int delayMs) : m_kind(kind)
+BatchProgress::BatchProgress(QWidget* window, batch::BatchKind kind, int delayMs)
+    : m_kind(kind), m_letEventsThrough(paced([] { QCoreApplication::processEvents(); }))
 {
   auto* dialog = new QProgressDialog(window);
   m_dialog = dialog;
@@ -46,7 +47,7 @@ batch::RunHooks BatchProgress::hooks()
   batch::RunHooks hooks;
   hooks.progress = [this](qsizetype done, qsizetype total) { progress(done, total); };
   hooks.cancelRequested = [this] { return cancelled(); };
-  hooks.yield = paced([] { QCoreApplication::processEvents(); });
+  hooks.yield = m_letEventsThrough;
   return hooks;
 }
 
@@ -57,14 +58,16 @@ bool BatchProgress::cancelled() const
 
 void BatchProgress::progress(qsizetype done, qsizetype total)
 {
-  // Each update of the sheet paints the bar and handles the window's events, which costs more than a
-  // rename: a long batch updates it every few milliseconds (the clock read every sixteenth rename),
-  // a short one, which may be over before that, also at every hundredth.
+  // Each update of the sheet paints the bar, which costs more than a rename: a long batch updates it
+  // every few milliseconds (the clock read every sixteenth rename), a short one, which may be over
+  // before that, also at every hundredth. The window's events go through at their own pace.
   const bool timeDue =
       done % 16 == 0 && (!m_sinceUpdate.isValid() || m_sinceUpdate.elapsed() >= updateEveryMs);
   const bool stepDue = total <= shortBatch && done % std::max<qsizetype>(total / 100, 1) == 0;
-  if (!timeDue && !stepDue && done != total)
+  if (!timeDue && !stepDue && done != total) {
+    m_letEventsThrough();
     return;
+  }
   m_sinceUpdate.start();
   if (m_dialog && !m_dialog->wasCanceled()) {
     // The bar counts in ints; a batch of more steps than that shows its share.
@@ -81,7 +84,7 @@ void BatchProgress::progress(qsizetype done, qsizetype total)
     if (m_dialog->isVisible())
       return;
   }
-  QCoreApplication::processEvents();
+  m_letEventsThrough();
 }
 
 } // namespace qf

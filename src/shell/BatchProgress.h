@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
+#include <functional>
+
 class QProgressDialog;
 class QWidget;
 
@@ -33,6 +35,8 @@ private:
 
   QPointer<QProgressDialog> m_dialog;
   batch::BatchKind m_kind;
+  // The window's events, let through at the pace of every loop on its thread (platform/Pace.h).
+  std::function<void()> m_letEventsThrough;
   QElapsedTimer m_sinceShown;
   // When the sheet was last brought up to date.
   QElapsedTimer m_sinceUpdate;
