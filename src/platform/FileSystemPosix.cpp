@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -517,10 +518,15 @@ DiskNames fuseDiskNames(int folderFd, QByteArray& type)
     QByteArray source;
     DiskNames names;
   };
+  // Judging runs on the window's thread for a batch and on the session's own for a preview.
+  static std::mutex knownMutex;
   static std::vector<Known> known;
-  for (const Known& k : known)
-    if (k.device == quint64(sb.st_dev) && k.type == mount->type && k.source == mount->source)
-      return k.names;
+  {
+    const std::lock_guard lock(knownMutex);
+    for (const Known& k : known)
+      if (k.device == quint64(sb.st_dev) && k.type == mount->type && k.source == mount->source)
+        return k.names;
+  }
   quint64 block = 0;
   if (mount->type == "fuseblk") {
     block = quint64(sb.st_dev);
@@ -530,6 +536,7 @@ DiskNames fuseDiskNames(int folderFd, QByteArray& type)
   }
   const bool needsProbe = (mount->type == "fuse" || mount->type == "fuseblk");
   const DiskNames names = diskNames(*mount, needsProbe ? sourceType(mount->source, block) : QByteArray(), block != 0);
+  const std::lock_guard lock(knownMutex);
   known.push_back({quint64(sb.st_dev), mount->type, mount->source, names});
   return names;
 }
