@@ -742,7 +742,8 @@ bool JournalWriter::flush()
     p += written;
     left -= written;
   }
-  m_pending.clear();
+  // Written: the buffer keeps its room for the records that follow, rather than growing anew.
+  m_pending.resize(0);
   return true;
 }
 

@@ -351,8 +351,9 @@ private:
   {
     if (!m_hooks.recordMoves)
       return;
+    // The paths go end to end in blocks, which the report's paths hold: no allocation per rename.
     const QByteArray& folder = m_folders.path(s.folder);
-    m_report.moved.emplace_back(native::joined(folder, from), native::joined(folder, to));
+    m_report.moved.emplace_back(m_movedPaths.joined(folder, from), m_movedPaths.joined(folder, to));
     m_report.foldersMoved = m_report.foldersMoved || s.isFolder;
   }
 
@@ -367,6 +368,7 @@ private:
   JournalWriter& m_journal;
   const RunHooks& m_hooks;
   BatchReport& m_report;
+  native::NameBlocks m_movedPaths;
   FolderDescriptors m_folders;
   const Plan* m_plan;
   bool m_checkIdentity = false;
