@@ -65,6 +65,23 @@ qsizetype Plan::count(Verdict verdict) const
                        [verdict](const PlannedRename& r) { return r.verdict == verdict; });
 }
 
+void Plan::refuse(PlannedRename& r, RenameResult why)
+{
+  r.verdict = Verdict::Refused;
+  if (r.refusal >= 0) {
+    refusals[size_t(r.refusal)] = std::move(why);
+    return;
+  }
+  r.refusal = qint32(refusals.size());
+  refusals.push_back(std::move(why));
+}
+
+const RenameResult& Plan::refusalOf(const PlannedRename& r) const
+{
+  static const RenameResult none;
+  return r.refusal >= 0 && r.verdict == Verdict::Refused ? refusals[size_t(r.refusal)] : none;
+}
+
 QByteArray Plan::oldPath(qsizetype index) const
 {
   const PlannedRename& r = renames[size_t(index)];
@@ -126,7 +143,7 @@ PlannedRename& PlanBuilder::entry(const FolderItem& item, const QString& newName
   // Made in place: a plan of a million renames moves no entry but when its vector grows.
   PlannedRename& r = m_plan.renames.emplace_back();
   r.inside = inside;
-  r.folder = folder;
+  r.folder = qint32(folder);
   // A listed item outlives the plan's use of its name (its list holds it), so the name is a part of
   // the item's path; an item inside a listed folder, or one a plan to be run lets go, gets a copy
   // in the plan's blocks of names, so that its path does not stay alive for a name.

@@ -21,16 +21,18 @@
 
 namespace qf::batch {
 
-enum class Verdict { Rename, Unchanged, Refused };
+enum class Verdict : unsigned char { Rename, Unchanged, Refused };
 
 struct PlannedRename {
-  ItemRef item;          // the item the pass named; null in a plan built to be run (see PlanBuilder)
-  qsizetype folder = -1; // index into Plan::folders
-  QByteArray oldName;    // native bytes
+  ItemRef item;       // the item the pass named; null in a plan built to be run (see PlanBuilder)
+  QByteArray oldName; // native bytes
   QString newName;
   QByteArray newBytes;
-  RenameResult refusal;              // why, when refused
-  fs::FileId id;                     // the item, as its folder's listing found it
+  fs::FileId id;      // the item, as its folder's listing found it
+  qint32 folder = -1; // index into Plan::folders
+  // Why, when refused: an index into Plan::refusals, which keeps the words of the rare refused
+  // entry apart from the million others (Plan::refusalOf).
+  qint32 refusal = -1;
   Verdict verdict = Verdict::Rename; // beside the flags: a plan holds a million of these
   bool isFolder = false;
   bool inside = false; // inside a listed folder, not listed itself
@@ -79,11 +81,16 @@ struct Plan {
   std::vector<PlannedRename, platform::LargeBlocks<PlannedRename>> renames; // in the order the pass gave them
   std::vector<PlanFolder> folders;
   std::vector<Unnamed> unnamed; // in the order the pass met them
+  std::vector<RenameResult> refusals; // the refused entries' reasons (PlannedRename::refusal)
   // Items (paths) judge looks at one by one: those a batch was refused for want of permission, which
   // may be locked (immutable, append-only), a thing no folder listing tells.
   QSet<QByteArray> lookCloser;
 
   qsizetype count(Verdict verdict) const;
+  // Refuses r, which keeps why.
+  void refuse(PlannedRename& r, RenameResult why);
+  // Why r is refused; a result without an error when it is not.
+  const RenameResult& refusalOf(const PlannedRename& r) const;
   // The folder that renames[index] lies in, as a path.
   QByteArray oldPath(qsizetype index) const;
 };

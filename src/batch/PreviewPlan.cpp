@@ -73,7 +73,7 @@ RenameError PreviewPlan::skipped(qsizetype row) const
 QString PreviewPlan::reason(qsizetype row) const
 {
   if (const PlannedRename* r = rename(row))
-    return r->verdict == Verdict::Refused ? reasonText(r->refusal) : QString();
+    return r->verdict == Verdict::Refused ? reasonText(m_plan.refusalOf(*r)) : QString();
   const qsizetype k = m_rows[size_t(row)];
   const RenameResult& why = m_skipped[size_t(-1 - k)].why;
   return why.ok() ? QString() : reasonText(why);
@@ -110,8 +110,8 @@ qsizetype PreviewPlan::refusedRows() const
 
 qsizetype PreviewPlan::refusedByDisk() const
 {
-  return std::count_if(m_plan.renames.begin(), m_plan.renames.end(), [](const PlannedRename& r) {
-    return !r.inside && r.verdict == Verdict::Refused && r.refusal.error == RenameError::DiskNameRule;
+  return std::count_if(m_plan.renames.begin(), m_plan.renames.end(), [this](const PlannedRename& r) {
+    return !r.inside && r.verdict == Verdict::Refused && m_plan.refusalOf(r).error == RenameError::DiskNameRule;
   });
 }
 

@@ -158,10 +158,9 @@ private:
   RenameResult m_reasons[3];
 };
 
-void refuse(PlannedRename& r, RenameError error)
+void refuse(Plan& plan, PlannedRename& r, RenameError error)
 {
-  r.verdict = Verdict::Refused;
-  r.refusal = renameFailure(error, r.newName);
+  plan.refuse(r, renameFailure(error, r.newName));
 }
 
 // Whether a rename changes the case of its name and nothing else.
@@ -313,38 +312,36 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
           if (r.newBytes == r.oldName)
             r.verdict = Verdict::Unchanged;
           else
-            refuse(r, RenameError::ListedTwice);
+            refuse(plan, r, RenameError::ListedTwice);
           continue;
         }
         from.source = qint32(index);
       }
     }
     if (!native::isValidUtf8(r.oldName)) {
-      refuse(r, RenameError::UndecodableName);
+      refuse(plan, r, RenameError::UndecodableName);
     } else if (!isValidNewName(r.newName)) {
-      refuse(r, RenameError::InvalidName);
+      refuse(plan, r, RenameError::InvalidName);
     } else if (folder.listed && !listed) {
-      refuse(r, RenameError::Vanished);
+      refuse(plan, r, RenameError::Vanished);
     } else if (r.newBytes == r.oldName) {
       r.verdict = Verdict::Unchanged;
     } else if (const auto problem = folder.disk.windowsRules ? fs::windowsNameProblem(r.newName)
                                                                : std::optional<fs::NameProblem>()) {
-      r.verdict = Verdict::Refused;
-      r.refusal = diskRuleFailure(r.newName, folder.disk.label, *problem);
+      plan.refuse(r, diskRuleFailure(r.newName, folder.disk.label, *problem));
     } else if (folder.nameLimit > 0 && r.newBytes.size() > folder.nameLimit) {
-      refuse(r, RenameError::TooLong);
+      refuse(plan, r, RenameError::TooLong);
     } else if (r.isFolder && !folder.disk.keepsRenamedFolders) {
-      refuse(r, RenameError::DiskLosesFolders);
+      refuse(plan, r, RenameError::DiskLosesFolders);
     } else if (const RenameResult* denied = permissionRefusal(r, listed)) {
       // Refused before it claims its new name: the name stays free for a later rename.
-      r.verdict = Verdict::Refused;
-      r.refusal = *denied;
+      plan.refuse(r, *denied);
     } else {
       const qsizetype before = qsizetype(uses.size());
       const quint32 newHash = NameIndex::hashOf(r.newBytes);
       Use& to = useOf(r.newBytes, newHash, index, false);
       if (qsizetype(uses.size()) == before && to.claim >= 0) {
-        refuse(r, RenameError::TakenInBatch);
+        refuse(plan, r, RenameError::TakenInBatch);
       } else {
         to.claim = qint32(index);
         taken[k] = folder.find(r.newBytes, newHash) != nullptr;
@@ -357,7 +354,7 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
           }
           const auto claimed = claimedFolded.constFind(folded);
           if (claimed != claimedFolded.cend() && *claimed != qint32(index)) {
-            refuse(r, RenameError::TakenInBatch);
+            refuse(plan, r, RenameError::TakenInBatch);
             to.claim = -1;
             continue;
           }
@@ -382,7 +379,7 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
     PlannedRename& r = plan.renames[size_t(index)];
     if (r.verdict == Verdict::Rename && taken[k] &&
         holderStays(k < takenBy.size() && !takenBy[k].isEmpty() ? takenBy[k] : r.newBytes)) {
-      refuse(r, RenameError::Exists);
+      refuse(plan, r, RenameError::Exists);
       stuck.push_back(index);
     }
   }
@@ -395,7 +392,7 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
     const qsizetype claim = wanting->claim;
     PlannedRename& r = plan.renames[size_t(claim)];
     if (r.verdict == Verdict::Rename) {
-      refuse(r, RenameError::Exists);
+      refuse(plan, r, RenameError::Exists);
       stuck.push_back(claim);
     }
   }

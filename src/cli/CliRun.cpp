@@ -388,8 +388,8 @@ int showPreview(const CliOptions& o, Prepared& prepared, Walk& walk, QTextStream
   for (const batch::PlannedRename& r : plan.renames)
     if (r.verdict == batch::Verdict::Refused && chainRenames(steps)) {
       refusalLine(err, QCoreApplication::translate("qf::cli", ": would not rename "),
-                  plan.oldPath(&r - plan.renames.data()), r.newName, r.refusal);
-      diskRefused += r.refusal.error == RenameError::DiskNameRule;
+                  plan.oldPath(&r - plan.renames.data()), r.newName, plan.refusalOf(r));
+      diskRefused += plan.refusalOf(r).error == RenameError::DiskNameRule;
     }
   diskRulesLine(diskRefused, err);
   if (inside)

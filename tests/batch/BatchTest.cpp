@@ -53,7 +53,7 @@ TEST_P(Verdicts, judgedThenCarriedOut)
   ASSERT_EQ(plan.renames.size(), c.verdicts.size());
   for (size_t i = 0; i < c.verdicts.size(); ++i)
     EXPECT_EQ(plan.renames[i].verdict, c.verdicts[i])
-        << "rename " << i << ": " << plan.renames[i].refusal.reason.toStdString();
+        << "rename " << i << ": " << plan.refusalOf(plan.renames[i]).reason.toStdString();
   EXPECT_EQ(tree.listing(), c.after);
   // Refused renames left every file where it was and intact.
   for (const QString& path : tree.listing()) {

@@ -66,7 +66,7 @@ std::string judgeAndRenameAs(uid_t user, const TempTree& tree,
         const PlannedRename& r = plan.renames[i];
         const PlanFolder& folder = plan.folders[size_t(r.folder)];
         text += renames[i].first.toStdString() + " -> " +
-                (r.verdict == Verdict::Rename ? "rename" : "refused: " + r.refusal.reason.toStdString());
+                (r.verdict == Verdict::Rename ? "rename" : "refused: " + plan.refusalOf(r).reason.toStdString());
         const bool renamed = fs::renameInFolder(-1, folder.path, r.oldName, r.newBytes, r.newName).ok();
         text += renamed ? ", then renamed\n" : ", then refused\n";
       }
@@ -170,9 +170,9 @@ TEST(PermissionVerdicts, lockedFoldersAndFilesRefuseRootToo)
   }
   judge(plan);
   const QString folder = QStringLiteral("permission denied: the folder \u201C%1\u201D cannot be changed");
-  EXPECT_EQ(plan.renames[0].refusal.reason, folder.arg(tree.abs("immutable")));
-  EXPECT_EQ(plan.renames[1].refusal.reason, folder.arg(tree.abs("appending")));
-  EXPECT_EQ(plan.renames[0].refusal.error, RenameError::Permission);
+  EXPECT_EQ(plan.refusalOf(plan.renames[0]).reason, folder.arg(tree.abs("immutable")));
+  EXPECT_EQ(plan.refusalOf(plan.renames[1]).reason, folder.arg(tree.abs("appending")));
+  EXPECT_EQ(plan.refusalOf(plan.renames[0]).error, RenameError::Permission);
   EXPECT_EQ(plan.renames[2].verdict, Verdict::Rename);
   EXPECT_EQ(plan.renames[3].verdict, Verdict::Rename);
 
@@ -197,7 +197,7 @@ TEST(PermissionVerdicts, lockedFoldersAndFilesRefuseRootToo)
   }
   again.lookCloser.insert(QFile::encodeName(tree.abs("plain/locked")));
   judge(again);
-  EXPECT_EQ(again.renames[0].refusal.reason,
+  EXPECT_EQ(again.refusalOf(again.renames[0]).reason,
             QStringLiteral("permission denied: the item is locked against changes"));
   EXPECT_EQ(again.renames[1].verdict, Verdict::Rename);
 }
