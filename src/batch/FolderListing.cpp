@@ -3,12 +3,9 @@
 
 namespace qf::batch {
 
-void FolderListing::reserve(qsizetype count, qsizetype bytes)
-{
-  m_entries.reserve(size_t(count));
-  m_bytes.reserve(size_t(bytes));
-  m_index.reserve(count);
-}
+FolderListing::FolderListing() : m_own(std::make_shared<fs::FolderEntries>()), m_entries(m_own) {}
+
+FolderListing::FolderListing(std::shared_ptr<const fs::FolderEntries> walked) : m_entries(std::move(walked)) {}
 
 void FolderListing::add(QByteArrayView name, const Listed& listed)
 {
@@ -18,32 +15,39 @@ void FolderListing::add(QByteArrayView name, const Listed& listed)
 
 void FolderListing::append(QByteArrayView name, const Listed& listed)
 {
-  const qsizetype offset = qsizetype(m_bytes.size());
-  m_bytes.insert(m_bytes.end(), name.begin(), name.end());
-  m_entries.push_back({offset, name.size(), listed});
+  fs::FolderEntries& own = *m_own;
+  const qsizetype offset = qsizetype(own.names.size());
+  own.names.insert(own.names.end(), name.begin(), name.end());
+  own.entries.push_back({offset, name.size(), listed.inode, listed.isFolder, true});
+  if (listed.locked)
+    m_looked.insert(size() - 1, listed);
+}
+
+void FolderListing::lookedAt(qsizetype i, const Listed& listed)
+{
+  m_looked.insert(i, listed);
 }
 
 void FolderListing::indexAll(const std::function<void()>& step)
 {
   m_index.reserve(size());
   for (qsizetype i = m_index.size(); i < size(); ++i) {
-    m_index.insert(nameAt(i), i);
+    m_index.insert(nameOf(i), i);
     if (step)
       step();
   }
 }
 
-const FolderListing::Listed* FolderListing::find(QByteArrayView name, quint32 hash) const
+std::optional<FolderListing::Listed> FolderListing::find(QByteArrayView name, quint32 hash) const
 {
-  const qsizetype i = m_index.find(name, hash, [this](qsizetype k) { return nameAt(k); });
-  return i < 0 ? nullptr : &m_entries[size_t(i)].listed;
-}
-
-void FolderListing::clear()
-{
-  m_bytes = {};
-  m_entries = {};
-  m_index.clear();
+  const qsizetype i = m_index.find(name, hash, [this](qsizetype k) { return nameOf(k); });
+  if (i < 0)
+    return std::nullopt;
+  if (!m_looked.isEmpty())
+    if (const auto looked = m_looked.constFind(i); looked != m_looked.constEnd())
+      return *looked;
+  const fs::FolderEntries::Entry& e = m_entries->entries[size_t(i)];
+  return Listed{e.inode, e.isFolder, false};
 }
 
 } // namespace qf::batch

@@ -61,11 +61,11 @@ struct PlanFolder {
   // instead of listing the folder again, and let it go.
   std::shared_ptr<const fs::FolderEntries> walked;
 
-  // What the listing said of name (whose NameIndex::hashOf is hash); nullptr when the folder does not
+  // What the listing said of name (whose NameIndex::hashOf is hash); nothing when the folder does not
   // hold it or was not listed.
-  const Listed* find(QByteArrayView name, quint32 hash) const
+  std::optional<Listed> find(QByteArrayView name, quint32 hash) const
   {
-    return listing ? listing->find(name, hash) : nullptr;
+    return listing ? listing->find(name, hash) : std::nullopt;
   }
 };
 

@@ -59,19 +59,20 @@ int reuse(PlanFolder& folder, ListingCache& cache, std::optional<fs::FolderStamp
   return fd;
 }
 
+// What a look at an entry finds, where the listing did not say whether it is a folder.
+PlanFolder::Listed lookAt(const PlanFolder& folder, QByteArrayView name, quint64 inode)
+{
+  const auto st = fs::statusOf(native::joined(folder.path, name.toByteArray()));
+  return {inode, st && st->kind == fs::Kind::Folder, st && st->locked};
+}
+
 // The folder's entries into its listing, as a listing read them.
 template <typename Each> void fill(PlanFolder& folder, Pacer& pacer, const Each& each)
 {
   auto listing = std::make_shared<FolderListing>();
   each([&](QByteArrayView name, quint64 inode, bool isFolder, bool kindKnown) {
     pacer.step();
-    PlanFolder::Listed listed{inode, isFolder, false};
-    if (!kindKnown) {
-      const auto st = fs::statusOf(native::joined(folder.path, name.toByteArray()));
-      listed.isFolder = st && st->kind == fs::Kind::Folder;
-      listed.locked = st && st->locked;
-    }
-    listing->append(name, listed);
+    listing->append(name, kindKnown ? PlanFolder::Listed{inode, isFolder, false} : lookAt(folder, name, inode));
   });
   listing->indexAll([&pacer] { pacer.step(); });
   folder.listing = std::move(listing);
@@ -98,10 +99,17 @@ int takeWalked(PlanFolder& folder, Pacer& pacer)
   folder.nameLimit = fs::nameLimit(fd, folder.path);
   folder.disk = fs::diskKindOf(fd);
   pacer.now();
-  fill(folder, pacer, [&](const auto& add) {
-    for (const fs::FolderEntries::Entry& e : walked->entries)
-      add(walked->nameOf(e), e.inode, e.isFolder, e.kindKnown);
-  });
+  // The walk's entries themselves, not a copy: the folder is held once.
+  auto listing = std::make_shared<FolderListing>(walked);
+  for (qsizetype i = 0; i < listing->size(); ++i) {
+    const fs::FolderEntries::Entry& e = walked->entries[size_t(i)];
+    if (!e.kindKnown) {
+      pacer.step();
+      listing->lookedAt(i, lookAt(folder, walked->nameOf(e), e.inode));
+    }
+  }
+  listing->indexAll([&pacer] { pacer.step(); });
+  folder.listing = std::move(listing);
   return fd;
 }
 
@@ -242,7 +250,7 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
   PermissionReasons permission(folder);
   // Why this rename, on its own, is not the user's to make; nullptr when it is.
   auto permissionRefusal = [&](const PlannedRename& r,
-                               const PlanFolder::Listed* listed) -> const RenameResult* {
+                               const std::optional<PlanFolder::Listed>& listed) -> const RenameResult* {
     if (folder.access.refusal != RenameError::None)
       return &permission.of(PermissionCause::Folder);
     if (listed && listed->locked)
@@ -298,7 +306,7 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
     const qsizetype index = folder.renames[k];
     PlannedRename& r = plan.renames[size_t(index)];
     const quint32 oldHash = NameIndex::hashOf(r.oldName);
-    const PlanFolder::Listed* listed = folder.find(r.oldName, oldHash);
+    const std::optional<PlanFolder::Listed> listed = folder.find(r.oldName, oldHash);
     if (listed) {
       r.id = {folder.device, listed->inode};
       r.isFolder = listed->isFolder;
@@ -344,7 +352,7 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
         refuse(plan, r, RenameError::TakenInBatch);
       } else {
         to.claim = qint32(index);
-        taken[k] = folder.find(r.newBytes, newHash) != nullptr;
+        taken[k] = folder.find(r.newBytes, newHash).has_value();
         if (foldCase && !taken[k]) {
           const QString folded = text::caseFolded(r.newName);
           const auto held = listedFolded.constFind(folded);

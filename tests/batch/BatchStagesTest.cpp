@@ -190,3 +190,36 @@ TEST(Batch, longJournalReadWithPausesIsTheSameJournal)
 }
 
 } // namespace
+
+// A walk's listing of a folder is judged as it is, not copied; where the listing could not say
+// whether an entry is a folder (a disk that leaves the kind out), each such entry is looked at, so
+// a folder is known as a folder and a file as a file.
+TEST(BatchStages, aWalkedListingWithoutKindsIsLookedAt)
+{
+  TempTree tree({"F/", "F/sub/", "F/file"});
+  ItemList items = tree.items({"F/sub", "F/file"});
+  Plan plan;
+  {
+    PlanBuilder builder(plan);
+    builder.add(items[0], QStringLiteral("sub2"));
+    builder.add(items[1], QStringLiteral("file2"));
+  }
+  ASSERT_EQ(plan.folders.size(), size_t(1));
+  // The listing a disk without kinds gives.
+  auto walked = std::make_shared<fs::FolderEntries>();
+  const int fd = fs::openFolder(plan.folders[0].path);
+  ASSERT_GE(fd, 0);
+  walked->folder = *fs::folderId(fd);
+  fs::forEachEntry(fd, [&](const fs::EntryView& e) {
+    walked->entries.push_back({qsizetype(walked->names.size()), e.name.size(), e.inode, false, false});
+    walked->names.insert(walked->names.end(), e.name.begin(), e.name.end());
+  });
+  fs::closeFolder(fd);
+  plan.folders[0].walked = walked;
+  judge(plan);
+  ASSERT_EQ(plan.renames.size(), size_t(2));
+  EXPECT_TRUE(plan.renames[0].isFolder);
+  EXPECT_FALSE(plan.renames[1].isFolder);
+  EXPECT_EQ(plan.count(Verdict::Rename), 2);
+  EXPECT_EQ(plan.folders[0].listing->size(), 2);
+}
