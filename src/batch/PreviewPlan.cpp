@@ -50,6 +50,7 @@ void PreviewPlan::skipped(const ItemRef& item, RenameError why, const QString& r
 void PreviewPlan::judge(ListingCache* listings, const std::function<bool()>& stopped)
 {
   batch::judge(m_plan, {}, listings, stopped);
+  m_judged = !stopped || !stopped();
 }
 
 const PlannedRename* PreviewPlan::rename(qsizetype row) const

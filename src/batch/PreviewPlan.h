@@ -39,6 +39,8 @@ public:
   // Gives the rows with a new name their verdicts, reading each folder once (or reusing the
   // listings kept from the last preview). listings and stopped as for batch::judge.
   void judge(ListingCache* listings = nullptr, const std::function<bool()>& stopped = {});
+  // Whether the rows have their verdicts: a preview's first rows are shown before they do.
+  bool judged() const { return m_judged; }
 
   const Plan& plan() const { return m_plan; }
   qsizetype rowCount() const { return qsizetype(m_rows.size()); }
@@ -81,6 +83,7 @@ private:
   std::vector<qsizetype> m_rows;
   std::vector<Skipped> m_skipped;
   qsizetype m_patternRefusals = 0;
+  bool m_judged = false;
   QString m_lastPatternRefusal;
 };
 

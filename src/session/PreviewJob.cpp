@@ -12,10 +12,16 @@ PreviewJob::PreviewJob(RenameRun run, ItemList items, QSet<QByteArray> denied, b
 {
 }
 
-void PreviewJob::compute()
+void PreviewJob::compute(const std::function<void(std::shared_ptr<batch::PreviewPlan>)>& firstRows)
 {
   PassHooks hooks;
   hooks.stopped = [this] { return abandoned(); };
+  if (firstRows && qsizetype(m_items.size()) > longList) {
+    ItemList first(m_items.begin(), m_items.begin() + firstRowCount);
+    RunPreview head = m_run.preview(first, hooks);
+    if (!abandoned())
+      firstRows(std::move(head.plan));
+  }
   walked = m_run.preview(m_items, hooks, m_traced);
   batch::PreviewPlan& plan = *walked.plan;
   if (!abandoned()) {

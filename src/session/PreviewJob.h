@@ -19,6 +19,8 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
+#include <memory>
 #include <mutex>
 
 namespace qf {
@@ -28,8 +30,13 @@ public:
   PreviewJob(RenameRun run, ItemList items, QSet<QByteArray> denied, batch::ListingCache listings, bool traced,
              quint64 request);
 
-  // What the thread runs. Ends early once abandoned.
-  void compute();
+  // What the thread runs. Ends early once abandoned. For a long list, the first rows are walked on
+  // their own first and handed to firstRows, not judged yet, so that they can be shown while the
+  // rest is computed (their names are those the whole walk gives them: a walk names the listed
+  // items in order, before it enters any folder).
+  static constexpr qsizetype longList = 20000;
+  static constexpr qsizetype firstRowCount = 500;
+  void compute(const std::function<void(std::shared_ptr<batch::PreviewPlan>)>& firstRows = {});
   void abandon() { m_abandoned.store(true, std::memory_order_relaxed); }
   bool abandoned() const { return m_abandoned.load(std::memory_order_relaxed); }
   // Until compute() has returned.

@@ -216,7 +216,11 @@ void RenameSession::refreshPreview()
   m_job = job;
   emit previewStarted();
   m_background.post([this, job] {
-    job->compute();
+    job->compute([this, job](std::shared_ptr<batch::PreviewPlan> rows) {
+      QMetaObject::invokeMethod(
+          this, [this, job, rows = std::move(rows)]() mutable { publishFirstRows(job, std::move(rows)); },
+          Qt::QueuedConnection);
+    });
     QMetaObject::invokeMethod(this, [this, job] { finishJob(job); }, Qt::QueuedConnection);
   });
 }
@@ -269,8 +273,22 @@ void RenameSession::publish(PreviewJob& job)
   m_duplicates = job.duplicates;
   emit previewPublished();
   noteVerdicts();
-  // The rows shown before, unless somebody still holds them, are freed off this thread: a preview
-  // of a million rows takes a while to free.
+  letGo(std::move(shown));
+}
+
+void RenameSession::publishFirstRows(const std::shared_ptr<PreviewJob>& job, std::shared_ptr<batch::PreviewPlan> rows)
+{
+  // A job already ended (by a wait) or no longer wanted shows nothing.
+  if (job != m_job || job->abandoned() || job->request() != m_requests || m_closing)
+    return;
+  std::shared_ptr<batch::PreviewPlan> shown = std::exchange(m_preview, std::move(rows));
+  emit previewPublished();
+  letGo(std::move(shown));
+}
+
+void RenameSession::letGo(std::shared_ptr<batch::PreviewPlan> shown)
+{
+  // A preview of a million rows takes a while to free.
   if (shown.use_count() == 1)
     m_background.post([shown = std::move(shown)]() mutable { shown.reset(); });
 }

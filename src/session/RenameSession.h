@@ -153,7 +153,9 @@ signals:
   // A change asked for a new preview; what was said about the last batch is out of date.
   void previewOutdated();
   void previewStarted();
-  // A new preview is on show in preview(); the one shown before is freed after this returns.
+  // A new preview is on show in preview(); the one shown before is freed after this returns. For a
+  // long list it comes twice: its first rows, before their verdicts (preview().judged() is false),
+  // then the whole preview.
   void previewPublished();
   void previewFinished();
   void countChanged();
@@ -171,6 +173,10 @@ private:
   // still the one wanted.
   void finishJob(const std::shared_ptr<PreviewJob>& job);
   void publish(PreviewJob& job);
+  // A long list's first rows, before their verdicts, while the job goes on.
+  void publishFirstRows(const std::shared_ptr<PreviewJob>& job, std::shared_ptr<batch::PreviewPlan> rows);
+  // The rows shown before, freed off this thread unless somebody still holds them.
+  void letGo(std::shared_ptr<batch::PreviewPlan> shown);
   // A batch is about to rename the items: the preview under way stops, and its end is waited for.
   void abandonPreview();
   void noteVerdicts();

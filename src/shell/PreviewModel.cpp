@@ -54,6 +54,8 @@ PreviewModel::RowKind PreviewModel::kind(int row) const
   const batch::PlannedRename* r = m_plan->rename(row);
   if (!r)
     return m_plan->skipped(row) == RenameError::None ? RowKind::Rename : RowKind::Skipped;
+  if (!m_plan->judged())
+    return RowKind::Checking;
   switch (r->verdict) {
   case batch::Verdict::Rename:
     return RowKind::Rename;
@@ -67,7 +69,14 @@ PreviewModel::RowKind PreviewModel::kind(int row) const
 
 QString PreviewModel::rowReason(int row) const
 {
-  return kind(row) == RowKind::Unchanged ? unchangedReason() : m_plan->reason(row);
+  switch (kind(row)) {
+  case RowKind::Unchanged:
+    return unchangedReason();
+  case RowKind::Checking:
+    return tr("Not checked yet: whether it can be renamed is being found out");
+  default:
+    return m_plan->reason(row);
+  }
 }
 
 int PreviewModel::rowCount(const QModelIndex& parent) const
@@ -101,6 +110,8 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const
       return tr("%1, unchanged").arg(name);
     case RowKind::Skipped:
       return tr("%1, not renamed").arg(name);
+    case RowKind::Checking:
+      return tr("%1, not checked yet").arg(name);
     case RowKind::Rename:
       return name;
     }
@@ -116,6 +127,8 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const
     case RowKind::Unchanged:
     case RowKind::Skipped:
       return palette.color(QPalette::Disabled, QPalette::Text);
+    case RowKind::Checking:
+      return palette.color(QPalette::PlaceholderText);
     case RowKind::Rename:
       return {};
     }

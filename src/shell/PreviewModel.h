@@ -21,7 +21,8 @@ class PreviewModel : public QAbstractListModel {
   Q_OBJECT
 public:
   // What a row shows besides its text (VerdictRole).
-  enum class RowKind { Rename, Unchanged, Refused, Skipped };
+  // Checking: a long list's first rows, shown with their new names before their verdicts.
+  enum class RowKind { Rename, Unchanged, Refused, Skipped, Checking };
   static constexpr int VerdictRole = Qt::UserRole + 1;
 
   explicit PreviewModel(QObject* parent = nullptr);

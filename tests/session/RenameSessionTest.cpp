@@ -3,6 +3,7 @@
 // gives way to a newer one, the item list's changes held back while a batch walks it, the drag that
 // moves nothing once the list changed, the count inside listed folders, and a batch with its undo.
 #include "session/RenameSession.h"
+#include "session/PreviewJob.h"
 #include "session/RenameHistory.h"
 
 #include "TempTree.h"
@@ -131,6 +132,34 @@ private slots:
     QCOMPARE(published.count(), 1);
     QCOMPARE(previewRows(session).front(), sort ? QStringLiteral("new f039.txt") : QStringLiteral("new f000.txt"));
     QCOMPARE(previewRows(session).size(), 40);
+  }
+
+  // A long list's first rows are shown, before their verdicts, while the rest is computed; then
+  // the whole preview, judged. A short list's preview comes once.
+  void longListShowsItsFirstRowsFirst()
+  {
+    TempTree tree({QStringLiteral("a.txt")});
+    for (const qsizetype count : {qsizetype(3), PreviewJob::longList + 1}) {
+      Session session;
+      session.settings().defaultTab = PrefixSuffixTab;
+      session.settings().addBeforePref = QStringLiteral("x");
+      const ItemRef item = tree.item(QStringLiteral("a.txt"));
+      for (qsizetype i = 0; i < count; ++i)
+        session.appendItem(item);
+      std::vector<std::pair<qsizetype, bool>> shown;
+      connect(&session, &RenameSession::previewPublished, this,
+              [&] { shown.emplace_back(session.preview().rowCount(), session.preview().judged()); });
+      QSignalSpy finished(&session, &RenameSession::previewFinished);
+      session.requestPreview();
+      session.refresh();
+      QVERIFY(finished.wait(20000));
+      std::vector<std::pair<qsizetype, bool>> expected;
+      if (count > PreviewJob::longList)
+        expected.emplace_back(PreviewJob::firstRowCount, false);
+      expected.emplace_back(count, true);
+      QCOMPARE(shown, expected);
+      QCOMPARE(session.preview().text(0), QStringLiteral("xa.txt"));
+    }
   }
 
   // While a batch renames the listed items, the list keeps its order and length: a clear, a sort
