@@ -181,7 +181,7 @@ BatchReport runBatch(Plan& plan, const JournalStore& store, const RunHooks& hook
   report.unchanged = plan.count(Verdict::Unchanged);
   for (const PlannedRename& r : plan.renames)
     if (r.verdict == Verdict::Refused)
-      report.refused.push_back({plan.folders[size_t(r.folder)].path, r.oldName, r.newName, plan.refusalOf(r)});
+      report.refused.push_back({plan.folders[size_t(r.folder)].path, r.oldName, Plan::newNameOf(r), plan.refusalOf(r)});
   if (report.planned == 0)
     return report;
 

@@ -82,6 +82,11 @@ const RenameResult& Plan::refusalOf(const PlannedRename& r) const
   return r.refusal >= 0 && r.verdict == Verdict::Refused ? refusals[size_t(r.refusal)] : none;
 }
 
+QString Plan::newNameOf(const PlannedRename& r)
+{
+  return native::decodeName(r.newBytes);
+}
+
 QByteArray Plan::oldPath(qsizetype index) const
 {
   const PlannedRename& r = renames[size_t(index)];
@@ -152,8 +157,8 @@ PlannedRename& PlanBuilder::entry(const FolderItem& item, const QString& newName
     r.oldName = native::sharedNameOf(path);
   else
     r.oldName = m_names.bytes(QByteArrayView(path).sliced(native::lastSeparator(path) + 1));
-  r.newName = m_names.text(newName);
   r.newBytes = m_names.encoded(newName);
+  r.validName = isValidNewName(newName);
   return r;
 }
 

@@ -24,10 +24,9 @@ namespace qf::batch {
 enum class Verdict : unsigned char { Rename, Unchanged, Refused };
 
 struct PlannedRename {
-  ItemRef item;       // the item the pass named; null in a plan built to be run (see PlanBuilder)
-  QByteArray oldName; // native bytes
-  QString newName;
-  QByteArray newBytes;
+  ItemRef item;        // the item the pass named; null in a plan built to be run (see PlanBuilder)
+  QByteArray oldName;  // native bytes
+  QByteArray newBytes; // the new name as the disk gets it; as text: Plan::newNameOf
   fs::FileId id;      // the item, as its folder's listing found it
   qint32 folder = -1; // index into Plan::folders
   // Why, when refused: an index into Plan::refusals, which keeps the words of the rare refused
@@ -36,6 +35,8 @@ struct PlannedRename {
   Verdict verdict = Verdict::Rename; // beside the flags: a plan holds a million of these
   bool isFolder = false;
   bool inside = false; // inside a listed folder, not listed itself
+  // Whether the text the pass gave can name an item at all (isValidNewName), told when it is planned.
+  bool validName = true;
   // A change of case alone on a disk that ignores case: the item goes through a temporary name, as
   // a ring's first member does, since the disk holds the new spelling for the item itself.
   bool viaTemporary = false;
@@ -91,6 +92,9 @@ struct Plan {
   void refuse(PlannedRename& r, RenameResult why);
   // Why r is refused; a result without an error when it is not.
   const RenameResult& refusalOf(const PlannedRename& r) const;
+  // r's new name as text, made from its bytes when asked: only the rows shown or reported need it,
+  // and a million of them kept as text would double what the names take.
+  static QString newNameOf(const PlannedRename& r);
   // The folder that renames[index] lies in, as a path.
   QByteArray oldPath(qsizetype index) const;
 };

@@ -15,6 +15,7 @@ void PreviewPlan::reserve(qsizetype rows)
 {
   m_rows.reserve(size_t(rows));
   m_plan.renames.reserve(size_t(rows));
+  m_newNames.reserve(size_t(rows));
 }
 
 void PreviewPlan::named(const ItemRef& item, const QString& newName, ItemPlace place)
@@ -22,6 +23,7 @@ void PreviewPlan::named(const ItemRef& item, const QString& newName, ItemPlace p
   if (place == ItemPlace::Listed)
     m_rows.push_back(qsizetype(m_plan.renames.size()));
   m_builder->add(*item, newName, place == ItemPlace::Inside);
+  m_newNames.push_back(m_texts.text(newName));
 }
 
 void PreviewPlan::skipped(const ItemRef& item, RenameError why, const QString& refusal, ItemPlace place)
@@ -62,7 +64,7 @@ const PlannedRename* PreviewPlan::rename(qsizetype row) const
 QString PreviewPlan::text(qsizetype row) const
 {
   const qsizetype k = m_rows[size_t(row)];
-  return k >= 0 ? m_plan.renames[size_t(k)].newName : m_skipped[size_t(-1 - k)].name;
+  return k >= 0 ? m_newNames[size_t(k)] : m_skipped[size_t(-1 - k)].name;
 }
 
 RenameError PreviewPlan::skipped(qsizetype row) const
@@ -96,7 +98,7 @@ std::vector<const QString*> PreviewPlan::newNameRows() const
   names.reserve(m_rows.size());
   for (const qsizetype k : m_rows) {
     if (k >= 0)
-      names.push_back(&m_plan.renames[size_t(k)].newName);
+      names.push_back(&m_newNames[size_t(k)]);
     else if (m_skipped[size_t(-1 - k)].why.ok())
       names.push_back(&m_skipped[size_t(-1 - k)].name);
   }

@@ -79,6 +79,10 @@ private:
   };
   Plan m_plan;
   std::unique_ptr<PlanBuilder> m_builder;
+  // The new names as text, by planned rename, for the rows and the duplicate check: a plan keeps
+  // its names as bytes only.
+  std::vector<QString, platform::LargeBlocks<QString>> m_newNames;
+  native::NameBlocks m_texts;
   // Per row, an index into m_plan.renames, or -1 - k for m_skipped[k].
   std::vector<qsizetype> m_rows;
   std::vector<Skipped> m_skipped;

@@ -360,7 +360,7 @@ private:
   // A refusal is shown with the name the user asked for, never a temporary one.
   void refused(const Step& s, const QByteArray& from, const QString& newName, const RenameResult& result)
   {
-    const QString asked = m_plan && s.entry >= 0 ? m_plan->renames[size_t(s.entry)].newName : newName;
+    const QString asked = m_plan && s.entry >= 0 ? Plan::newNameOf(m_plan->renames[size_t(s.entry)]) : newName;
     m_report.refused.push_back({m_folders.path(s.folder), from, asked, result});
   }
 

@@ -74,7 +74,7 @@ private:
     if (holder < 0 && !m_movedAwayFolded.empty()) {
       const auto folder = m_movedAwayFolded.find(r.folder);
       if (folder != m_movedAwayFolded.end())
-        holder = folder->second.value(text::caseFolded(r.newName), -1);
+        holder = folder->second.value(text::caseFolded(Plan::newNameOf(r)), -1);
     }
     if (holder < 0 || holder == index || m_done[size_t(holder)])
       return -1;

@@ -168,7 +168,7 @@ private:
 
 void refuse(Plan& plan, PlannedRename& r, RenameError error)
 {
-  plan.refuse(r, renameFailure(error, r.newName));
+  plan.refuse(r, renameFailure(error, Plan::newNameOf(r)));
 }
 
 // Whether a rename changes the case of its name and nothing else.
@@ -181,7 +181,7 @@ bool caseOnly(const PlannedRename& r)
     const auto a = static_cast<unsigned char>(r.oldName[i]);
     const auto b = static_cast<unsigned char>(r.newBytes[i]);
     if ((a | b) & 0x80)
-      return text::equalIgnoringCase(native::decodeName(r.oldName), r.newName);
+      return text::equalIgnoringCase(native::decodeName(r.oldName), Plan::newNameOf(r));
     if (a != b && QChar::toLower(a) != QChar::toLower(b))
       return false;
   }
@@ -328,15 +328,15 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
     }
     if (!native::isValidUtf8(r.oldName)) {
       refuse(plan, r, RenameError::UndecodableName);
-    } else if (!isValidNewName(r.newName)) {
+    } else if (!r.validName) {
       refuse(plan, r, RenameError::InvalidName);
     } else if (folder.listed && !listed) {
       refuse(plan, r, RenameError::Vanished);
     } else if (r.newBytes == r.oldName) {
       r.verdict = Verdict::Unchanged;
-    } else if (const auto problem = folder.disk.windowsRules ? fs::windowsNameProblem(r.newName)
+    } else if (const auto problem = folder.disk.windowsRules ? fs::windowsNameProblem(Plan::newNameOf(r))
                                                                : std::optional<fs::NameProblem>()) {
-      plan.refuse(r, diskRuleFailure(r.newName, folder.disk.label, *problem));
+      plan.refuse(r, diskRuleFailure(Plan::newNameOf(r), folder.disk.label, *problem));
     } else if (folder.nameLimit > 0 && r.newBytes.size() > folder.nameLimit) {
       refuse(plan, r, RenameError::TooLong);
     } else if (r.isFolder && !folder.disk.keepsRenamedFolders) {
@@ -354,7 +354,7 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
         to.claim = qint32(index);
         taken[k] = folder.find(r.newBytes, newHash).has_value();
         if (foldCase && !taken[k]) {
-          const QString folded = text::caseFolded(r.newName);
+          const QString folded = text::caseFolded(Plan::newNameOf(r));
           const auto held = listedFolded.constFind(folded);
           if (held != listedFolded.cend() && *held != r.oldName) {
             taken[k] = true;

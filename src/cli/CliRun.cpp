@@ -369,13 +369,14 @@ int showPreview(const CliOptions& o, Prepared& prepared, Walk& walk, QTextStream
   for (qsizetype i = 0; i < qsizetype(plan.renames.size()); ++i) {
     const batch::PlannedRename& r = plan.renames[size_t(i)];
     if (!r.inside) {
-      rows << r.newName;
+      const QString newName = batch::Plan::newNameOf(r);
+      rows << newName;
       if (!o.steps)
-        out << outName(o.verbose ? verboseRow(r.item->nativePath(), r.newName) : r.newName) << rowEnd;
+        out << outName(o.verbose ? verboseRow(r.item->nativePath(), newName) : newName) << rowEnd;
     } else if (o.verbose && !o.steps && r.verdict == batch::Verdict::Rename) {
       // The renames inside the folders go between the listed items' rows where the batch makes
       // them, so the lines are those --apply -v prints when the disk refuses nothing.
-      out << outName(verboseRow(plan.oldPath(i), r.newName)) << rowEnd;
+      out << outName(verboseRow(plan.oldPath(i), batch::Plan::newNameOf(r))) << rowEnd;
     }
   }
   out.flush();
@@ -388,7 +389,7 @@ int showPreview(const CliOptions& o, Prepared& prepared, Walk& walk, QTextStream
   for (const batch::PlannedRename& r : plan.renames)
     if (r.verdict == batch::Verdict::Refused && chainRenames(steps)) {
       refusalLine(err, QCoreApplication::translate("qf::cli", ": would not rename "),
-                  plan.oldPath(&r - plan.renames.data()), r.newName, plan.refusalOf(r));
+                  plan.oldPath(&r - plan.renames.data()), batch::Plan::newNameOf(r), plan.refusalOf(r));
       diskRefused += plan.refusalOf(r).error == RenameError::DiskNameRule;
     }
   diskRulesLine(diskRefused, err);
@@ -434,7 +435,7 @@ int applyPlan(const CliOptions& o, Walk& walk, QTextStream& out, QTextStream& er
       const QByteArray oldPath = plan.oldPath(i);
       if (r.verdict == batch::Verdict::Rename && !failed.contains(oldPath) &&
           (!report.cancelled || made.contains(oldPath)))
-        out << outName(verboseRow(oldPath, r.newName)) << rowEnd;
+        out << outName(verboseRow(oldPath, batch::Plan::newNameOf(r))) << rowEnd;
     }
   }
   const int code = outputWritten(out, err, report.refused.empty() ? Success : SomeRefused);

@@ -271,7 +271,7 @@ private:
         full.erase(QString::fromUtf8(r.oldName));
     for (const PlannedRename& r : judged.renames)
       if (r.verdict == Verdict::Rename)
-        full[r.newName] = before.at(QString::fromUtf8(r.oldName));
+        full[Plan::newNameOf(r)] = before.at(QString::fromUtf8(r.oldName));
     const qsizetype planned = judged.count(Verdict::Rename);
     const int cancelAfter = 1 + pick(3);
 
@@ -296,8 +296,8 @@ private:
     std::map<QString, QString> next;
     for (const PlannedRename& r : judged.renames)
       if (r.verdict == Verdict::Rename) {
-        b.moves.emplace_back(QString::fromUtf8(r.oldName), r.newName);
-        next[QString::fromUtf8(r.oldName)] = r.newName;
+        b.moves.emplace_back(QString::fromUtf8(r.oldName), Plan::newNameOf(r));
+        next[QString::fromUtf8(r.oldName)] = Plan::newNameOf(r);
       }
     std::set<QString> seen;
     for (const auto& [from, to] : b.moves) {

@@ -67,7 +67,7 @@ std::string judgeAndRenameAs(uid_t user, const TempTree& tree,
         const PlanFolder& folder = plan.folders[size_t(r.folder)];
         text += renames[i].first.toStdString() + " -> " +
                 (r.verdict == Verdict::Rename ? "rename" : "refused: " + plan.refusalOf(r).reason.toStdString());
-        const bool renamed = fs::renameInFolder(-1, folder.path, r.oldName, r.newBytes, r.newName).ok();
+        const bool renamed = fs::renameInFolder(-1, folder.path, r.oldName, r.newBytes, Plan::newNameOf(r)).ok();
         text += renamed ? ", then renamed\n" : ", then refused\n";
       }
     }

@@ -137,9 +137,9 @@ TEST(PreviewPlan, agreesWithTheApplyPlanOnEveryTab)
     for (size_t i = 0; i < plan.renames.size(); ++i) {
       const PlannedRename& shown = preview.plan().renames[i];
       EXPECT_EQ(shown.oldName, plan.renames[i].oldName) << "tab " << tab;
-      EXPECT_EQ(shown.newName, plan.renames[i].newName) << "tab " << tab;
+      EXPECT_EQ(Plan::newNameOf(shown), Plan::newNameOf(plan.renames[i])) << "tab " << tab;
       EXPECT_EQ(shown.verdict, plan.renames[i].verdict)
-          << "tab " << tab << " " << shown.newName.toStdString();
+          << "tab " << tab << " " << Plan::newNameOf(shown).toStdString();
     }
     EXPECT_EQ(preview.rowCount(), qsizetype(listed.size())) << "tab " << tab;
   }
@@ -166,7 +166,7 @@ TEST(PreviewPlan, judgingYieldsAndGivesTheSameVerdicts)
   EXPECT_GT(yields, 3);
   ASSERT_EQ(yielding.renames.size(), quiet.renames.size());
   for (size_t i = 0; i < quiet.renames.size(); ++i) {
-    EXPECT_EQ(yielding.renames[i].newName, quiet.renames[i].newName);
+    EXPECT_EQ(Plan::newNameOf(yielding.renames[i]), Plan::newNameOf(quiet.renames[i]));
     EXPECT_EQ(yielding.renames[i].verdict, quiet.renames[i].verdict);
   }
   EXPECT_EQ(yielding.count(Verdict::Rename), 3000);

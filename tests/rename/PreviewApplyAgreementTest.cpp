@@ -32,7 +32,7 @@ QStringList describe(const batch::Plan& plan)
   QStringList entries;
   for (qsizetype i = 0; i < qsizetype(plan.renames.size()); ++i) {
     const batch::PlannedRename& r = plan.renames[size_t(i)];
-    entries << QString::fromUtf8(plan.oldPath(i)) + QStringLiteral(" -> ") + r.newName + u' ' +
+    entries << QString::fromUtf8(plan.oldPath(i)) + QStringLiteral(" -> ") + batch::Plan::newNameOf(r) + u' ' +
                    QString::number(int(r.verdict)) + (r.inside ? QStringLiteral(" inside") : QString());
   }
   return entries;
@@ -88,7 +88,7 @@ TEST_P(PreviewApplyAgreement, thePreviewsPlanIsTheBatch)
   QStringList expected;
   for (qsizetype row = 0; row < preview.rowCount(); ++row) {
     const batch::PlannedRename* r = preview.rename(row);
-    expected << (r && r->verdict == batch::Verdict::Rename ? r->newName : items[size_t(row)]->name());
+    expected << (r && r->verdict == batch::Verdict::Rename ? batch::Plan::newNameOf(*r) : items[size_t(row)]->name());
   }
   const batch::InsideCount inside = preview.insideCount();
 
