@@ -127,6 +127,10 @@ ItemList FolderItem::children() const
   struct Key {
     qsizetype entry = 0;
     qsizetype folded = -1; // into folded, for a name that is not ASCII
+    // Where every name is ASCII: eight folded bytes from where the names' common start ends, the
+    // first in the highest byte, zeros past the name's end. Keys whose heads differ are in the
+    // order of their heads, so most comparisons of a large folder are one of two integers.
+    quint64 head = 0;
   };
   std::vector<Key, platform::LargeBlocks<Key>> keys;
   std::vector<QString> folded;
@@ -143,6 +147,24 @@ ItemList FolderItem::children() const
     keys.push_back(std::move(key));
   });
   const auto nameOf = [&listing](const Key& k) { return listing.nameOf(listing.entries[size_t(k.entry)]); };
+  if (folded.empty() && keys.size() > 1) {
+    // The start all names share, folded.
+    QByteArrayView first = nameOf(keys.front());
+    qsizetype common = first.size();
+    for (const Key& k : keys) {
+      const QByteArrayView name = nameOf(k);
+      qsizetype i = 0;
+      const qsizetype n = std::min(common, name.size());
+      while (i < n && foldedAscii(name[i]) == foldedAscii(first[i]))
+        ++i;
+      common = i;
+    }
+    for (Key& k : keys) {
+      const QByteArrayView name = nameOf(k);
+      for (qsizetype i = 0; i < 8; ++i)
+        k.head = (k.head << 8) | (common + i < name.size() ? quint64(foldedAscii(name[common + i])) : 0);
+    }
+  }
   // The order of QString::compare on the two keys.
   const auto compareKeys = [&folded](const Key& a, QByteArrayView aName, const Key& b, QByteArrayView bName) {
     const QString* aFolded = a.folded < 0 ? nullptr : &folded[size_t(a.folded)];
@@ -164,6 +186,8 @@ ItemList FolderItem::children() const
     return aSize == bSize ? 0 : (aSize < bSize ? -1 : 1);
   };
   std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+    if (a.head != b.head)
+      return a.head < b.head;
     const QByteArrayView aName = nameOf(a);
     const QByteArrayView bName = nameOf(b);
     if (const int c = compareKeys(a, aName, b, bName); c != 0)

@@ -255,13 +255,40 @@ TEST(FolderItem, childrenSortedWithoutRegardToCaseHiddenIncluded)
   EXPECT_TRUE(tree.item("F/b")->children().empty());
 }
 
+namespace {
+
+// The names made in a folder, in the order its listing gives them.
+void expectChildrenInFoldedOrder(const QList<QByteArray>& made)
+{
+  TempTree tree({"F/"});
+  const QByteArray folder = QFile::encodeName(tree.abs("F"));
+  for (const QByteArray& name : made) {
+    const int fd = ::open((folder + '/' + name).constData(), O_CREAT | O_WRONLY | O_EXCL, 0644);
+    ASSERT_GE(fd, 0) << name.toStdString();
+    ::close(fd);
+  }
+  QList<QByteArray> expected = made;
+  std::sort(expected.begin(), expected.end(), [](const QByteArray& a, const QByteArray& b) {
+    const QString x = text::caseFolded(native::decodeName(a));
+    const QString y = text::caseFolded(native::decodeName(b));
+    return x != y ? x.compare(y) < 0 : a < b;
+  });
+  QList<QByteArray> listed;
+  for (const ItemRef& item : tree.item("F")->children())
+    listed.append(item->nativeName());
+  EXPECT_EQ(listed, expected);
+  if (made.contains("bad\xff"))
+    ::unlink((folder + "/bad\xff").constData()); // the temporary folder's own clean-up cannot see such a name
+}
+
+} // namespace
+
 // The walk's order is the order of the case-folded names, ties broken by the bytes. Most names are
 // ASCII and sorted without a folded copy: the table mixes them with names that are not, around the
 // places where folding and bytes disagree ('_' lies between 'Z' and 'a'; 'ß' folds to "ss").
 TEST(FolderItem, childrenOrderIsTheFoldedNamesWhateverTheirScript)
 {
-  TempTree tree({"F/.keep"});
-  const QList<QByteArray> made = {"_x",
+  expectChildrenInFoldedOrder({"_x",
                                   "Zeta",
                                   "zeta",
                                   "[b",
@@ -283,25 +310,16 @@ TEST(FolderItem, childrenOrderIsTheFoldedNamesWhateverTheirScript)
                                   "bad\xff",
                                   "\xc3\x84rger",
                                   "~",
-                                  "z~"};
-  const QByteArray folder = QFile::encodeName(tree.abs("F"));
-  for (const QByteArray& name : made) {
-    const int fd = ::open((folder + '/' + name).constData(), O_CREAT | O_WRONLY | O_EXCL, 0644);
-    ASSERT_GE(fd, 0) << name.toStdString();
-    ::close(fd);
-  }
-  QList<QByteArray> expected = made;
-  expected.append(".keep");
-  std::sort(expected.begin(), expected.end(), [](const QByteArray& a, const QByteArray& b) {
-    const QString x = text::caseFolded(native::decodeName(a));
-    const QString y = text::caseFolded(native::decodeName(b));
-    return x != y ? x.compare(y) < 0 : a < b;
-  });
-  QList<QByteArray> listed;
-  for (const ItemRef& item : tree.item("F")->children())
-    listed.append(item->nativeName());
-  EXPECT_EQ(listed, expected);
-  ::unlink((folder + "/bad\xff").constData()); // the temporary folder's own clean-up cannot see such a name
+                                  "z~"});
+}
+
+// A folder of ASCII names alone is sorted by eight folded bytes past the start the names share:
+// names that end within those bytes, that differ only beyond them, or only in case.
+TEST(FolderItem, childrenOrderOfAsciiNamesPastTheirCommonStart)
+{
+  expectChildrenInFoldedOrder({"photo_001.jpg", "photo_0010.jpg", "Photo_001.JPG", "photo_001", "photo_",
+                               "photo_00100000000a", "photo_00100000000B", "PHOTO_00100000000b", "photo_0",
+                               "photo__", "photo_Z", "photo_z", "photo_[", "photo_~"});
 }
 
 // A new name's bytes are exactly what toUtf8 gives, in a block no larger than they are.
