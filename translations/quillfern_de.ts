@@ -567,6 +567,14 @@
         <source>%1, not renamed</source>
         <translation>%1, nicht umbenannt</translation>
     </message>
+    <message>
+        <source>Not checked yet: whether it can be renamed is being found out</source>
+        <translation>Noch nicht geprüft: Ob es umbenannt werden kann, wird noch ermittelt</translation>
+    </message>
+    <message>
+        <source>%1, not checked yet</source>
+        <translation>%1, noch nicht geprüft</translation>
+    </message>
 </context>
 <context>
     <name>qf::RenameReasons</name>

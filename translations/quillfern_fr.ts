@@ -567,6 +567,14 @@
         <source>%1, not renamed</source>
         <translation>%1, non renommé</translation>
     </message>
+    <message>
+        <source>Not checked yet: whether it can be renamed is being found out</source>
+        <translation>Pas encore vérifié : on cherche encore s’il peut être renommé</translation>
+    </message>
+    <message>
+        <source>%1, not checked yet</source>
+        <translation>%1, pas encore vérifié</translation>
+    </message>
 </context>
 <context>
     <name>qf::RenameReasons</name>
