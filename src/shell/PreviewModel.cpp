@@ -5,6 +5,7 @@
 #include "text/ShownText.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -128,12 +129,20 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const
     case RowKind::Skipped:
       return palette.color(QPalette::Disabled, QPalette::Text);
     case RowKind::Checking:
-      return palette.color(QPalette::PlaceholderText);
+      return palette.color(QPalette::Disabled, QPalette::Text);
     case RowKind::Rename:
       return {};
     }
     return {};
   }
+  case Qt::FontRole:
+    // Dimmed like a row that keeps its name, and slanted apart from it.
+    if (kind(row) == RowKind::Checking) {
+      QFont font;
+      font.setItalic(true);
+      return font;
+    }
+    return {};
   case VerdictRole:
     return int(kind(row));
   default:

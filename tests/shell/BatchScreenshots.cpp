@@ -78,6 +78,7 @@ int main(int argc, char** argv)
   t.oldText->setText(QStringLiteral("IMG_"));
   t.newText->setText(QStringLiteral("Holiday "));
   app.session().refresh();
+  app.session().waitForPreview();
   QTest::qWait(200);
   auto* preview = window.findChild<qf::ItemListView*>(QStringLiteral("previewList"));
   const QModelIndex refused = preview->model()->index(1, 0);
@@ -107,6 +108,7 @@ int main(int argc, char** argv)
   window.showTab(1);
   t.addBeforeField->setText(QStringLiteral("2026-07 "));
   app.session().refresh();
+  app.session().waitForPreview();
   window.progressDelay = 0;
   bool shotTaken = false;
   QTimer watch;

@@ -4,6 +4,7 @@
 // user may do while a pass yields.
 #include "WindowHarness.h"
 
+#include "session/PreviewJob.h"
 #include "shell/PictureButton.h"
 #include "shell/Pictures.h"
 
@@ -70,6 +71,7 @@ private slots:
   void arrowPicturesFollowActivation();
   void refreshWhilePreviewComputedStartsNoSecond();
   void clearWhilePreviewComputed();
+  void longListShowsItsFirstRowsUnchecked();
   void userActionsDuringApplyYield();
   void closeDuringApplyLetsItFinish();
 };
@@ -515,6 +517,32 @@ void ItemListFlowTest::clearWhilePreviewComputed()
   QCOMPARE(h.itemRows(), QStringList());
   QCOMPARE(h.previewRows(), QStringList());
   QVERIFY(h.control<QWidget>("previewBusy")->isHidden());
+}
+
+// A long list's first rows are on show, dimmed and said to be not checked yet, before the rest of
+// its preview is computed; then every row, checked.
+void ItemListFlowTest::longListShowsItsFirstRowsUnchecked()
+{
+  TempTree tree({QStringLiteral("a.txt")});
+  WindowHarness h;
+  h.window()->showTab(1);
+  h.tabs().addBeforeField->setText(QStringLiteral("x"));
+  RenameSession& session = h.app->session();
+  const ItemRef item = tree.item(QStringLiteral("a.txt"));
+  for (qsizetype i = 0; i <= PreviewJob::longList; ++i)
+    session.appendItem(item);
+  QAbstractItemModel* preview = h.previewList()->model();
+  QStringList shown;
+  QObject::connect(&session, &RenameSession::previewPublished, h.window(), [&] {
+    shown << QStringLiteral("%1 %2").arg(preview->rowCount()).arg(
+                 preview->index(0, 0).data(Qt::AccessibleTextRole).toString());
+  });
+  QSignalSpy finished(&session, &RenameSession::previewFinished);
+  session.requestPreview();
+  session.refresh();
+  QVERIFY(finished.wait(20000));
+  QCOMPARE(shown, QStringList({QStringLiteral("%1 xa.txt, not checked yet").arg(PreviewJob::firstRowCount),
+                               QStringLiteral("%1 xa.txt").arg(PreviewJob::longList + 1)}));
 }
 
 // While items are renamed the buttons wait, and what the user asked for meanwhile through the

@@ -28,6 +28,7 @@ namespace {
 bool shoot(qf::RenameWindow& window, const QString& file)
 {
   window.session().refresh();
+  window.session().waitForPreview();
   QTest::qWait(300);
   const QRect frame = window.frameGeometry();
   const QPixmap shot = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
