@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/RenameRun.h"
 
+#include "platform/Allocator.h"
 #include "platform/NativeName.h"
 #include "platform/RenameReasons.h"
 
@@ -36,8 +37,18 @@ RunPreview RenameRun::preview(ItemList& items, const PassHooks& hooks, bool trac
 
 batch::Plan RenameRun::plan(ItemList& items, const PassHooks& hooks, qsizetype* heldStep) const
 {
+  // The items a walk lists inside a folder go one by one as the plan grows: their memory is handed
+  // back to the system now and then, so that a folder's items and its plan are not resident side
+  // by side (a million of each).
+  PassHooks walkHooks = hooks;
+  walkHooks.yield = [yield = hooks.yield, offers = quint64(0)]() mutable {
+    if (++offers % 16384 == 0)
+      platform::returnFreedMemory();
+    if (yield)
+      yield();
+  };
   ChainOutcome outcome;
-  batch::Plan plan = collectChainPlan(m_steps, items, hooks, &outcome);
+  batch::Plan plan = collectChainPlan(m_steps, items, walkHooks, &outcome);
   if (heldStep)
     *heldStep = outcome.heldBy;
   return plan;
