@@ -162,6 +162,29 @@ private slots:
     }
   }
 
+  // A session that goes while its preview is computed stops the job and waits for it; what the job
+  // would have handed over is never delivered to the session that is gone.
+  void destroyedWhileComputing()
+  {
+    TempTree tree({QStringLiteral("a.txt")});
+    const ItemRef item = tree.item(QStringLiteral("a.txt"));
+    QObject receiver;
+    int published = 0;
+    {
+      Session session;
+      session.settings().defaultTab = PrefixSuffixTab;
+      session.settings().addBeforePref = QStringLiteral("x");
+      for (qsizetype i = 0; i <= PreviewJob::longList * 3; ++i)
+        session.appendItem(item);
+      connect(&session, &RenameSession::previewPublished, &receiver, [&published] { ++published; });
+      session.requestPreview();
+      session.refresh();
+      QVERIFY(session.isRefreshingPreview());
+    }
+    QTest::qWait(50); // anything the job posted is handled, or dropped with the session
+    QCOMPARE(published, 0);
+  }
+
   // While a batch renames the listed items, the list keeps its order and length: a clear, a sort
   // and a move asked for meanwhile happen once it is done. Appending is allowed.
   void listChangesWaitForTheBatch()
