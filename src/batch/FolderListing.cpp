@@ -15,10 +15,7 @@ void FolderListing::add(QByteArrayView name, const Listed& listed)
 
 void FolderListing::append(QByteArrayView name, const Listed& listed)
 {
-  fs::FolderEntries& own = *m_own;
-  const qsizetype offset = qsizetype(own.names.size());
-  own.names.insert(own.names.end(), name.begin(), name.end());
-  own.entries.push_back({offset, name.size(), listed.inode, listed.isFolder, true});
+  m_own->add(name, listed.inode, listed.isFolder, true);
   if (listed.locked)
     m_looked.insert(size() - 1, listed);
 }
@@ -47,7 +44,7 @@ std::optional<FolderListing::Listed> FolderListing::find(QByteArrayView name, qu
     if (const auto looked = m_looked.constFind(i); looked != m_looked.constEnd())
       return *looked;
   const fs::FolderEntries::Entry& e = m_entries->entries[size_t(i)];
-  return Listed{e.inode, e.isFolder, false};
+  return Listed{e.inode, e.isFolder != 0, false};
 }
 
 } // namespace qf::batch

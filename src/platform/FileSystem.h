@@ -161,17 +161,25 @@ struct EntryView {
 // A folder's entries as one listing read them, names in one block: what the walk read of a folder,
 // kept for the verdicts that look at the same folder next, so that a batch lists it once.
 struct FolderEntries {
+  // Two words: a large folder has a million of these. A name's length is at most 255 bytes
+  // (NAME_MAX) on every disk, and a folder's names together far less than 2^46 bytes.
   struct Entry {
-    qsizetype offset = 0;
-    qsizetype length = 0;
+    quint64 offset : 46 = 0;
+    quint64 length : 16 = 0;
+    quint64 isFolder : 1 = 0;
+    quint64 kindKnown : 1 = 0;
     quint64 inode = 0;
-    bool isFolder = false;
-    bool kindKnown = false;
   };
+  static_assert(sizeof(Entry) == 16);
+  void add(QByteArrayView name, quint64 inode, bool isFolder, bool kindKnown)
+  {
+    entries.push_back({quint64(names.size()), quint64(name.size()), isFolder, kindKnown, inode});
+    names.insert(names.end(), name.begin(), name.end());
+  }
   FileId folder; // the folder listed
   std::vector<char, platform::LargeBlocks<char>> names;
   std::vector<Entry, platform::LargeBlocks<Entry>> entries;
-  QByteArrayView nameOf(const Entry& e) const { return QByteArrayView(names.data() + e.offset, e.length); }
+  QByteArrayView nameOf(const Entry& e) const { return QByteArrayView(names.data() + e.offset, qsizetype(e.length)); }
 };
 
 // Every entry of the open folder but "." and "..", in one pass and without a copy of any name.

@@ -141,9 +141,7 @@ ItemList FolderItem::children() const
       key.folded = qsizetype(folded.size());
       folded.push_back(text::caseFolded(decodeName(e.name)));
     }
-    listing.entries.push_back(
-        {qsizetype(listing.names.size()), e.name.size(), e.inode, e.isFolder, e.kindKnown});
-    listing.names.insert(listing.names.end(), e.name.begin(), e.name.end());
+    listing.add(e.name, e.inode, e.isFolder, e.kindKnown);
     keys.push_back(std::move(key));
   });
   const auto nameOf = [&listing](const Key& k) { return listing.nameOf(listing.entries[size_t(k.entry)]); };

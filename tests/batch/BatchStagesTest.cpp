@@ -211,8 +211,7 @@ TEST(BatchStages, aWalkedListingWithoutKindsIsLookedAt)
   ASSERT_GE(fd, 0);
   walked->folder = *fs::folderId(fd);
   fs::forEachEntry(fd, [&](const fs::EntryView& e) {
-    walked->entries.push_back({qsizetype(walked->names.size()), e.name.size(), e.inode, false, false});
-    walked->names.insert(walked->names.end(), e.name.begin(), e.name.end());
+    walked->add(e.name, e.inode, false, false);
   });
   fs::closeFolder(fd);
   plan.folders[0].walked = walked;
