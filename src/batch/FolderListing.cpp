@@ -7,12 +7,6 @@ FolderListing::FolderListing() : m_own(std::make_shared<fs::FolderEntries>()), m
 
 FolderListing::FolderListing(std::shared_ptr<const fs::FolderEntries> walked) : m_entries(std::move(walked)) {}
 
-void FolderListing::add(QByteArrayView name, const Listed& listed)
-{
-  append(name, listed);
-  m_index.insert(name, size() - 1);
-}
-
 void FolderListing::append(QByteArrayView name, const Listed& listed)
 {
   m_own->add(name, listed.inode, listed.isFolder, true);

@@ -3,9 +3,9 @@
 // said of each entry beside it, and a flat table to find a name. A million names cost a few large
 // allocations, not one or two each.
 //
-// The names and entries are those of a fs::FolderEntries: the listing's own, filled by add and
-// append, or the very entries a walk read of the folder, shared rather than copied, so that a
-// folder a batch walks is held once.
+// The names and entries are those of a fs::FolderEntries: the listing's own, filled by append, or
+// the very entries a walk read of the folder, shared rather than copied, so that a folder a batch
+// walks is held once.
 #pragma once
 
 #include "batch/NameIndex.h"
@@ -28,14 +28,12 @@ public:
     bool locked = false; // known only where the listing had to ask for the item's status
   };
 
-  // A listing of its own, to fill with add or append.
+  // A listing of its own, to fill with append.
   FolderListing();
   // The entries a walk read, indexed by indexAll. An entry whose kind the walk did not learn is
   // told by lookedAt before it is looked for.
   explicit FolderListing(std::shared_ptr<const fs::FolderEntries> walked);
 
-  // Adds an entry; a folder lists each name once.
-  void add(QByteArrayView name, const Listed& listed);
   // Adds an entry that find does not see until indexAll: a listing whose length is not known
   // beforehand builds its table once, at its full size.
   void append(QByteArrayView name, const Listed& listed);
@@ -52,8 +50,6 @@ public:
   qsizetype size() const { return qsizetype(m_entries->entries.size()); }
   // The i-th name, in the order the listing read them.
   QByteArrayView nameOf(qsizetype i) const { return m_entries->nameOf(m_entries->entries[size_t(i)]); }
-  // Whether the kind of the i-th entry is known (from the listing or a look at it).
-  bool kindKnown(qsizetype i) const { return m_entries->entries[size_t(i)].kindKnown || m_looked.contains(i); }
 
 private:
   std::shared_ptr<fs::FolderEntries> m_own; // null when the entries are a walk's

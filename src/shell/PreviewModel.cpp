@@ -127,7 +127,6 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const
       return Pictures::refusedColour(palette.color(QPalette::Base));
     case RowKind::Unchanged:
     case RowKind::Skipped:
-      return palette.color(QPalette::Disabled, QPalette::Text);
     case RowKind::Checking:
       return palette.color(QPalette::Disabled, QPalette::Text);
     case RowKind::Rename:
