@@ -80,15 +80,30 @@ std::optional<int> number(std::string_view text, size_t at, size_t digits)
   return value;
 }
 
-// The date in what the library could read of the image's metadata. A file damaged after its Exif
-// block still gives the date read before the damage.
-std::optional<CaptureDate> dateIn(Exiv2::Image& image)
+// Whether the library reads the file as a photo. Its readers of video containers (RIFF, Matroska,
+// QuickTime, ASF) are not asked: a damaged container can keep one of them looping for good, and a
+// video's recording time is read elsewhere.
+bool isPhoto(const Exiv2::Image& image)
+{
+  // The library's numbers for them (riff, mkv, qtime and asf), whose headers do not compile alone.
+  constexpr std::array videoTypes = {20, 21, 22, 23, 24};
+  return std::find(videoTypes.begin(), videoTypes.end(), image.imageType()) == videoTypes.end();
+}
+
+// Reads the metadata, keeping what was read before any damage stopped the library.
+void readWhatCanBeRead(Exiv2::Image& image)
 {
   try {
     image.readMetadata();
   } catch (const std::exception&) {
-    // Keep whatever was read before the library stopped.
   }
+}
+
+// The date in what the library could read of the image's metadata. A file damaged after its Exif
+// block still gives the date read before the damage.
+std::optional<CaptureDate> dateIn(Exiv2::Image& image)
+{
+  readWhatCanBeRead(image);
   const Exiv2::ExifData& exif = image.exifData();
   static const std::array<Exiv2::ExifKey, 2> keys = {Exiv2::ExifKey("Exif.Photo.DateTimeOriginal"),
                                                      Exiv2::ExifKey("Exif.Photo.DateTimeDigitized")};
@@ -129,10 +144,13 @@ std::optional<CaptureDate> parseExifDateTime(std::string_view text)
   return CaptureDate{date, time};
 }
 
-std::optional<CaptureDate> readCaptureDate(const QByteArray& nativePath)
+namespace {
+
+// What read() finds in the photo's metadata. The head in memory first: opening the file by name
+// and letting the library find its format costs a dozen system calls, the head costs four and
+// holds the metadata of nearly every photo. The whole file only when the head holds none of it.
+template <typename T, typename Read> std::optional<T> fromPhoto(const QByteArray& nativePath, Read read)
 {
-  // Opening the file by name and letting the library find its format costs a dozen system calls;
-  // the head in memory costs four, and holds the date of nearly every photo.
   const std::optional<Head> head = readHead(nativePath);
   if (!head || head->bytes.isEmpty())
     return std::nullopt;
@@ -140,9 +158,9 @@ std::optional<CaptureDate> readCaptureDate(const QByteArray& nativePath)
   try {
     auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(head->bytes.constData()),
                                            long(head->bytes.size()));
-    if (image.get()) {
-      if (const std::optional<CaptureDate> taken = dateIn(*image))
-        return taken;
+    if (image.get() && isPhoto(*image)) {
+      if (std::optional<T> found = read(*image))
+        return found;
     }
   } catch (const std::exception&) {
     // Not a format the library knows by its first bytes (its errors derive from std::exception).
@@ -150,18 +168,77 @@ std::optional<CaptureDate> readCaptureDate(const QByteArray& nativePath)
   if (head->wholeFile)
     return std::nullopt;
   try {
-    // A large file whose date is not in its head: the library reads what it needs of the file,
-    // found by an absolute path, which the library cannot take for an address to fetch.
+    // The library reads what it needs of the file, found by an absolute path, which the library
+    // cannot take for an address to fetch.
     std::string path(nativePath.constData(), size_t(nativePath.size()));
     if (!nativePath.startsWith('/'))
       path = QFile::encodeName(QDir::currentPath()).toStdString() + '/' + path;
     auto image = Exiv2::ImageFactory::open(path, false);
-    if (image.get())
-      return dateIn(*image);
+    if (image.get() && isPhoto(*image))
+      return read(*image);
   } catch (const std::exception&) {
-    // Not a format the library reads, or a damaged file: no capture date.
+    // Not a format the library reads, or a damaged file.
   }
   return std::nullopt;
+}
+
+QString exifText(const Exiv2::ExifData& exif, const char* key)
+{
+  const auto it = exif.findKey(Exiv2::ExifKey(key));
+  if (it == exif.end() || it->count() == 0)
+    return {};
+  // Ascii values may be padded with NULs or spaces up to their field's length.
+  QString text = QString::fromUtf8(it->toString().c_str());
+  const qsizetype nul = text.indexOf(QChar(0));
+  if (nul >= 0)
+    text.truncate(nul);
+  return text.trimmed();
+}
+
+std::optional<Exiv2::Rational> exifRational(const Exiv2::ExifData& exif, const char* key)
+{
+  const auto it = exif.findKey(Exiv2::ExifKey(key));
+  if (it == exif.end() || it->count() == 0)
+    return std::nullopt;
+  const Exiv2::Rational r = it->toRational(0);
+  if (r.first <= 0 || r.second <= 0)
+    return std::nullopt;
+  return r;
+}
+
+} // namespace
+
+std::optional<CaptureDate> readCaptureDate(const QByteArray& nativePath)
+{
+  return fromPhoto<CaptureDate>(nativePath, [](Exiv2::Image& image) { return dateIn(image); });
+}
+
+std::optional<PhotoDetails> readPhotoDetails(const QByteArray& nativePath)
+{
+  return fromPhoto<PhotoDetails>(nativePath, [](Exiv2::Image& image) -> std::optional<PhotoDetails> {
+    readWhatCanBeRead(image);
+    const Exiv2::ExifData& exif = image.exifData();
+    PhotoDetails d;
+    d.width = std::max(0, image.pixelWidth());
+    d.height = std::max(0, image.pixelHeight());
+    if (exif.empty() && (d.width == 0 || d.height == 0))
+      return std::nullopt;
+    d.make = exifText(exif, "Exif.Image.Make");
+    d.model = exifText(exif, "Exif.Image.Model");
+    d.lens = exifText(exif, "Exif.Photo.LensModel");
+    if (const auto iso = exif.findKey(Exiv2::ExifKey("Exif.Photo.ISOSpeedRatings"));
+        iso != exif.end() && iso->count() > 0)
+      d.iso = int(std::clamp<long>(iso->toLong(0), 0, 1000000000));
+    if (const auto focal = exifRational(exif, "Exif.Photo.FocalLength"))
+      d.focalLength = double(focal->first) / double(focal->second);
+    if (const auto f = exifRational(exif, "Exif.Photo.FNumber"))
+      d.aperture = double(f->first) / double(f->second);
+    if (const auto t = exifRational(exif, "Exif.Photo.ExposureTime")) {
+      d.exposureNumerator = quint32(t->first);
+      d.exposureDenominator = quint32(t->second);
+    }
+    return d;
+  });
 }
 
 } // namespace qf

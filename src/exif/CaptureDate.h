@@ -34,4 +34,25 @@ std::optional<CaptureDate> readCaptureDate(const QByteArray& nativePath);
 // impossible one.
 std::optional<CaptureDate> parseExifDateTime(std::string_view text);
 
+// A photo's camera, lens and exposure, as its Exif data gives them, and its size in pixels. Each
+// field is empty, or 0, when the photo does not say.
+struct PhotoDetails {
+  QString make;
+  QString model;
+  QString lens;
+  int iso = 0;
+  double focalLength = 0; // millimetres
+  double aperture = 0;    // the f-number
+  // The exposure time in seconds as a fraction (1/250); 0/0 when not given.
+  quint32 exposureNumerator = 0;
+  quint32 exposureDenominator = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// The details of the regular file at the native path; nothing when the library does not read it.
+// Read as the capture date is: the head of the file first, the whole file only when the head
+// holds no metadata.
+std::optional<PhotoDetails> readPhotoDetails(const QByteArray& nativePath);
+
 } // namespace qf

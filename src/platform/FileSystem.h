@@ -29,6 +29,7 @@ struct Status {
   quint64 size = 0;
   qint64 modifiedMs = 0;
   std::optional<qint64> bornMs;
+  qint64 changedNs = 0; // when the item's data or attributes last changed
   FileId id;
   bool locked = false; // immutable or append-only: nobody, root included, may rename it
 };

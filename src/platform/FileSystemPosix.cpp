@@ -350,11 +350,12 @@ std::optional<Status> statusOf(const QByteArray& path)
 #if defined(__linux__) && defined(STATX_BTIME)
   struct statx sx {};
   if (::statx(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW,
-              STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_INO, &sx) == 0) {
+              STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_CTIME | STATX_INO, &sx) == 0) {
     Status st;
     st.kind = kindOf(sx.stx_mode);
     st.size = sx.stx_size;
     st.modifiedMs = qint64(sx.stx_mtime.tv_sec) * 1000 + sx.stx_mtime.tv_nsec / 1000000;
+    st.changedNs = qint64(sx.stx_ctime.tv_sec) * 1000000000 + sx.stx_ctime.tv_nsec;
     if (sx.stx_mask & STATX_BTIME)
       st.bornMs = qint64(sx.stx_btime.tv_sec) * 1000 + sx.stx_btime.tv_nsec / 1000000;
     st.id = {quint64(makedev(sx.stx_dev_major, sx.stx_dev_minor)), sx.stx_ino};
@@ -373,8 +374,10 @@ std::optional<Status> statusOf(const QByteArray& path)
 #if defined(__APPLE__)
   st.modifiedMs = qint64(sb.st_mtimespec.tv_sec) * 1000 + sb.st_mtimespec.tv_nsec / 1000000;
   st.bornMs = qint64(sb.st_birthtimespec.tv_sec) * 1000 + sb.st_birthtimespec.tv_nsec / 1000000;
+  st.changedNs = qint64(sb.st_ctimespec.tv_sec) * 1000000000 + sb.st_ctimespec.tv_nsec;
 #else
   st.modifiedMs = qint64(sb.st_mtim.tv_sec) * 1000 + sb.st_mtim.tv_nsec / 1000000;
+  st.changedNs = qint64(sb.st_ctim.tv_sec) * 1000000000 + sb.st_ctim.tv_nsec;
 #endif
   st.id = {quint64(sb.st_dev), quint64(sb.st_ino)};
   return st;

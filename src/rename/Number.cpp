@@ -54,7 +54,16 @@ void Renamer::runNumber(ItemList& items, bool startOver, qint64 mode, NameSink& 
     }
     const NumberLayout layout{mode, s.placementPref, s.numberUseExtensionsPref, s.numberLeadingSpacesPref,
                               s.numberTrailingSpacesPref};
-    const QString joiner = tags ? expandMetaTags(s.preceedFieldPref, *item) : s.preceedFieldPref;
+    QString joiner = s.preceedFieldPref;
+    if (tags) {
+      TagValues values(*item);
+      joiner = expandMetaTags(joiner, values);
+      // An item refused for a missing value takes no number, as one an earlier rule refused.
+      if (!values.missing().isEmpty()) {
+        sink.skipped(item, RenameError::Other, values.missing(), place);
+        continue;
+      }
+    }
     const QString newName =
         numberedName(earlier ? *earlier->name : item->name(), numberDigits(number, width), joiner, layout);
     sink.named(item, newName, place);

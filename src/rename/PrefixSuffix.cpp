@@ -14,7 +14,9 @@ Renamer::Operation Renamer::prefixSuffixOperation() const
   const RenameSettings& s = m_settings;
   Operation op;
   op.tagsInUse = mayHoldTags(s.addBeforePref) || mayHoldTags(s.addAfterPref);
-  op.newName = [&s](const FolderItem& item, const QString& name, bool tags) -> std::optional<QString> {
+  op.refusal = std::make_shared<QString>();
+  op.newName = [&s, refusal = op.refusal](const FolderItem& item, const QString& name,
+                                          bool tags) -> std::optional<QString> {
     const NameParts parts = splitExtension(name, s.suffixUseExtensionPref);
     QString prefix = s.addBeforePref;
     QString suffix = s.addAfterPref;
@@ -22,6 +24,10 @@ Renamer::Operation Renamer::prefixSuffixOperation() const
       TagValues values(item); // one read of the item for both fields
       prefix = expandMetaTags(prefix, values);
       suffix = expandMetaTags(suffix, values);
+      if (!values.missing().isEmpty()) {
+        *refusal = values.missing();
+        return std::nullopt;
+      }
     }
     const QString base = trimSpaces(prefix % parts.base % suffix, s.prefixLeadingPref, s.prefixTrailingPref);
     if (base.isEmpty())

@@ -164,6 +164,10 @@ static Renamer::Operation occurrenceOperation(const QString& find, const QString
       TagValues values(item);
       f = expandMetaTags(f, values, regex ? escapeForPattern : nullptr);
       r = expandMetaTags(r, values, regex ? escapeForReplacement : nullptr);
+      if (!values.missing().isEmpty()) {
+        *refusal = values.missing();
+        return std::nullopt;
+      }
     }
     QString replaced;
     if (regex) {

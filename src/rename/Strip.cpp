@@ -57,9 +57,19 @@ Renamer::Operation Renamer::characterSetOperation() const
   Operation op;
   op.guardPassed = !s.stripFieldPref.isEmpty();
   op.tagsInUse = mayHoldTags(s.stripFieldPref);
-  op.newName = [&s](const FolderItem& item, const QString& name, bool tags) -> std::optional<QString> {
+  op.refusal = std::make_shared<QString>();
+  op.newName = [&s, refusal = op.refusal](const FolderItem& item, const QString& name,
+                                          bool tags) -> std::optional<QString> {
     const NameParts parts = splitExtension(name, s.stripKeepExtensionsPref);
-    const QString set = tags ? expandMetaTags(s.stripFieldPref, item) : s.stripFieldPref;
+    QString set = s.stripFieldPref;
+    if (tags) {
+      TagValues values(item);
+      set = expandMetaTags(set, values);
+      if (!values.missing().isEmpty()) {
+        *refusal = values.missing();
+        return std::nullopt;
+      }
+    }
     return joinStripped(withoutCharacters(parts.base, set), parts.extension, s);
   };
   return op;

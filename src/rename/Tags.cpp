@@ -3,10 +3,15 @@
 #include "rename/Tags.h"
 
 #include "exif/CaptureDate.h"
+#include "media/MusicTags.h"
 #include "platform/FolderItem.h"
+#include "platform/NativeName.h"
+#include "rename/FileData.h"
 #include "text/Text.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 
 #include <cmath>
@@ -18,57 +23,63 @@ using namespace qf::text;
 
 namespace {
 constexpr std::string_view captureHelp =
-    QT_TRANSLATE_NOOP("qf::Tags", "The date and time the photo was taken, from its Exif data; a file without "
-                                  "them gives its creation date.");
+    QT_TRANSLATE_NOOP("qf::Tags", "The date and time the photo was taken or the video recorded, from the "
+                                  "file's own data; a file without them gives its creation date.");
+
+// The tags read from a file's data, as one row of the vocabulary each.
+constexpr TagInfo dataTag(std::string_view tag, std::string_view caption, std::string_view item, TagSource source,
+                          TagField field, quint8 menus, std::string_view missing, std::string_view example)
+{
+  return TagInfo{tag, caption, item, source, field, {}, {}, menus, missing, example};
 }
+} // namespace
 
 // The menu's order. Within each date family the long date, year, month and day come first, then
-// the time; expansion replaces in its own order, the long dates first and each family from the day
-// or second up.
-const std::array<TagInfo, 25> tagVocabulary = {{
+// the time. The submenus' tags follow, each group in its submenu's order; a tag of two submenus
+// (a picture's size, a recording's length) stands once, in the first.
+const std::array<TagInfo, 47> tagVocabulary = {{
     {"&filesize;", QT_TRANSLATE_NOOP("qf::Tags", "File Size (bytes)"), "FileAttributesFileSizebytes",
-     TagSource::Size, TagField::Bytes, 0},
+     TagSource::Size, TagField::Bytes},
     {"&filesize-k;", QT_TRANSLATE_NOOP("qf::Tags", "File Size (kilobytes)"),
-     "FileAttributesFileSizekilobytes", TagSource::Size, TagField::Kilo, 1},
+     "FileAttributesFileSizekilobytes", TagSource::Size, TagField::Kilo},
     {"&filesize-m;", QT_TRANSLATE_NOOP("qf::Tags", "File Size (megabytes)"),
-     "FileAttributesFileSizemegabytes", TagSource::Size, TagField::Mega, 2},
+     "FileAttributesFileSizemegabytes", TagSource::Size, TagField::Mega},
     {"&filesize-g;", QT_TRANSLATE_NOOP("qf::Tags", "File Size (gigabytes)"),
-     "FileAttributesFileSizegigabytes", TagSource::Size, TagField::Giga, 3, "UntitledSeparator2"},
+     "FileAttributesFileSizegigabytes", TagSource::Size, TagField::Giga, "UntitledSeparator2"},
     {"&createdate-long;", QT_TRANSLATE_NOOP("qf::Tags", "Creation Date-Long"),
-     "FileAttributesCreationDatelong", TagSource::Created, TagField::LongDate, 5},
+     "FileAttributesCreationDatelong", TagSource::Created, TagField::LongDate},
     {"&createdate-year;", QT_TRANSLATE_NOOP("qf::Tags", "Creation Date-Year"),
-     "InsertFileAttributeCreationDateYear", TagSource::Created, TagField::Year, 11},
+     "InsertFileAttributeCreationDateYear", TagSource::Created, TagField::Year},
     {"&createdate-month;", QT_TRANSLATE_NOOP("qf::Tags", "Creation Date-Month"),
-     "InsertFileAttributeCreationDateMonth", TagSource::Created, TagField::Month, 10},
+     "InsertFileAttributeCreationDateMonth", TagSource::Created, TagField::Month},
     {"&createdate-day;", QT_TRANSLATE_NOOP("qf::Tags", "Creation Date-Day"),
-     "InsertFileAttributeCreationDateDay", TagSource::Created, TagField::Day, 9, "UntitledSeparator3"},
+     "InsertFileAttributeCreationDateDay", TagSource::Created, TagField::Day, "UntitledSeparator3"},
     {"&createtime-hour;", QT_TRANSLATE_NOOP("qf::Tags", "Create Time-Hour"),
-     "InsertFileAttributeCreateTimeHour", TagSource::Created, TagField::Hour, 17},
+     "InsertFileAttributeCreateTimeHour", TagSource::Created, TagField::Hour},
     {"&createtime-minute;", QT_TRANSLATE_NOOP("qf::Tags", "Create Time-Minute"),
-     "InsertFileAttributeCreateTimeMinutes", TagSource::Created, TagField::Minute, 16},
+     "InsertFileAttributeCreateTimeMinutes", TagSource::Created, TagField::Minute},
     {"&createtime-second;", QT_TRANSLATE_NOOP("qf::Tags", "Create Time-Second"),
-     "InsertFileAttributeCreateTimeSeconds", TagSource::Created, TagField::Second, 15, "UntitledSeparator1"},
+     "InsertFileAttributeCreateTimeSeconds", TagSource::Created, TagField::Second, "UntitledSeparator1"},
     {"&moddate-long;", QT_TRANSLATE_NOOP("qf::Tags", "Modification Date-Long"),
-     "FileAttributesModificationDatelong", TagSource::Modified, TagField::LongDate, 4},
+     "FileAttributesModificationDatelong", TagSource::Modified, TagField::LongDate},
     {"&moddate-year;", QT_TRANSLATE_NOOP("qf::Tags", "Modification Date-Year"),
-     "InsertFileAttributeModificationDateYear", TagSource::Modified, TagField::Year, 8},
+     "InsertFileAttributeModificationDateYear", TagSource::Modified, TagField::Year},
     {"&moddate-month;", QT_TRANSLATE_NOOP("qf::Tags", "Modification Date-Month"),
-     "InsertFileAttributeModificationDateMonth", TagSource::Modified, TagField::Month, 7},
+     "InsertFileAttributeModificationDateMonth", TagSource::Modified, TagField::Month},
     {"&moddate-day;", QT_TRANSLATE_NOOP("qf::Tags", "Modification Date-Day"),
-     "InsertFileAttributeModificationDateDay", TagSource::Modified, TagField::Day, 6, "UntitledSeparator4"},
+     "InsertFileAttributeModificationDateDay", TagSource::Modified, TagField::Day, "UntitledSeparator4"},
     {"&modtime-hour;", QT_TRANSLATE_NOOP("qf::Tags", "Modification Time-Hour"),
-     "InsertFileAttributeModificationTimeHour", TagSource::Modified, TagField::Hour, 14},
+     "InsertFileAttributeModificationTimeHour", TagSource::Modified, TagField::Hour},
     {"&modtime-minute;", QT_TRANSLATE_NOOP("qf::Tags", "Modification Time-Minute"),
-     "InsertFileAttributeModificationTimeMinute", TagSource::Modified, TagField::Minute, 13},
+     "InsertFileAttributeModificationTimeMinute", TagSource::Modified, TagField::Minute},
     {"&modtime-second;", QT_TRANSLATE_NOOP("qf::Tags", "Modification Time-Second"),
-     "InsertFileAttributeModificationTimeSecond", TagSource::Modified, TagField::Second, 12,
+     "InsertFileAttributeModificationTimeSecond", TagSource::Modified, TagField::Second,
      "UntitledSeparator5"},
     {"&capturedate-long;",
      QT_TRANSLATE_NOOP("qf::Tags", "Capture Date-Long"),
      "FileAttributesCaptureDatelong",
      TagSource::Captured,
      TagField::LongDate,
-     18,
      {},
      captureHelp},
     {"&capturedate-year;",
@@ -76,7 +87,6 @@ const std::array<TagInfo, 25> tagVocabulary = {{
      "InsertFileAttributeCaptureDateYear",
      TagSource::Captured,
      TagField::Year,
-     21,
      {},
      captureHelp},
     {"&capturedate-month;",
@@ -84,18 +94,16 @@ const std::array<TagInfo, 25> tagVocabulary = {{
      "InsertFileAttributeCaptureDateMonth",
      TagSource::Captured,
      TagField::Month,
-     20,
      {},
      captureHelp},
     {"&capturedate-day;", QT_TRANSLATE_NOOP("qf::Tags", "Capture Date-Day"),
-     "InsertFileAttributeCaptureDateDay", TagSource::Captured, TagField::Day, 19, "UntitledSeparator6",
+     "InsertFileAttributeCaptureDateDay", TagSource::Captured, TagField::Day, "UntitledSeparator6",
      captureHelp},
     {"&capturetime-hour;",
      QT_TRANSLATE_NOOP("qf::Tags", "Capture Time-Hour"),
      "InsertFileAttributeCaptureTimeHour",
      TagSource::Captured,
      TagField::Hour,
-     24,
      {},
      captureHelp},
     {"&capturetime-minute;",
@@ -103,7 +111,6 @@ const std::array<TagInfo, 25> tagVocabulary = {{
      "InsertFileAttributeCaptureTimeMinute",
      TagSource::Captured,
      TagField::Minute,
-     23,
      {},
      captureHelp},
     {"&capturetime-second;",
@@ -111,9 +118,69 @@ const std::array<TagInfo, 25> tagVocabulary = {{
      "InsertFileAttributeCaptureTimeSecond",
      TagSource::Captured,
      TagField::Second,
-     22,
      {},
      captureHelp},
+    dataTag("&camera-make;", QT_TRANSLATE_NOOP("qf::Tags", "Camera Make"), "CameraMake", TagSource::Photo,
+            TagField::CameraMake, PhotoMenu, QT_TRANSLATE_NOOP("qf::Tags", "no camera make in its Exif data"),
+            "Quillcam"),
+    dataTag("&camera-model;", QT_TRANSLATE_NOOP("qf::Tags", "Camera Model"), "CameraModel", TagSource::Photo,
+            TagField::CameraModel, PhotoMenu, QT_TRANSLATE_NOOP("qf::Tags", "no camera model in its Exif data"),
+            "QC-1 Mark II"),
+    dataTag("&lens;", QT_TRANSLATE_NOOP("qf::Tags", "Lens"), "Lens", TagSource::Photo, TagField::Lens, PhotoMenu,
+            QT_TRANSLATE_NOOP("qf::Tags", "no lens in its Exif data"), "QC 35mm F2"),
+    dataTag("&iso;", QT_TRANSLATE_NOOP("qf::Tags", "ISO Speed"), "Iso", TagSource::Photo, TagField::Iso, PhotoMenu,
+            QT_TRANSLATE_NOOP("qf::Tags", "no ISO speed in its Exif data"), "400"),
+    dataTag("&focal-length;", QT_TRANSLATE_NOOP("qf::Tags", "Focal Length"), "FocalLength", TagSource::Photo,
+            TagField::FocalLength, PhotoMenu, QT_TRANSLATE_NOOP("qf::Tags", "no focal length in its Exif data"),
+            "35mm"),
+    dataTag("&aperture;", QT_TRANSLATE_NOOP("qf::Tags", "Aperture"), "Aperture", TagSource::Photo,
+            TagField::Aperture, PhotoMenu, QT_TRANSLATE_NOOP("qf::Tags", "no aperture in its Exif data"), "f2.8"),
+    dataTag("&exposure;", QT_TRANSLATE_NOOP("qf::Tags", "Exposure Time"), "Exposure", TagSource::Photo,
+            TagField::Exposure, PhotoMenu, QT_TRANSLATE_NOOP("qf::Tags", "no exposure time in its Exif data"),
+            "1-250s"),
+    dataTag("&width;", QT_TRANSLATE_NOOP("qf::Tags", "Width (pixels)"), "Width", TagSource::Media, TagField::Width,
+            PhotoMenu | VideoMenu, QT_TRANSLATE_NOOP("qf::Tags", "its picture size could not be read"), "1920"),
+    dataTag("&height;", QT_TRANSLATE_NOOP("qf::Tags", "Height (pixels)"), "Height", TagSource::Media,
+            TagField::Height, PhotoMenu | VideoMenu, QT_TRANSLATE_NOOP("qf::Tags", "its picture size could not be read"),
+            "1080"),
+    dataTag("&artist;", QT_TRANSLATE_NOOP("qf::Tags", "Artist"), "Artist", TagSource::Music, TagField::Artist,
+            MusicMenu, QT_TRANSLATE_NOOP("qf::Tags", "no artist in its tags"), "The Fernwood Quartet"),
+    dataTag("&album-artist;", QT_TRANSLATE_NOOP("qf::Tags", "Album Artist"), "AlbumArtist", TagSource::Music,
+            TagField::AlbumArtist, MusicMenu, QT_TRANSLATE_NOOP("qf::Tags", "no album artist in its tags"),
+            "Various Artists"),
+    dataTag("&album;", QT_TRANSLATE_NOOP("qf::Tags", "Album"), "Album", TagSource::Music, TagField::Album,
+            MusicMenu, QT_TRANSLATE_NOOP("qf::Tags", "no album in its tags"), "Morning Rain"),
+    dataTag("&title;", QT_TRANSLATE_NOOP("qf::Tags", "Title"), "Title", TagSource::Music, TagField::Title,
+            MusicMenu, QT_TRANSLATE_NOOP("qf::Tags", "no title in its tags"), "Blue Hour"),
+    dataTag("&track;", QT_TRANSLATE_NOOP("qf::Tags", "Track Number"), "Track", TagSource::Music, TagField::Track,
+            MusicMenu, QT_TRANSLATE_NOOP("qf::Tags", "no track number in its tags"), "3"),
+    dataTag("&track-2;", QT_TRANSLATE_NOOP("qf::Tags", "Track Number (two digits)"), "TrackTwoDigits",
+            TagSource::Music, TagField::TrackTwoDigits, MusicMenu,
+            QT_TRANSLATE_NOOP("qf::Tags", "no track number in its tags"), "03"),
+    dataTag("&disc;", QT_TRANSLATE_NOOP("qf::Tags", "Disc Number"), "Disc", TagSource::Music, TagField::Disc,
+            MusicMenu, QT_TRANSLATE_NOOP("qf::Tags", "no disc number in its tags"), "1"),
+    dataTag("&disc-2;", QT_TRANSLATE_NOOP("qf::Tags", "Disc Number (two digits)"), "DiscTwoDigits",
+            TagSource::Music, TagField::DiscTwoDigits, MusicMenu,
+            QT_TRANSLATE_NOOP("qf::Tags", "no disc number in its tags"), "01"),
+    dataTag("&year;", QT_TRANSLATE_NOOP("qf::Tags", "Year"), "Year", TagSource::Music, TagField::Year, MusicMenu,
+            QT_TRANSLATE_NOOP("qf::Tags", "no year in its tags"), "1965"),
+    dataTag("&genre;", QT_TRANSLATE_NOOP("qf::Tags", "Genre"), "Genre", TagSource::Music, TagField::Genre,
+            MusicMenu, QT_TRANSLATE_NOOP("qf::Tags", "no genre in its tags"), "Jazz"),
+    dataTag("&duration;", QT_TRANSLATE_NOOP("qf::Tags", "Duration (minutes-seconds)"), "Duration",
+            TagSource::Media, TagField::Duration, VideoMenu | MusicMenu,
+            QT_TRANSLATE_NOOP("qf::Tags", "its duration could not be read"), "3-07"),
+    dataTag("&folder;", QT_TRANSLATE_NOOP("qf::Tags", "Folder Name"), "Folder", TagSource::Folder, TagField::Name,
+            FileMenu, QT_TRANSLATE_NOOP("qf::Tags", "it has no folder with a name"), "Holiday 2026"),
+    dataTag("&sha256-8;", QT_TRANSLATE_NOOP("qf::Tags", "Content Digest (SHA-256, 8 digits)"), "Sha256",
+            TagSource::Content, TagField::Sha256Head, FileMenu,
+            QT_TRANSLATE_NOOP("qf::Tags", "its content could not be read"), "9f86d081"),
+}};
+
+const std::array<TagSubmenu, 4> tagSubmenus = {{
+    {PhotoMenu, QT_TRANSLATE_NOOP("qf::Tags", "Photo"), "FileAttributesPhotoMenu", "FileAttributesPhoto"},
+    {VideoMenu, QT_TRANSLATE_NOOP("qf::Tags", "Video"), "FileAttributesVideoMenu", "FileAttributesVideo"},
+    {MusicMenu, QT_TRANSLATE_NOOP("qf::Tags", "Music"), "FileAttributesMusicMenu", "FileAttributesMusic"},
+    {FileMenu, QT_TRANSLATE_NOOP("qf::Tags", "File"), "FileAttributesFileMenu", "FileAttributesFile"},
 }};
 
 namespace {
@@ -128,18 +195,6 @@ Moment localMoment(qint64 msecsSinceEpoch)
 {
   const QDateTime local = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch);
   return {local.date(), local.time()};
-}
-
-// The tags in the order in which they are replaced.
-const std::array<const TagInfo*, tagVocabulary.size()>& replacementOrder()
-{
-  static const auto order = [] {
-    std::array<const TagInfo*, tagVocabulary.size()> sorted{};
-    for (const TagInfo& info : tagVocabulary)
-      sorted.at(size_t(info.replaceOrder)) = &info;
-    return sorted;
-  }();
-  return order;
 }
 
 QLatin1StringView tagText(const TagInfo& info)
@@ -198,29 +253,126 @@ QString momentValue(const Moment& when, TagField field)
   }
 }
 
-// Replaces every tag of the text, in the replacement order, by valueOf(tag).
+// A number as it stands in a name: "." as the decimal point whatever the locale, at most one
+// decimal, none when it is 0 ("35", "4.3").
+QString shortDecimal(double value)
+{
+  const double tenths = std::round(value * 10.0);
+  if (std::fmod(tenths, 10.0) == 0.0)
+    return QString::number(qint64(tenths / 10.0));
+  return QString::number(tenths / 10.0, 'f', 1);
+}
+
+QString numberOrNothing(int value)
+{
+  return value > 0 ? QString::number(value) : QString();
+}
+
+QString twoDigitsOrNothing(int value)
+{
+  return value > 0 ? twoDigits(value) : QString();
+}
+
+QString musicValue(const MusicTags& m, TagField field)
+{
+  switch (field) {
+  case TagField::Artist:
+    return m.artist;
+  case TagField::AlbumArtist:
+    return m.albumArtist;
+  case TagField::Album:
+    return m.album;
+  case TagField::Title:
+    return m.title;
+  case TagField::Genre:
+    return m.genre;
+  case TagField::Track:
+    return numberOrNothing(m.track);
+  case TagField::TrackTwoDigits:
+    return twoDigitsOrNothing(m.track);
+  case TagField::Disc:
+    return numberOrNothing(m.disc);
+  case TagField::DiscTwoDigits:
+    return twoDigitsOrNothing(m.disc);
+  case TagField::Year:
+    return numberOrNothing(m.year);
+  default:
+    return {};
+  }
+}
+
+QString photoValue(const PhotoDetails& p, TagField field)
+{
+  switch (field) {
+  case TagField::CameraMake:
+    return p.make;
+  case TagField::CameraModel:
+    return p.model;
+  case TagField::Lens:
+    return p.lens;
+  case TagField::Iso:
+    return numberOrNothing(p.iso);
+  case TagField::FocalLength:
+    return p.focalLength > 0 ? shortDecimal(p.focalLength) + QStringLiteral("mm") : QString();
+  case TagField::Aperture:
+    return p.aperture > 0 ? u'f' + shortDecimal(p.aperture) : QString();
+  case TagField::Exposure:
+    return formatExposure(p.exposureNumerator, p.exposureDenominator);
+  case TagField::Width:
+    return numberOrNothing(p.width);
+  case TagField::Height:
+    return numberOrNothing(p.height);
+  default:
+    return {};
+  }
+}
+
+// The longest text that may spell a tag: folding may make a spelling longer than the tag.
+constexpr qsizetype longestSpelling = 64;
+
+// The tag a spelling ("&Artist;", "&ſha256-8;") stands for, or null.
+const TagInfo* tagSpelled(QStringView spelling)
+{
+  static const QHash<QString, const TagInfo*> byText = [] {
+    QHash<QString, const TagInfo*> tags;
+    for (const TagInfo& info : tagVocabulary)
+      tags.insert(QString(tagText(info)), &info);
+    return tags;
+  }();
+  // The tags are ASCII: in an ASCII text, ASCII case-insensitive matching is the full folding
+  // match. Other spellings go through the folding (where "ſ" or "K" may spell a tag).
+  const QString key = isAscii(spelling) ? spelling.toString().toLower() : caseFolded(spelling.toString());
+  return byText.value(key, nullptr);
+}
+
+// The text with every tag replaced by valueOf(tag, spelling), in one pass from left to right.
 template <typename ValueOf> QString replaceTags(const QString& text, ValueOf valueOf)
 {
-  if (!text.contains(u'&'))
+  qsizetype ampersand = text.indexOf(u'&');
+  if (ampersand < 0)
     return text;
-  QString result = text;
-  // The tags are ASCII: in an ASCII text, ASCII case-insensitive matching is the full folding
-  // match. Other texts go through the folding search (where "ſ" or "K" may spell a tag).
-  bool ascii = isAscii(result);
-  for (const TagInfo* info : replacementOrder()) {
-    const QLatin1StringView tag = tagText(*info);
-    if (ascii) {
-      if (!result.contains(tag, Qt::CaseInsensitive))
+  QString result;
+  result.reserve(text.size() + 16);
+  qsizetype copied = 0;
+  while (ampersand >= 0) {
+    // A tag runs from this "&" to the next ";", with no "&" between.
+    qsizetype end = ampersand + 1;
+    const qsizetype limit = std::min(text.size(), ampersand + longestSpelling);
+    while (end < limit && text[end] != u';' && text[end] != u'&')
+      ++end;
+    if (end < limit && text[end] == u';') {
+      const QStringView spelling = QStringView(text).mid(ampersand, end - ampersand + 1);
+      if (const TagInfo* info = tagSpelled(spelling)) {
+        result.append(QStringView(text).mid(copied, ampersand - copied));
+        result.append(valueOf(*info, spelling));
+        copied = end + 1;
+        ampersand = text.indexOf(u'&', copied);
         continue;
-      const QString value = valueOf(*info);
-      result.replace(tag, value, Qt::CaseInsensitive);
-      ascii = isAscii(value);
-    } else {
-      const QString tagString(tag);
-      if (positionOf(result, tagString) > 0)
-        result = replaceAll(result, tagString, valueOf(*info));
+      }
     }
+    ampersand = text.indexOf(u'&', ampersand + 1);
   }
+  result.append(QStringView(text).mid(copied));
   return result;
 }
 
@@ -233,11 +385,62 @@ bool mayHoldTags(const QString& text)
   return ampersand >= 0 && ampersand < semicolon;
 }
 
+bool readsFileData(const QString& text)
+{
+  if (!mayHoldTags(text))
+    return false;
+  bool reads = false;
+  replaceTags(text, [&reads](const TagInfo& info, QStringView) {
+    reads = reads || info.source == TagSource::Music || info.source == TagSource::Photo ||
+            info.source == TagSource::Media || info.source == TagSource::Content ||
+            info.source == TagSource::Captured;
+    return QString();
+  });
+  return reads;
+}
+
+QString tagMenuItemName(const TagSubmenu& submenu, const TagInfo& tag)
+{
+  return QString::fromLatin1(submenu.itemStem.data(), qsizetype(submenu.itemStem.size())) +
+         QString::fromLatin1(tag.menuItem.data(), qsizetype(tag.menuItem.size()));
+}
+
+QString nameSafeValue(const QString& value)
+{
+  QString safe = value;
+  for (QChar& c : safe)
+    if (c == u'/' || c.category() == QChar::Other_Control)
+      c = QChar(valueStandIn);
+  return safe.trimmed();
+}
+
+QString formatDuration(qint64 milliseconds)
+{
+  if (milliseconds < 0)
+    return {};
+  const qint64 seconds = milliseconds / 1000;
+  return QString::number(seconds / 60) + u'-' + twoDigits(int(seconds % 60));
+}
+
+QString formatExposure(quint32 numerator, quint32 denominator)
+{
+  if (numerator == 0 || denominator == 0)
+    return {};
+  if (numerator >= denominator)
+    return shortDecimal(double(numerator) / double(denominator)) + u's';
+  // A fraction of a second as photographers write it: 1/250, whatever the camera stored (10/2500).
+  return QStringLiteral("1-") + QString::number(qint64(std::llround(double(denominator) / double(numerator)))) +
+         u's';
+}
+
 struct TagValues::Cache {
   std::optional<FolderItem::Attributes> attributes;
   std::optional<Moment> created;
   std::optional<Moment> modified;
   std::optional<Moment> captured;
+  // What is read from inside the file, with the stamp it was kept under.
+  std::optional<std::optional<FileStamp>> stamp;
+  FileData data;
 };
 
 TagValues::TagValues(const FolderItem& item) : m_item(item), m_cache(std::make_unique<Cache>()) {}
@@ -249,8 +452,16 @@ TagValues::~TagValues() = default;
 QString TagValues::value(const TagInfo& tag)
 {
   Cache& c = *m_cache;
-  if (!c.attributes && tag.source != TagSource::Captured)
-    c.attributes = m_item.attributes();
+  switch (tag.source) {
+  case TagSource::Size:
+  case TagSource::Created:
+  case TagSource::Modified:
+    if (!c.attributes)
+      c.attributes = m_item.attributes();
+    break;
+  default:
+    break;
+  }
   switch (tag.source) {
   case TagSource::Size:
     return sizeValue(c.attributes->length, tag.field);
@@ -263,19 +474,136 @@ QString TagValues::value(const TagInfo& tag)
       c.modified = localMoment(c.attributes->modificationMSecs);
     return momentValue(*c.modified, tag.field);
   case TagSource::Captured:
+  case TagSource::Music:
+  case TagSource::Photo:
+  case TagSource::Media:
+  case TagSource::Folder:
+  case TagSource::Content:
+    return contentValue(tag);
+  }
+  return {};
+}
+
+QString TagValues::contentValue(const TagInfo& tag)
+{
+  Cache& c = *m_cache;
+  const QByteArray& path = m_item.nativePath();
+  if (tag.source == TagSource::Folder) {
+    // The folder's own name, as it was when the item was listed.
+    const qsizetype slash = path.lastIndexOf('/');
+    const qsizetype before = slash > 0 ? path.lastIndexOf('/', slash - 1) : -1;
+    const QString name =
+        slash > 0 ? nameSafeValue(native::decodeName(QByteArrayView(path).sliced(before + 1, slash - before - 1))) : QString();
+    if (name.isEmpty() && m_missing.isEmpty())
+      m_missing = QCoreApplication::translate("qf::Tags", tag.missing.data());
+    return name;
+  }
+  // The rest is read from inside the file: once per item here, and once per unchanged file for as
+  // long as the program runs.
+  if (!c.stamp) {
+    c.stamp = fileStampOf(path);
+    if (*c.stamp)
+      c.data = fileDataCache::lookUp(path, **c.stamp);
+  }
+  const bool video = hasVideoExtension(m_item.name());
+  const bool music = hasMusicExtension(m_item.name());
+  FileData& d = c.data;
+  bool read = false;
+  const auto needVideo = [&] {
+    if (!d.video) {
+      d.video = readVideoFacts(path);
+      read = true;
+    }
+  };
+  const auto needMusic = [&](bool withDuration) {
+    if (!d.music || (withDuration && !d.musicWithDuration)) {
+      d.music = readMusicTags(path, withDuration);
+      d.musicWithDuration = withDuration;
+      read = true;
+    }
+  };
+  const auto needPhoto = [&] {
+    if (!d.photo) {
+      d.photo = readPhotoDetails(path);
+      read = true;
+    }
+  };
+
+  QString value;
+  switch (tag.source) {
+  case TagSource::Captured:
     if (!c.captured) {
-      // The camera's clock as Exif recorded it, without a time zone: shown as it stands.
-      if (const std::optional<CaptureDate> taken = readCaptureDate(m_item.nativePath())) {
-        c.captured = Moment{taken->date, taken->time};
+      if (video) {
+        // A container's recording time is UTC: shown in local time, as the file dates are.
+        needVideo();
+        if (*d.video && (*d.video)->recordedUtcMs)
+          c.captured = localMoment(*(*d.video)->recordedUtcMs);
       } else {
+        if (!d.photoDate) {
+          d.photoDate = readCaptureDate(path);
+          read = true;
+        }
+        // The camera's clock as Exif recorded it, without a time zone: shown as it stands.
+        if (*d.photoDate)
+          c.captured = Moment{(*d.photoDate)->date, (*d.photoDate)->time};
+      }
+      if (!c.captured) {
         if (!c.attributes)
           c.attributes = m_item.attributes();
         c.captured = localMoment(c.attributes->creationMSecs);
       }
     }
-    return momentValue(*c.captured, tag.field);
+    value = momentValue(*c.captured, tag.field);
+    break;
+  case TagSource::Music:
+    needMusic(false);
+    if (*d.music)
+      value = musicValue(**d.music, tag.field);
+    break;
+  case TagSource::Photo:
+    needPhoto();
+    if (*d.photo)
+      value = photoValue(**d.photo, tag.field);
+    break;
+  case TagSource::Media:
+    if (tag.field == TagField::Duration) {
+      if (music) {
+        needMusic(true);
+        if (*d.music)
+          value = formatDuration((*d.music)->durationMs);
+      } else if (video) {
+        needVideo();
+        if (*d.video)
+          value = formatDuration((*d.video)->durationMs);
+      }
+    } else if (video) {
+      needVideo();
+      if (*d.video)
+        value = numberOrNothing(tag.field == TagField::Width ? (*d.video)->width : (*d.video)->height);
+    } else if (!music) {
+      needPhoto();
+      if (*d.photo)
+        value = photoValue(**d.photo, tag.field);
+    }
+    break;
+  case TagSource::Content:
+    if (!d.sha256) {
+      d.sha256 = sha256Head(path);
+      read = true;
+    }
+    value = *d.sha256;
+    break;
+  default:
+    break;
   }
-  return {};
+  if (read && *c.stamp)
+    fileDataCache::keep(path, **c.stamp, d);
+  if (tag.source == TagSource::Captured)
+    return value;
+  value = nameSafeValue(value);
+  if (value.isEmpty() && m_missing.isEmpty())
+    m_missing = QCoreApplication::translate("qf::Tags", tag.missing.data());
+  return value;
 }
 
 QString expandMetaTags(const QString& text, const FolderItem& item)
@@ -286,7 +614,7 @@ QString expandMetaTags(const QString& text, const FolderItem& item)
 
 QString expandMetaTags(const QString& text, TagValues& values, TagEscape escape)
 {
-  return replaceTags(text, [&values, escape](const TagInfo& info) {
+  return replaceTags(text, [&values, escape](const TagInfo& info, QStringView) {
     const QString value = values.value(info);
     return escape ? escape(value) : value;
   });
@@ -294,7 +622,7 @@ QString expandMetaTags(const QString& text, TagValues& values, TagEscape escape)
 
 QString maskMetaTags(const QString& text, QChar mask)
 {
-  return replaceTags(text, [mask](const TagInfo& info) { return QString(qsizetype(info.tag.size()), mask); });
+  return replaceTags(text, [mask](const TagInfo&, QStringView spelling) { return QString(spelling.size(), mask); });
 }
 
 QString arrangeLongDate(const QString& longDate)

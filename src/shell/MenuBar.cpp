@@ -255,19 +255,33 @@ void MenuBar::buildFileAttributesMenu()
 
   // One item per tag, as the vocabulary lists them, with the separators it names.
   const auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); };
-  for (const TagInfo& info : tagVocabulary) {
-    const QString tag = text(info.tag);
-    // The vocabulary's texts are literals, so their data ends in a NUL as translate() wants.
-    QAction* action = addItem(m_fileAttributesMenu, text(info.menuItem),
-                              QCoreApplication::translate("qf::Tags", info.menuText.data()));
+  // The vocabulary's texts are literals, so their data ends in a NUL as translate() wants.
+  const auto addTag = [this](QMenu* menu, const TagInfo& info, const QString& itemName) {
+    const QString tag = QString::fromLatin1(info.tag.data(), qsizetype(info.tag.size()));
+    QAction* action = addItem(menu, itemName, QCoreApplication::translate("qf::Tags", info.menuText.data()));
     if (!info.helpText.empty()) {
       const QString help = QCoreApplication::translate("qf::Tags", info.helpText.data());
       action->setToolTip(help);
       action->setStatusTip(help);
     }
     connect(action, &QAction::triggered, this, [this, tag] { m_window.insertTag(tag); });
+  };
+  for (const TagInfo& info : tagVocabulary) {
+    if (info.menus != TopMenu)
+      continue;
+    addTag(m_fileAttributesMenu, info, text(info.menuItem));
     if (!info.separatorAfter.empty())
       addSeparator(m_fileAttributesMenu, text(info.separatorAfter));
+  }
+  // The tags read from inside the files, one submenu per kind of file.
+  addSeparator(m_fileAttributesMenu, QStringLiteral("FileAttributesSubmenusSeparator"));
+  for (const TagSubmenu& submenu : tagSubmenus) {
+    QMenu* menu = m_fileAttributesMenu->addMenu(QCoreApplication::translate("qf::Tags", submenu.caption.data()));
+    menu->setObjectName(text(submenu.menuName));
+    menu->menuAction()->setObjectName(text(submenu.menuName) + QStringLiteral("Item"));
+    for (const TagInfo& info : tagVocabulary)
+      if (info.menus & submenu.menu)
+        addTag(menu, info, tagMenuItemName(submenu, info));
   }
   // Only the items given a help text have a tooltip of their own.
   m_fileAttributesMenu->setToolTipsVisible(true);

@@ -76,7 +76,7 @@ ff "${short[@]}" "${exact[@]}" -c:a pcm_u8 "${common[@]}" -metadata track=3 "$ou
 
 # An artist with a slash, which a file name cannot hold as it is.
 ff "${short[@]}" "${exact[@]}" "${flac[@]}" \
-  -metadata artist="AC/DC" -metadata album="Back in Black" -metadata title="Shoot to Thrill" \
+  -metadata artist="Fern/Moss" -metadata album="Undergrowth" -metadata title="Spores" \
   -metadata track=2 -metadata date=1980 -metadata genre=Rock "$out/slash.flac"
 
 # 3 min 07 s of silence: each FLAC frame of silence is one constant subframe of a few bytes; 4608

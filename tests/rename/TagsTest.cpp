@@ -30,8 +30,10 @@ TEST(Tags, vocabularyInMenuOrder)
   EXPECT_EQ(tagVocabulary[17].tag, "&modtime-second;");
   EXPECT_EQ(tagVocabulary[17].menuText, "Modification Time-Second");
   EXPECT_EQ(tagVocabulary[18].tag, "&capturedate-long;");
-  EXPECT_EQ(tagVocabulary.back().tag, "&capturetime-second;");
-  EXPECT_EQ(tagVocabulary.back().menuText, "Capture Time-Second");
+  EXPECT_EQ(tagVocabulary[24].tag, "&capturetime-second;");
+  EXPECT_EQ(tagVocabulary[24].menuText, "Capture Time-Second");
+  EXPECT_EQ(tagVocabulary[24].menus, TopMenu);
+  EXPECT_NE(tagVocabulary[25].menus, TopMenu);
   std::set<std::string_view> distinct;
   for (const TagInfo& t : tagVocabulary) {
     distinct.insert(t.tag);
@@ -56,23 +58,6 @@ TEST(Tags, dateFamiliesAlike)
     }
   }
   EXPECT_TRUE(tagVocabulary[18].helpText.find("creation date") != std::string_view::npos);
-}
-
-// The order in which the expansion replaces the tags: the file tags as they always were, then the
-// capture family in the same shape.
-TEST(Tags, replacementOrder)
-{
-  const std::string_view expected[] = {
-      "&filesize;",          "&filesize-k;",       "&filesize-m;",         "&filesize-g;",
-      "&moddate-long;",      "&createdate-long;",  "&moddate-day;",        "&moddate-month;",
-      "&moddate-year;",      "&createdate-day;",   "&createdate-month;",   "&createdate-year;",
-      "&modtime-second;",    "&modtime-minute;",   "&modtime-hour;",       "&createtime-second;",
-      "&createtime-minute;", "&createtime-hour;",  "&capturedate-long;",   "&capturedate-day;",
-      "&capturedate-month;", "&capturedate-year;", "&capturetime-second;", "&capturetime-minute;",
-      "&capturetime-hour;"};
-  ASSERT_EQ(std::size(expected), tagVocabulary.size());
-  for (const TagInfo& t : tagVocabulary)
-    EXPECT_EQ(expected[size_t(t.replaceOrder)], t.tag);
 }
 
 struct CheckCase {
@@ -160,6 +145,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpandCase{"noTag", 1, "plain", "plain"}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// One pass from left to right: a value is never searched for tags, and an "&" that starts no tag
+// stays while the one after it may start one.
+TEST(Tags, expandedInOnePass)
+{
+  TempTree tree;
+  tree.add("&filesize;/f");
+  const ItemRef item = sizedFile(tree, "&filesize;/f", 7);
+  EXPECT_EQ(expandMetaTags("&folder; &filesize;", *item), "&filesize; 7");
+  EXPECT_EQ(expandMetaTags("&&filesize;;", *item), "&7;");
+  EXPECT_EQ(expandMetaTags("&file&filesize;", *item), "&file7");
+  EXPECT_EQ(maskMetaTags("&&folder;", u'_'), "&________");
+}
+
 // Without a settable birth time, the creation tags must agree with what the file layer reports.
 TEST(Tags, creationTagsFollowCreationDate)
 {
@@ -183,16 +181,27 @@ TEST(Tags, vanishedItemExpandsToZeroAndEpoch)
   EXPECT_EQ(expandMetaTags("&filesize;|&filesize-k;|&moddate-year;|&createtime-hour;", *item), "0|.|1970|00");
 }
 
-// Every row of the vocabulary expands, to a value that holds no "&".
-TEST(Tags, everyTagExpands)
+// Every row of the vocabulary expands, to a value that holds no "&"; over a plain file, a tag read
+// from a file's data gives none and says why.
+TEST(Tags, everyTagExpandsOrSaysWhyNot)
 {
   TempTree tree;
   const ItemRef item = sizedFile(tree, "f", 1536);
   for (const TagInfo& info : tagVocabulary) {
     const QString tag = QString::fromLatin1(info.tag.data(), qsizetype(info.tag.size()));
-    const QString value = expandMetaTags(tag, *item);
-    EXPECT_FALSE(value.isEmpty()) << info.tag;
+    TagValues values(*item);
+    const QString value = expandMetaTags(tag, values);
     EXPECT_FALSE(value.contains(u'&')) << info.tag;
+    if (info.source == TagSource::Folder || info.source == TagSource::Content) {
+      EXPECT_FALSE(value.isEmpty()) << info.tag;
+    } else if (info.missing.empty()) {
+      EXPECT_FALSE(value.isEmpty()) << info.tag;
+      EXPECT_TRUE(values.missing().isEmpty()) << info.tag;
+    } else {
+      EXPECT_TRUE(value.isEmpty()) << info.tag;
+      EXPECT_EQ(values.missing(), QString::fromLatin1(info.missing.data(), qsizetype(info.missing.size())))
+          << info.tag;
+    }
   }
 }
 
