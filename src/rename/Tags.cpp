@@ -23,8 +23,8 @@ using namespace qf::text;
 
 namespace {
 constexpr std::string_view captureHelp =
-    QT_TRANSLATE_NOOP("qf::Tags", "The date and time the photo was taken or the video recorded, from the "
-                                  "file's own data; a file without them gives its creation date.");
+    QT_TRANSLATE_NOOP("qf::Tags", "The date and time the photo was taken, from its Exif data, or the video "
+                                  "recorded, from its container; a file without them gives its creation date.");
 
 // The tags read from a file's data, as one row of the vocabulary each.
 constexpr TagInfo dataTag(std::string_view tag, std::string_view caption, std::string_view item, TagSource source,

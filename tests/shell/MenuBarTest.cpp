@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar on the real main window: menus and items as laid out, the tab shortcuts, the strip
 // preset, tag insertion and its menu's enabling, the editing commands, and the two dialogs.
+#include "TempTree.h"
 #include "WindowHarness.h"
 
 #include "rename/Tags.h"
@@ -10,6 +11,7 @@
 #include "shell/OperationTabs.h"
 #include "shell/PreferencesWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -112,7 +114,12 @@ const std::pair<const char*, std::vector<Item>> layout[] = {
       {"UntitledSeparator6", "-", {}},
       {"InsertFileAttributeCaptureTimeHour", "Capture Time-Hour", {}},
       {"InsertFileAttributeCaptureTimeMinute", "Capture Time-Minute", {}},
-      {"InsertFileAttributeCaptureTimeSecond", "Capture Time-Second", {}}}},
+      {"InsertFileAttributeCaptureTimeSecond", "Capture Time-Second", {}},
+      {"FileAttributesSubmenusSeparator", "-", {}},
+      {"FileAttributesPhotoMenuItem", "Photo", {}},
+      {"FileAttributesVideoMenuItem", "Video", {}},
+      {"FileAttributesMusicMenuItem", "Music", {}},
+      {"FileAttributesFileMenuItem", "File", {}}}},
 };
 
 // A preferences file that opens the window on a given tab, in most-recent or defaults mode.
@@ -313,9 +320,13 @@ private slots:
     QLineEdit* field = harness.tabs().addBeforeField;
     QCOMPARE(harness.window()->activeField(), field);
     QMenu* menu = menuBar(harness)->findChild<QMenu*>(QStringLiteral("FileAttributesMenu"));
+    // Each tag once at least: in the menu itself, or in each submenu that holds it.
+    QList<QAction*> actions = menu->actions();
+    for (QAction* action : menu->actions())
+      if (action->menu())
+        actions += action->menu()->actions();
     for (const qf::TagInfo& info : qf::tagVocabulary) {
       const QString text = QString::fromUtf8(info.menuText.data(), qsizetype(info.menuText.size()));
-      const QList<QAction*> actions = menu->actions();
       const auto action =
           std::find_if(actions.begin(), actions.end(), [&](QAction* a) { return a->text() == text; });
       QVERIFY2(action != actions.end(), qPrintable(text));
@@ -323,6 +334,46 @@ private slots:
       (*action)->trigger();
       QCOMPARE(field->text(), QString::fromUtf8(info.tag.data(), qsizetype(info.tag.size())));
     }
+  }
+
+  // What a screen reader reaches: the menu bar's accessible tree down to Insert File Attribute,
+  // Music, Artist; pressing it puts the tag in the field, and the preview shows the song's artist.
+  void musicSubmenuThroughTheAccessibilityTree()
+  {
+    qf::testing::TempTree files;
+    QFile song(QStringLiteral(QUILLFERN_MEDIA_DIR "/tags.flac"));
+    QVERIFY(song.open(QIODevice::ReadOnly));
+    files.add(QStringLiteral("song.flac"), song.readAll());
+    WindowHarness harness;
+    harness.window()->showTab(1);
+    harness.app->openDocument(files.item(QStringLiteral("song.flac")));
+    QLineEdit* field = harness.tabs().addBeforeField;
+    QCOMPARE(harness.window()->activeField(), field);
+
+    const auto child = [](QAccessibleInterface* parent, const QString& name) -> QAccessibleInterface* {
+      for (int i = 0; parent && i < parent->childCount(); ++i) {
+        QAccessibleInterface* c = parent->child(i);
+        if (c && c->text(QAccessible::Name).remove(u'&') == name)
+          return c;
+      }
+      return nullptr;
+    };
+    // A menu item that opens a menu has that menu as its one child.
+    const auto menuOf = [](QAccessibleInterface* item) { return item && item->childCount() == 1 ? item->child(0) : nullptr; };
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(menuBar(harness));
+    QVERIFY(bar);
+    QAccessibleInterface* music = child(menuOf(child(bar, QStringLiteral("Insert File Attribute"))), QStringLiteral("Music"));
+    QVERIFY(music);
+    QAccessibleInterface* artist = child(menuOf(music), QStringLiteral("Artist"));
+    QVERIFY(artist);
+    QVERIFY(artist->actionInterface());
+    QVERIFY(artist->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    artist->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+
+    QCOMPARE(field->text(), QStringLiteral("&artist;"));
+    field->insert(QStringLiteral(" - "));
+    harness.tick();
+    QCOMPARE(harness.previewRows(), QStringList{QStringLiteral("The Quiet Ferns - song.flac")});
   }
 
   void insertMenuEnabledOnceATagFieldHadFocus()
