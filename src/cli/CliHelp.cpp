@@ -96,6 +96,8 @@ QString usageText()
                         "                      NAME.qfrules in $XDG_CONFIG_HOME/quillfern/rules, else\n"
                         "                      in quillfern/rules of $XDG_CONFIG_DIRS\n"
                         "  --list-presets      print the presets' names (with their files under -v)\n"
+                        "  --list-tags         print every file-attribute tag, what it stands for and an\n"
+                        "                      example of its value, separated by tabs\n"
                         "  --print-rules       write the rules given as a rules file to standard output\n"
                         "                      and rename nothing\n"
                         "  --steps             preview each item's names through the rules, joined by\n"

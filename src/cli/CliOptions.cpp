@@ -47,7 +47,7 @@ bool isFlag(const QString& name)
       QStringLiteral("--version"),     QStringLiteral("--undo"),    QStringLiteral("--redo"),
       QStringLiteral("--finish"),      QStringLiteral("--history"), QStringLiteral("--verbose"),
       QStringLiteral("--null"),        QStringLiteral("--then"),    QStringLiteral("--list-presets"),
-      QStringLiteral("--print-rules"), QStringLiteral("--steps")};
+      QStringLiteral("--print-rules"), QStringLiteral("--steps"),   QStringLiteral("--list-tags")};
   return flags.contains(name);
 }
 
@@ -185,6 +185,8 @@ CliOptions CliOptions::parse(const QList<QByteArray>& givenArgs)
         o.apply = true;
       } else if (name == u"--list-presets") {
         o.listPresets = true;
+      } else if (name == u"--list-tags") {
+        o.listTags = true;
       } else if (name == u"--print-rules") {
         o.printRules = true;
       } else if (name == u"--steps") {
@@ -316,6 +318,12 @@ CliOptions CliOptions::parse(const QList<QByteArray>& givenArgs)
   o.tab = o.rules.front().tab;
   if (o.descending && !o.sort)
     return fail(QCoreApplication::translate("qf::cli", "--descending needs --sort"));
+  if (o.listTags) {
+    if (!o.paths.isEmpty() || o.apply || o.steps || o.chained || o.listPresets || o.printRules ||
+        o.journalCommand())
+      return fail(QCoreApplication::translate("qf::cli", "--list-tags goes alone and takes no PATH"));
+    return o;
+  }
   if (o.journalCommand()) {
     if (o.chained || o.listPresets || o.printRules || o.steps)
       return fail(QCoreApplication::translate("qf::cli", "--undo, --redo, --finish and --history go alone"));

@@ -62,6 +62,7 @@ public:
   bool journalCommand() const { return history || act.has_value(); }
   std::optional<qint64> undoNumber;                    // --undo N: that batch, not the newest
   bool listPresets = false;                            // --list-presets
+  bool listTags = false;                               // --list-tags
   bool printRules = false;                             // --print-rules
   bool steps = false;                                  // --steps: every item's names through the rules
   QList<QByteArray> paths;                             // native bytes

@@ -17,6 +17,7 @@
 #include "platform/NativeName.h"
 #include "rename/PatternReplacer.h"
 #include "rename/Renamer.h"
+#include "rename/Tags.h"
 #include "rules/ChainRun.h"
 #include "rules/RenameRun.h"
 #include "rules/PresetStore.h"
@@ -233,6 +234,23 @@ std::optional<int> answerAlone(const CliOptions& o, QTextStream& out, QTextStrea
       out << word << '\n';
     out.flush();
     return Success;
+  }
+  if (o.listTags) {
+    // One tag a row: the tag, what it stands for (with the submenus that hold it), an example.
+    for (const TagInfo& info : tagVocabulary) {
+      QString meaning = QCoreApplication::translate("qf::Tags", info.menuText.data());
+      QStringList menus;
+      for (const TagSubmenu& submenu : tagSubmenus)
+        if (info.menus & submenu.menu)
+          menus << QCoreApplication::translate("qf::Tags", submenu.caption.data());
+      if (!menus.isEmpty())
+        meaning = menus.join(QStringLiteral(", ")) + QStringLiteral(": ") + meaning;
+      out << QLatin1StringView(info.tag.data(), qsizetype(info.tag.size())) << '\t' << meaning << '\t'
+          << QString::fromUtf8(tagExample(info).data(), qsizetype(tagExample(info).size())) << rowEndOf(o);
+    }
+    const int code = outputWritten(out, err, Success);
+    err.flush();
+    return code;
   }
   if (o.listPresets) {
     for (const PresetStore::Preset& preset : PresetStore().list()) {

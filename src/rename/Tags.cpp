@@ -399,6 +399,38 @@ bool readsFileData(const QString& text)
   return reads;
 }
 
+std::string_view tagExample(const TagInfo& tag)
+{
+  if (!tag.example.empty())
+    return tag.example;
+  switch (tag.field) {
+  case TagField::Bytes:
+    return "1234567";
+  case TagField::Kilo:
+    return "1205.6";
+  case TagField::Mega:
+    return "1.2";
+  case TagField::Giga:
+    return ".";
+  case TagField::LongDate:
+    return "2026, July 14, Tuesday";
+  case TagField::Year:
+    return "2026";
+  case TagField::Month:
+    return "07";
+  case TagField::Day:
+    return "14";
+  case TagField::Hour:
+    return "09";
+  case TagField::Minute:
+    return "30";
+  case TagField::Second:
+    return "05";
+  default:
+    return {};
+  }
+}
+
 QString tagMenuItemName(const TagSubmenu& submenu, const TagInfo& tag)
 {
   return QString::fromLatin1(submenu.itemStem.data(), qsizetype(submenu.itemStem.size())) +

@@ -71,6 +71,9 @@ struct TagInfo {
 // The tags in the order of the "Insert File Attribute" menu, the submenus' tags after the menu's own.
 extern const std::array<TagInfo, 47> tagVocabulary;
 
+// An example of the tag's value, as the lists of tags show it.
+std::string_view tagExample(const TagInfo& tag);
+
 // The submenus in menu order: their bit, caption and name.
 struct TagSubmenu {
   TagMenu menu;

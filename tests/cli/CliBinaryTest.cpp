@@ -2,6 +2,7 @@
 // The built quillfern-cli executable, run as a user would run it.
 #include "TempTree.h"
 #include "itemlist/Operations.h"
+#include "rename/Tags.h"
 #include "settings/Preferences.h"
 
 #include <QDir>
@@ -70,6 +71,42 @@ TEST(CliBinary, previewIsUtf8RowsEndedByLineFeeds)
   EXPECT_EQ(r.out, QByteArray("→ Ärger.txt\n→ b.txt\n"));
   EXPECT_EQ(r.err, QByteArray());
   EXPECT_EQ(tree.listing(), (QStringList{"b.txt", "Ärger.txt"}));
+}
+
+// Songs, photos and videos in one folder, renamed by their own tags: a song without an artist is
+// refused with its reason in the preview and in the batch, and the rest are renamed.
+TEST(CliBinary, mediaTagsInPreviewAndBatch)
+{
+  TempTree tree;
+  const QStringList songs = {"tags.flac", "id3v24.mp3", "untagged.mp3", "slash.flac"};
+  const QStringList shots = {"photo.jpg", "clip.mp4", "clip.mkv"};
+  for (const QString& name : songs + shots) {
+    QFile file(QStringLiteral(QUILLFERN_MEDIA_DIR "/") + name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    tree.add(name, file.readAll());
+  }
+  const QStringList music = {"--prefix", "&artist; - &title; "};
+  Finished r = cli(tree, music + songs);
+  EXPECT_EQ(r.code, 0) << r.err.constData();
+  EXPECT_EQ(r.out, "The Quiet Ferns - Third Silence tags.flac\nSigur Rós - Hoppípolla id3v24.mp3\n"
+                   "Fern_Moss - Spores slash.flac\n");
+  EXPECT_TRUE(r.err.contains("untagged.mp3\": no artist in its tags\n")) << r.err.constData();
+
+  r = cli(tree, QStringList{"--prefix", "&capturedate-year;-&capturedate-month;-&capturedate-day; "} + shots);
+  EXPECT_EQ(r.code, 0) << r.err.constData();
+  EXPECT_EQ(r.out, "2024-07-14 photo.jpg\n2024-07-14 clip.mp4\n2024-07-14 clip.mkv\n");
+
+  r = cli(tree, QStringList{"--apply"} + music + songs);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_TRUE(r.err.contains("untagged.mp3\": no artist in its tags\n")) << r.err.constData();
+  EXPECT_TRUE(tree.exists("The Quiet Ferns - Third Silence tags.flac"));
+  EXPECT_TRUE(tree.exists("Fern_Moss - Spores slash.flac"));
+  EXPECT_TRUE(tree.exists("untagged.mp3"));
+
+  r = cli(tree, {"--list-tags"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_TRUE(r.out.contains("&artist;\tMusic: Artist\t")) << r.out.constData();
+  EXPECT_EQ(r.out.count('\n'), qsizetype(std::size(tagVocabulary)));
 }
 
 TEST(CliBinary, applyRenamesAndReportsRefusals)
