@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/RenameRun.h"
 
+#include "rename/Tags.h"
+
 #include "platform/Allocator.h"
 #include "platform/NativeName.h"
 #include "platform/RenameReasons.h"
@@ -77,6 +79,18 @@ batch::BatchReport RenameRun::act(batch::BatchKind kind, qint64 number, const ba
                                   const batch::RunHooks& hooks)
 {
   return batch::actOn(store, kind, hooks, number);
+}
+
+bool RenameRun::readsFileData() const
+{
+  for (const ChainStep& step : m_steps) {
+    const RenameSettings& s = step.settings;
+    for (const QString* text : {&s.oldTextPref, &s.newTextPref, &s.addBeforePref, &s.addAfterPref,
+                                &s.removeFieldPref, &s.stripFieldPref, &s.preceedFieldPref})
+      if (qf::readsFileData(*text))
+        return true;
+  }
+  return false;
 }
 
 } // namespace qf

@@ -38,6 +38,9 @@ public:
   // Whether the run's button renames anything: Change Case at "No change" alone does not
   // (buttonRenames), though its preview shows the names.
   bool renames() const { return chainRenames(m_steps); }
+  // Whether a text of the run holds a tag read from inside the files (a song's tags, a photo's
+  // camera, a digest): such a run opens every file it names.
+  bool readsFileData() const;
 
   // The walk alone, into any sink: each item's new name or why it has none. Returns the step whose
   // guard held it (-1: none); with trace given, each item's names through the rules go there.

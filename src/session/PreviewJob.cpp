@@ -16,11 +16,15 @@ void PreviewJob::compute(const std::function<void(std::shared_ptr<batch::Preview
 {
   PassHooks hooks;
   hooks.stopped = [this] { return abandoned(); };
-  if (firstRows && qsizetype(m_items.size()) > longList) {
-    ItemList first(m_items.begin(), m_items.begin() + firstRowCount);
-    RunPreview head = m_run.preview(first, hooks);
+  const qsizetype size = qsizetype(m_items.size());
+  const qsizetype first = size > longList                                             ? firstRowCount
+                          : size > firstRowsReadingFiles && m_run.readsFileData() ? firstRowsReadingFiles
+                                                                                  : 0;
+  if (firstRows && first > 0) {
+    ItemList head(m_items.begin(), m_items.begin() + first);
+    RunPreview walkedHead = m_run.preview(head, hooks);
     if (!abandoned())
-      firstRows(std::move(head.plan));
+      firstRows(std::move(walkedHead.plan));
   }
   walked = m_run.preview(m_items, hooks, m_traced);
   batch::PreviewPlan& plan = *walked.plan;

@@ -30,12 +30,14 @@ public:
   PreviewJob(RenameRun run, ItemList items, QSet<QByteArray> denied, batch::ListingCache listings, bool traced,
              quint64 request);
 
-  // What the thread runs. Ends early once abandoned. For a long list, the first rows are walked on
-  // their own first and handed to firstRows, not judged yet, so that they can be shown while the
-  // rest is computed (their names are those the whole walk gives them: a walk names the listed
-  // items in order, before it enters any folder).
+  // What the thread runs. Ends early once abandoned. For a long list, and for a list whose names
+  // read the files' own data, the first rows are walked on their own first and handed to
+  // firstRows, not judged yet, so that they can be shown while the rest is computed (their names
+  // are those the whole walk gives them: a walk names the listed items in order, before it enters
+  // any folder; and what was read of their files is kept for the whole walk).
   static constexpr qsizetype longList = 20000;
   static constexpr qsizetype firstRowCount = 500;
+  static constexpr qsizetype firstRowsReadingFiles = 50;
   void compute(const std::function<void(std::shared_ptr<batch::PreviewPlan>)>& firstRows = {});
   void abandon() { m_abandoned.store(true, std::memory_order_relaxed); }
   bool abandoned() const { return m_abandoned.load(std::memory_order_relaxed); }

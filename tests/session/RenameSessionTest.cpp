@@ -135,14 +135,22 @@ private slots:
   }
 
   // A long list's first rows are shown, before their verdicts, while the rest is computed; then
-  // the whole preview, judged. A short list's preview comes once.
+  // the whole preview, judged. So are the first rows of a list whose names read the files' own
+  // data. A short list's preview comes once.
   void longListShowsItsFirstRowsFirst()
   {
     TempTree tree({QStringLiteral("a.txt")});
-    for (const qsizetype count : {qsizetype(3), PreviewJob::longList + 1}) {
+    const std::tuple<qsizetype, QString, qsizetype> cases[] = {
+        {3, QStringLiteral("x"), 0},
+        {PreviewJob::longList + 1, QStringLiteral("x"), PreviewJob::firstRowCount},
+        {PreviewJob::firstRowsReadingFiles + 1, QStringLiteral("x"), 0},
+        {PreviewJob::firstRowsReadingFiles, QStringLiteral("x&sha256-8;"), 0},
+        {PreviewJob::firstRowsReadingFiles + 1, QStringLiteral("x&sha256-8;"), PreviewJob::firstRowsReadingFiles},
+    };
+    for (const auto& [count, prefix, firstRows] : cases) {
       Session session;
       session.settings().defaultTab = PrefixSuffixTab;
-      session.settings().addBeforePref = QStringLiteral("x");
+      session.settings().addBeforePref = prefix;
       const ItemRef item = tree.item(QStringLiteral("a.txt"));
       for (qsizetype i = 0; i < count; ++i)
         session.appendItem(item);
@@ -154,11 +162,11 @@ private slots:
       session.refresh();
       QVERIFY(finished.wait(20000));
       std::vector<std::pair<qsizetype, bool>> expected;
-      if (count > PreviewJob::longList)
-        expected.emplace_back(PreviewJob::firstRowCount, false);
+      if (firstRows > 0)
+        expected.emplace_back(firstRows, false);
       expected.emplace_back(count, true);
       QCOMPARE(shown, expected);
-      QCOMPARE(session.preview().text(0), QStringLiteral("xa.txt"));
+      QVERIFY(session.preview().text(0).startsWith(u'x'));
     }
   }
 
