@@ -940,10 +940,6 @@
 <context>
     <name>qf::Tags</name>
     <message>
-        <source>The date and time the photo was taken, from its Exif data; a file without them gives its creation date.</source>
-        <translation>Datum und Uhrzeit der Aufnahme aus den Exif-Daten des Fotos; eine Datei ohne diese Angaben liefert ihr Erstellungsdatum.</translation>
-    </message>
-    <message>
         <source>File Size (bytes)</source>
         <translation>Dateigröße (Bytes)</translation>
     </message>
@@ -1042,6 +1038,190 @@
     <message>
         <source>Capture Time-Second</source>
         <translation>Aufnahmezeit (Sekunde)</translation>
+    </message>
+    <message>
+        <source>The date and time the photo was taken, from its Exif data, or the video recorded, from its container; a file without them gives its creation date.</source>
+        <translation>Datum und Uhrzeit der Aufnahme: bei einem Foto aus seinen Exif-Daten, bei einem Video aus seinem Container; eine Datei ohne diese Angaben gibt ihr Erstellungsdatum.</translation>
+    </message>
+    <message>
+        <source>Camera Make</source>
+        <translation>Kamerahersteller</translation>
+    </message>
+    <message>
+        <source>no camera make in its Exif data</source>
+        <translation>kein Kamerahersteller in seinen Exif-Daten</translation>
+    </message>
+    <message>
+        <source>Camera Model</source>
+        <translation>Kameramodell</translation>
+    </message>
+    <message>
+        <source>no camera model in its Exif data</source>
+        <translation>kein Kameramodell in seinen Exif-Daten</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>Objektiv</translation>
+    </message>
+    <message>
+        <source>no lens in its Exif data</source>
+        <translation>kein Objektiv in seinen Exif-Daten</translation>
+    </message>
+    <message>
+        <source>ISO Speed</source>
+        <translation>ISO-Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>no ISO speed in its Exif data</source>
+        <translation>keine ISO-Empfindlichkeit in seinen Exif-Daten</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>Brennweite</translation>
+    </message>
+    <message>
+        <source>no focal length in its Exif data</source>
+        <translation>keine Brennweite in seinen Exif-Daten</translation>
+    </message>
+    <message>
+        <source>Aperture</source>
+        <translation>Blende</translation>
+    </message>
+    <message>
+        <source>no aperture in its Exif data</source>
+        <translation>keine Blende in seinen Exif-Daten</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>Belichtungszeit</translation>
+    </message>
+    <message>
+        <source>no exposure time in its Exif data</source>
+        <translation>keine Belichtungszeit in seinen Exif-Daten</translation>
+    </message>
+    <message>
+        <source>Width (pixels)</source>
+        <translation>Breite (Pixel)</translation>
+    </message>
+    <message>
+        <source>its picture size could not be read</source>
+        <translation>seine Bildgröße ließ sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>Height (pixels)</source>
+        <translation>Höhe (Pixel)</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Interpret</translation>
+    </message>
+    <message>
+        <source>no artist in its tags</source>
+        <translation>kein Interpret in seinen Tags</translation>
+    </message>
+    <message>
+        <source>Album Artist</source>
+        <translation>Albuminterpret</translation>
+    </message>
+    <message>
+        <source>no album artist in its tags</source>
+        <translation>kein Albuminterpret in seinen Tags</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>no album in its tags</source>
+        <translation>kein Album in seinen Tags</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>no title in its tags</source>
+        <translation>kein Titel in seinen Tags</translation>
+    </message>
+    <message>
+        <source>Track Number</source>
+        <translation>Titelnummer</translation>
+    </message>
+    <message>
+        <source>no track number in its tags</source>
+        <translation>keine Titelnummer in seinen Tags</translation>
+    </message>
+    <message>
+        <source>Track Number (two digits)</source>
+        <translation>Titelnummer (zweistellig)</translation>
+    </message>
+    <message>
+        <source>Disc Number</source>
+        <translation>CD-Nummer</translation>
+    </message>
+    <message>
+        <source>no disc number in its tags</source>
+        <translation>keine CD-Nummer in seinen Tags</translation>
+    </message>
+    <message>
+        <source>Disc Number (two digits)</source>
+        <translation>CD-Nummer (zweistellig)</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>no year in its tags</source>
+        <translation>kein Jahr in seinen Tags</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>no genre in its tags</source>
+        <translation>kein Genre in seinen Tags</translation>
+    </message>
+    <message>
+        <source>Duration (minutes-seconds)</source>
+        <translation>Dauer (Minuten-Sekunden)</translation>
+    </message>
+    <message>
+        <source>its duration could not be read</source>
+        <translation>seine Dauer ließ sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>Folder Name</source>
+        <translation>Ordnername</translation>
+    </message>
+    <message>
+        <source>it has no folder with a name</source>
+        <translation>es liegt in keinem Ordner mit Namen</translation>
+    </message>
+    <message>
+        <source>Content Digest (SHA-256, 8 digits)</source>
+        <translation>Prüfsumme des Inhalts (SHA-256, 8 Ziffern)</translation>
+    </message>
+    <message>
+        <source>its content could not be read</source>
+        <translation>sein Inhalt ließ sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
     </message>
 </context>
 <context>
@@ -1755,55 +1935,6 @@ durch SIGINT, SIGTERM oder SIGHUP angehalten.
         <translation>--steps zeigt nur die Vorschau; es nimmt kein --apply</translation>
     </message>
     <message>
-        <source>
-Rules, one after another in one batch:
-  --then              end one rule and start the next, which works on the names
-                      the one before gave. The shorthands, --tab and --set
-                      belong to the rule they stand in, and each rule starts
-                      from the settings of --settings (else the defaults);
-                      --scope, --contents, --contents-only, --set
-                      renameOptionsPref, --sort, --descending, --apply, -v, -0
-                      and --settings are the whole run&apos;s, wherever they stand.
-                      Only the last names are checked and renamed: one batch,
-                      which one --undo takes back
-  --rules FILE        the rules of a rules file (.qfrules), in their place
-  --preset NAME       the rules of the preset NAME, in their place: the file
-                      NAME.qfrules in $XDG_CONFIG_HOME/quillfern/rules, else
-                      in quillfern/rules of $XDG_CONFIG_DIRS
-  --list-presets      print the presets&apos; names (with their files under -v)
-  --print-rules       write the rules given as a rules file to standard output
-                      and rename nothing
-  --steps             preview each item&apos;s names through the rules, joined by
-                      &quot; -&gt; &quot;, one line per item
-A rule that a file gives and this version does not understand is left out of a
-preview with a warning naming FILE:LINE, and --apply refuses it.
-</source>
-        <translation>
-Regeln, eine nach der anderen in einem Stapel:
-  --then              eine Regel beenden und die nächste beginnen, die mit den
-                      Namen arbeitet, die die vorige ergab. Die Kurzoptionen,
-                      --tab und --set gehören zu der Regel, in der sie stehen,
-                      und jede Regel geht von den Einstellungen aus --settings
-                      aus (sonst von den Vorgaben); --scope, --contents,
-                      --contents-only, --set renameOptionsPref, --sort,
-                      --descending, --apply, -v, -0 und --settings gelten für
-                      den ganzen Aufruf, wo immer sie stehen. Nur die letzten
-                      Namen werden geprüft und umbenannt: ein Stapel, den ein
-                      --undo zurücknimmt
-  --rules FILE        die Regeln einer Regeldatei (.qfrules), an ihrer Stelle
-  --preset NAME       die Regeln der Vorlage NAME, an ihrer Stelle: die Datei
-                      NAME.qfrules in $XDG_CONFIG_HOME/quillfern/rules, sonst
-                      in quillfern/rules von $XDG_CONFIG_DIRS
-  --list-presets      die Namen der Vorlagen ausgeben (unter -v mit Dateien)
-  --print-rules       die angegebenen Regeln als Regeldatei auf die
-                      Standardausgabe schreiben und nichts umbenennen
-  --steps             in der Vorschau die Namen jedes Eintrags durch die Regeln
-                      zeigen, verbunden mit &quot; -&gt; &quot;, eine Zeile je Eintrag
-Eine Regel aus einer Datei, die diese Version nicht versteht, lässt die
-Vorschau mit einer Warnung samt FILE:LINE weg, und --apply lehnt sie ab.
-</translation>
-    </message>
-    <message>
         <source>--apply runs only rules this version understands, with rows their popups have; nothing renamed</source>
         <translation>--apply führt nur Regeln aus, die diese Version versteht, mit Zeilen, die ihre Auswahlmenüs haben; nichts umbenannt</translation>
     </message>
@@ -1843,6 +1974,63 @@ Vorschau mit einer Warnung samt FILE:LINE weg, und --apply lehnt sie ab.
             <numerusform>Stapel %1 kann nicht abgeschlossen werden: sein Journal ist beschädigt (%2); --undo %1 macht die %n Umbenennung rückgängig, die es verzeichnet</numerusform>
             <numerusform>Stapel %1 kann nicht abgeschlossen werden: sein Journal ist beschädigt (%2); --undo %1 macht die %n Umbenennungen rückgängig, die es verzeichnet</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>
+Rules, one after another in one batch:
+  --then              end one rule and start the next, which works on the names
+                      the one before gave. The shorthands, --tab and --set
+                      belong to the rule they stand in, and each rule starts
+                      from the settings of --settings (else the defaults);
+                      --scope, --contents, --contents-only, --set
+                      renameOptionsPref, --sort, --descending, --apply, -v, -0
+                      and --settings are the whole run&apos;s, wherever they stand.
+                      Only the last names are checked and renamed: one batch,
+                      which one --undo takes back
+  --rules FILE        the rules of a rules file (.qfrules), in their place
+  --preset NAME       the rules of the preset NAME, in their place: the file
+                      NAME.qfrules in $XDG_CONFIG_HOME/quillfern/rules, else
+                      in quillfern/rules of $XDG_CONFIG_DIRS
+  --list-presets      print the presets&apos; names (with their files under -v)
+  --list-tags         print every file-attribute tag, what it stands for and an
+                      example of its value, separated by tabs
+  --print-rules       write the rules given as a rules file to standard output
+                      and rename nothing
+  --steps             preview each item&apos;s names through the rules, joined by
+                      &quot; -&gt; &quot;, one line per item
+A rule that a file gives and this version does not understand is left out of a
+preview with a warning naming FILE:LINE, and --apply refuses it.
+</source>
+        <translation>
+Regeln, eine nach der anderen in einem Stapel:
+  --then              eine Regel beenden und die nächste beginnen, die mit den
+                      Namen arbeitet, die die vorige ergab. Die Kurzoptionen,
+                      --tab und --set gehören zu der Regel, in der sie stehen,
+                      und jede Regel geht von den Einstellungen aus --settings
+                      aus (sonst von den Vorgaben); --scope, --contents,
+                      --contents-only, --set renameOptionsPref, --sort,
+                      --descending, --apply, -v, -0 und --settings gelten für
+                      den ganzen Aufruf, wo immer sie stehen. Nur die letzten
+                      Namen werden geprüft und umbenannt: ein Stapel, den ein
+                      --undo zurücknimmt
+  --rules FILE        die Regeln einer Regeldatei (.qfrules), an ihrer Stelle
+  --preset NAME       die Regeln der Vorlage NAME, an ihrer Stelle: die Datei
+                      NAME.qfrules in $XDG_CONFIG_HOME/quillfern/rules, sonst
+                      in quillfern/rules von $XDG_CONFIG_DIRS
+  --list-presets      die Namen der Vorlagen ausgeben (unter -v mit Dateien)
+  --list-tags         jedes Dateiattribut-Tag ausgeben, wofür es steht und ein
+                      Beispiel seines Werts, durch Tabulatoren getrennt
+  --print-rules       die angegebenen Regeln als Regeldatei auf die
+                      Standardausgabe schreiben und nichts umbenennen
+  --steps             in der Vorschau die Namen jedes Eintrags durch die Regeln
+                      zeigen, verbunden mit &quot; -&gt; &quot;, eine Zeile je Eintrag
+Eine Regel aus einer Datei, die diese Version nicht versteht, lässt die
+Vorschau mit einer Warnung samt FILE:LINE weg, und --apply lehnt sie ab.
+</translation>
+    </message>
+    <message>
+        <source>--list-tags goes alone and takes no PATH</source>
+        <translation>--list-tags steht allein und nimmt keinen PATH</translation>
     </message>
 </context>
 <context>

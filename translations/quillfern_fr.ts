@@ -940,10 +940,6 @@
 <context>
     <name>qf::Tags</name>
     <message>
-        <source>The date and time the photo was taken, from its Exif data; a file without them gives its creation date.</source>
-        <translation>La date et l’heure de la prise de vue, tirées des données Exif de la photo ; un fichier qui n’en a pas donne sa date de création.</translation>
-    </message>
-    <message>
         <source>File Size (bytes)</source>
         <translation>Taille du fichier (octets)</translation>
     </message>
@@ -1042,6 +1038,190 @@
     <message>
         <source>Capture Time-Second</source>
         <translation>Heure de prise de vue (secondes)</translation>
+    </message>
+    <message>
+        <source>The date and time the photo was taken, from its Exif data, or the video recorded, from its container; a file without them gives its creation date.</source>
+        <translation>La date et l’heure de la prise de vue : d’une photo, selon ses données Exif, d’une vidéo, selon son conteneur ; un fichier qui ne les donne pas donne sa date de création.</translation>
+    </message>
+    <message>
+        <source>Camera Make</source>
+        <translation>Marque de l’appareil</translation>
+    </message>
+    <message>
+        <source>no camera make in its Exif data</source>
+        <translation>pas de marque d’appareil dans ses données Exif</translation>
+    </message>
+    <message>
+        <source>Camera Model</source>
+        <translation>Modèle de l’appareil</translation>
+    </message>
+    <message>
+        <source>no camera model in its Exif data</source>
+        <translation>pas de modèle d’appareil dans ses données Exif</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>no lens in its Exif data</source>
+        <translation>pas d’objectif dans ses données Exif</translation>
+    </message>
+    <message>
+        <source>ISO Speed</source>
+        <translation>Sensibilité ISO</translation>
+    </message>
+    <message>
+        <source>no ISO speed in its Exif data</source>
+        <translation>pas de sensibilité ISO dans ses données Exif</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>Focale</translation>
+    </message>
+    <message>
+        <source>no focal length in its Exif data</source>
+        <translation>pas de focale dans ses données Exif</translation>
+    </message>
+    <message>
+        <source>Aperture</source>
+        <translation>Ouverture</translation>
+    </message>
+    <message>
+        <source>no aperture in its Exif data</source>
+        <translation>pas d’ouverture dans ses données Exif</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>Temps de pose</translation>
+    </message>
+    <message>
+        <source>no exposure time in its Exif data</source>
+        <translation>pas de temps de pose dans ses données Exif</translation>
+    </message>
+    <message>
+        <source>Width (pixels)</source>
+        <translation>Largeur (pixels)</translation>
+    </message>
+    <message>
+        <source>its picture size could not be read</source>
+        <translation>sa taille d’image n’a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>Height (pixels)</source>
+        <translation>Hauteur (pixels)</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Artiste</translation>
+    </message>
+    <message>
+        <source>no artist in its tags</source>
+        <translation>pas d’artiste dans ses étiquettes</translation>
+    </message>
+    <message>
+        <source>Album Artist</source>
+        <translation>Artiste de l’album</translation>
+    </message>
+    <message>
+        <source>no album artist in its tags</source>
+        <translation>pas d’artiste de l’album dans ses étiquettes</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>no album in its tags</source>
+        <translation>pas d’album dans ses étiquettes</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>no title in its tags</source>
+        <translation>pas de titre dans ses étiquettes</translation>
+    </message>
+    <message>
+        <source>Track Number</source>
+        <translation>Numéro de piste</translation>
+    </message>
+    <message>
+        <source>no track number in its tags</source>
+        <translation>pas de numéro de piste dans ses étiquettes</translation>
+    </message>
+    <message>
+        <source>Track Number (two digits)</source>
+        <translation>Numéro de piste (deux chiffres)</translation>
+    </message>
+    <message>
+        <source>Disc Number</source>
+        <translation>Numéro de disque</translation>
+    </message>
+    <message>
+        <source>no disc number in its tags</source>
+        <translation>pas de numéro de disque dans ses étiquettes</translation>
+    </message>
+    <message>
+        <source>Disc Number (two digits)</source>
+        <translation>Numéro de disque (deux chiffres)</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>no year in its tags</source>
+        <translation>pas d’année dans ses étiquettes</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>no genre in its tags</source>
+        <translation>pas de genre dans ses étiquettes</translation>
+    </message>
+    <message>
+        <source>Duration (minutes-seconds)</source>
+        <translation>Durée (minutes-secondes)</translation>
+    </message>
+    <message>
+        <source>its duration could not be read</source>
+        <translation>sa durée n’a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>Folder Name</source>
+        <translation>Nom du dossier</translation>
+    </message>
+    <message>
+        <source>it has no folder with a name</source>
+        <translation>il n’est dans aucun dossier qui ait un nom</translation>
+    </message>
+    <message>
+        <source>Content Digest (SHA-256, 8 digits)</source>
+        <translation>Empreinte du contenu (SHA-256, 8 chiffres)</translation>
+    </message>
+    <message>
+        <source>its content could not be read</source>
+        <translation>son contenu n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
     </message>
 </context>
 <context>
@@ -1752,58 +1932,6 @@ a été arrêté par SIGINT, SIGTERM ou SIGHUP.
         <translation>--steps ne fait que prévisualiser ; il ne prend pas --apply</translation>
     </message>
     <message>
-        <source>
-Rules, one after another in one batch:
-  --then              end one rule and start the next, which works on the names
-                      the one before gave. The shorthands, --tab and --set
-                      belong to the rule they stand in, and each rule starts
-                      from the settings of --settings (else the defaults);
-                      --scope, --contents, --contents-only, --set
-                      renameOptionsPref, --sort, --descending, --apply, -v, -0
-                      and --settings are the whole run&apos;s, wherever they stand.
-                      Only the last names are checked and renamed: one batch,
-                      which one --undo takes back
-  --rules FILE        the rules of a rules file (.qfrules), in their place
-  --preset NAME       the rules of the preset NAME, in their place: the file
-                      NAME.qfrules in $XDG_CONFIG_HOME/quillfern/rules, else
-                      in quillfern/rules of $XDG_CONFIG_DIRS
-  --list-presets      print the presets&apos; names (with their files under -v)
-  --print-rules       write the rules given as a rules file to standard output
-                      and rename nothing
-  --steps             preview each item&apos;s names through the rules, joined by
-                      &quot; -&gt; &quot;, one line per item
-A rule that a file gives and this version does not understand is left out of a
-preview with a warning naming FILE:LINE, and --apply refuses it.
-</source>
-        <translation>
-Règles, l’une après l’autre en un seul lot :
-  --then              terminer une règle et commencer la suivante, qui part des
-                      noms que la précédente a donnés. Les raccourcis, --tab et
-                      --set appartiennent à la règle où ils se trouvent, et
-                      chaque règle part des réglages de --settings (sinon des
-                      valeurs par défaut) ; --scope, --contents,
-                      --contents-only, --set renameOptionsPref, --sort,
-                      --descending, --apply, -v, -0 et --settings valent pour
-                      tout l’appel, où qu’ils se trouvent. Seuls les derniers
-                      noms sont vérifiés et appliqués : un seul lot, qu’un
-                      --undo défait
-  --rules FILE        les règles d’un fichier de règles (.qfrules), à leur
-                      place
-  --preset NAME       les règles du préréglage NAME, à leur place : le fichier
-                      NAME.qfrules de $XDG_CONFIG_HOME/quillfern/rules, sinon
-                      de quillfern/rules dans $XDG_CONFIG_DIRS
-  --list-presets      écrire les noms des préréglages (avec leurs fichiers
-                      sous -v)
-  --print-rules       écrire les règles données comme fichier de règles sur la
-                      sortie standard, sans rien renommer
-  --steps             montrer dans l’aperçu les noms de chaque élément à
-                      travers les règles, joints par &quot; -&gt; &quot;, une ligne par
-                      élément
-Une règle d’un fichier que cette version ne comprend pas est laissée hors de
-l’aperçu avec un avertissement donnant FILE:LINE, et --apply la refuse.
-</translation>
-    </message>
-    <message>
         <source>--apply runs only rules this version understands, with rows their popups have; nothing renamed</source>
         <translation>--apply n’exécute que les règles que cette version comprend, avec des lignes que leurs menus ont ; rien n’est renommé</translation>
     </message>
@@ -1843,6 +1971,67 @@ l’aperçu avec un avertissement donnant FILE:LINE, et --apply la refuse.
             <numerusform>le lot %1 ne peut pas être terminé : son journal est endommagé (%2) ; --undo %1 défait le %n renommage qu’il consigne</numerusform>
             <numerusform>le lot %1 ne peut pas être terminé : son journal est endommagé (%2) ; --undo %1 défait les %n renommages qu’il consigne</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>
+Rules, one after another in one batch:
+  --then              end one rule and start the next, which works on the names
+                      the one before gave. The shorthands, --tab and --set
+                      belong to the rule they stand in, and each rule starts
+                      from the settings of --settings (else the defaults);
+                      --scope, --contents, --contents-only, --set
+                      renameOptionsPref, --sort, --descending, --apply, -v, -0
+                      and --settings are the whole run&apos;s, wherever they stand.
+                      Only the last names are checked and renamed: one batch,
+                      which one --undo takes back
+  --rules FILE        the rules of a rules file (.qfrules), in their place
+  --preset NAME       the rules of the preset NAME, in their place: the file
+                      NAME.qfrules in $XDG_CONFIG_HOME/quillfern/rules, else
+                      in quillfern/rules of $XDG_CONFIG_DIRS
+  --list-presets      print the presets&apos; names (with their files under -v)
+  --list-tags         print every file-attribute tag, what it stands for and an
+                      example of its value, separated by tabs
+  --print-rules       write the rules given as a rules file to standard output
+                      and rename nothing
+  --steps             preview each item&apos;s names through the rules, joined by
+                      &quot; -&gt; &quot;, one line per item
+A rule that a file gives and this version does not understand is left out of a
+preview with a warning naming FILE:LINE, and --apply refuses it.
+</source>
+        <translation>
+Règles, l’une après l’autre en un seul lot :
+  --then              terminer une règle et commencer la suivante, qui part des
+                      noms que la précédente a donnés. Les raccourcis, --tab et
+                      --set appartiennent à la règle où ils se trouvent, et
+                      chaque règle part des réglages de --settings (sinon des
+                      valeurs par défaut) ; --scope, --contents,
+                      --contents-only, --set renameOptionsPref, --sort,
+                      --descending, --apply, -v, -0 et --settings valent pour
+                      tout l’appel, où qu’ils se trouvent. Seuls les derniers
+                      noms sont vérifiés et appliqués : un seul lot, qu’un
+                      --undo défait
+  --rules FILE        les règles d’un fichier de règles (.qfrules), à leur
+                      place
+  --preset NAME       les règles du préréglage NAME, à leur place : le fichier
+                      NAME.qfrules de $XDG_CONFIG_HOME/quillfern/rules, sinon
+                      de quillfern/rules dans $XDG_CONFIG_DIRS
+  --list-presets      écrire les noms des préréglages (avec leurs fichiers
+                      sous -v)
+  --list-tags         écrire chaque balise d’attribut de fichier, ce qu’elle
+                      représente et un exemple de sa valeur, séparés par des
+                      tabulations
+  --print-rules       écrire les règles données comme fichier de règles sur la
+                      sortie standard, sans rien renommer
+  --steps             montrer dans l’aperçu les noms de chaque élément à
+                      travers les règles, joints par &quot; -&gt; &quot;, une ligne par
+                      élément
+Une règle d’un fichier que cette version ne comprend pas est laissée hors de
+l’aperçu avec un avertissement donnant FILE:LINE, et --apply la refuse.
+</translation>
+    </message>
+    <message>
+        <source>--list-tags goes alone and takes no PATH</source>
+        <translation>--list-tags s’emploie seul et ne prend aucun PATH</translation>
     </message>
 </context>
 <context>
