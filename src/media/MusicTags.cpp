@@ -81,38 +81,48 @@ bool extensionIn(const QString& name, const auto& extensions)
 
 } // namespace
 
-std::optional<MusicTags> readMusicTags(const QByteArray& nativePath, bool withDuration)
+std::optional<MusicTags> readMusicTags(const QByteArray& nativePath, quint8 wants)
 {
   // Neither a link, a pipe nor a device is read.
   if (!isRegularFile(nativePath))
     return std::nullopt;
   muteLibraryMessages();
   try {
+    const bool withDuration = wants & MusicDuration;
     const TagLib::FileRef file(nativePath.constData(), withDuration, TagLib::AudioProperties::Average);
     if (file.isNull() || !file.tag())
       return std::nullopt;
-    // The property map speaks for every tag a file has (a WAV file's INFO chunk as well as its
-    // ID3v2 tag); the plain tag fills in what it leaves out.
     const TagLib::Tag& tag = *file.tag();
-    const TagLib::PropertyMap properties = file.file()->properties();
-    const auto text = [&properties](const char* key, const TagLib::String& plain) {
-      const QString value = firstOf(properties, key);
-      return value.isEmpty() ? qstring(plain) : value;
-    };
     MusicTags music;
-    music.artist = text("ARTIST", tag.artist());
-    music.album = text("ALBUM", tag.album());
-    music.title = text("TITLE", tag.title());
-    music.genre = text("GENRE", tag.genre());
-    music.albumArtist = firstOf(properties, "ALBUMARTIST");
-    // The numbers from the texts, so that "3/12" gives 3 and "2019-05-01" 2019 in every format.
-    music.year = leadingNumber(firstOf(properties, "DATE"));
-    if (music.year == 0)
-      music.year = int(std::min(tag.year(), 99999u));
-    music.track = leadingNumber(firstOf(properties, "TRACKNUMBER"));
-    if (music.track == 0)
-      music.track = int(std::min(tag.track(), 99999u));
-    music.disc = leadingNumber(firstOf(properties, "DISCNUMBER"));
+    music.artist = qstring(tag.artist());
+    music.album = qstring(tag.album());
+    music.title = qstring(tag.title());
+    music.genre = qstring(tag.genre());
+    // The plain tag reads a number's leading digits ("3/12" gives 3, "2019-05-01" 2019).
+    music.year = int(std::min(tag.year(), 99999u));
+    music.track = int(std::min(tag.track(), 99999u));
+    // The whole map of tags speaks for every tag a file has (a WAV file's INFO chunk as well as its
+    // ID3v2 tag, which alone is its plain tag), and names the album artist and the disc. It is
+    // built only when they are wanted or the plain tag left something out.
+    const bool gaps = music.artist.isEmpty() || music.album.isEmpty() || music.title.isEmpty() ||
+                      music.genre.isEmpty() || music.year == 0 || music.track == 0;
+    if ((wants & MusicAlbumArtistDisc) || gaps) {
+      const TagLib::PropertyMap properties = file.file()->properties();
+      const auto fill = [&properties](QString& value, const char* key) {
+        if (value.isEmpty())
+          value = firstOf(properties, key);
+      };
+      fill(music.artist, "ARTIST");
+      fill(music.album, "ALBUM");
+      fill(music.title, "TITLE");
+      fill(music.genre, "GENRE");
+      if (music.year == 0)
+        music.year = leadingNumber(firstOf(properties, "DATE"));
+      if (music.track == 0)
+        music.track = leadingNumber(firstOf(properties, "TRACKNUMBER"));
+      music.albumArtist = firstOf(properties, "ALBUMARTIST");
+      music.disc = leadingNumber(firstOf(properties, "DISCNUMBER"));
+    }
     if (withDuration && file.audioProperties())
       music.durationMs = file.audioProperties()->lengthInMilliseconds();
     return music;

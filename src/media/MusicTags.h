@@ -23,10 +23,17 @@ struct MusicTags {
   qint64 durationMs = -1; // -1 when not asked for or not known
 };
 
-// The tags of the regular file at the native path, and its duration when withDuration (reading
-// it costs more than the tags alone). Nothing when the file is not one the library reads, or is
-// too damaged to read.
-std::optional<MusicTags> readMusicTags(const QByteArray& nativePath, bool withDuration);
+// What a reading of the tags must give besides the artist, album, title, genre, track and year.
+// Each costs a reading of more of the file, or a look at every tag it holds.
+enum MusicWants : quint8 {
+  MusicBasics = 0,
+  MusicDuration = 1,        // the duration, from the audio stream
+  MusicAlbumArtistDisc = 2, // the album artist and the disc number, from the whole map of tags
+};
+
+// The tags of the regular file at the native path, and what wants asks for besides. Nothing when
+// the file is not one the library reads, or is too damaged to read.
+std::optional<MusicTags> readMusicTags(const QByteArray& nativePath, quint8 wants);
 
 // What a video's container says about it.
 struct VideoFacts {

@@ -17,17 +17,27 @@ namespace {
 
 struct Kept {
   FileStamp stamp;
-  FileData data;
+  std::shared_ptr<const FileData> data;
 };
 
 // A bound on what is kept: past it the cache starts afresh, so that a long session renaming
 // ever new files never holds the data of all of them.
 constexpr qsizetype keptFiles = 200000;
 
-std::mutex cacheMutex;
-QHash<QByteArray, Kept>& kept()
+struct FileKey {
+  quint64 device;
+  quint64 inode;
+  bool operator==(const FileKey&) const = default;
+};
+size_t qHash(const FileKey& key, size_t seed = 0)
 {
-  static QHash<QByteArray, Kept> files;
+  return qHashMulti(seed, key.device, key.inode);
+}
+
+std::mutex cacheMutex;
+QHash<FileKey, Kept>& kept()
+{
+  static QHash<FileKey, Kept> files;
   return files;
 }
 
@@ -43,28 +53,33 @@ std::optional<FileStamp> fileStampOf(const QByteArray& nativePath)
 
 namespace fileDataCache {
 
-FileData lookUp(const QByteArray& nativePath, const FileStamp& stamp)
+std::shared_ptr<const FileData> lookUp(const FileStamp& stamp)
 {
   const std::lock_guard lock(cacheMutex);
-  const auto it = kept().constFind(nativePath);
+  const auto it = kept().constFind(FileKey{stamp.id.device, stamp.id.inode});
   if (it == kept().cend() || !(it->stamp == stamp))
     return {};
   return it->data;
 }
 
-void keep(const QByteArray& nativePath, const FileStamp& stamp, const FileData& data)
+void keep(const FileStamp& stamp, std::shared_ptr<const FileData> data)
 {
+  std::shared_ptr<const FileData> replaced;
+  const FileKey key{stamp.id.device, stamp.id.inode};
   const std::lock_guard lock(cacheMutex);
-  QHash<QByteArray, Kept>& files = kept();
-  if (files.size() >= keptFiles && !files.contains(nativePath))
+  QHash<FileKey, Kept>& files = kept();
+  if (files.size() >= keptFiles && !files.contains(key))
     files.clear();
-  files.insert(nativePath, Kept{stamp, data});
+  Kept& entry = files[key];
+  entry.stamp = stamp;
+  replaced = std::exchange(entry.data, std::move(data));
 }
 
 void clear()
 {
+  QHash<FileKey, Kept> dropped;
   const std::lock_guard lock(cacheMutex);
-  kept().clear();
+  dropped.swap(kept());
 }
 
 } // namespace fileDataCache

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace qf {
@@ -18,7 +19,7 @@ namespace qf {
 // Each group is unset until read; once read, it holds nothing when the file had none of it.
 struct FileData {
   std::optional<std::optional<MusicTags>> music;
-  bool musicWithDuration = false; // whether music holds the duration
+  quint8 musicRead = MusicBasics; // what music holds besides the basics (MusicWants)
   std::optional<std::optional<PhotoDetails>> photo;
   std::optional<std::optional<CaptureDate>> photoDate;
   std::optional<std::optional<VideoFacts>> video;
@@ -36,10 +37,11 @@ std::optional<FileStamp> fileStampOf(const QByteArray& nativePath);
 
 // The data kept of the files, shared by every thread that expands tags.
 namespace fileDataCache {
-// What was kept of the file at the path with that stamp; every group unset when nothing was.
-FileData lookUp(const QByteArray& nativePath, const FileStamp& stamp);
+// What was kept of the file with that stamp; null when nothing was. Shared, never changed: a
+// reading of more makes a new one. The file is found by its identity, whatever its name.
+std::shared_ptr<const FileData> lookUp(const FileStamp& stamp);
 // Keeps the data read of the file (replacing what was kept of it before).
-void keep(const QByteArray& nativePath, const FileStamp& stamp, const FileData& data);
+void keep(const FileStamp& stamp, std::shared_ptr<const FileData> data);
 // Forgets everything: for tests and benchmarks that measure a first reading.
 void clear();
 } // namespace fileDataCache

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -333,16 +334,20 @@ constexpr qsizetype longestSpelling = 64;
 // The tag a spelling ("&Artist;", "&ſha256-8;") stands for, or null.
 const TagInfo* tagSpelled(QStringView spelling)
 {
-  static const QHash<QString, const TagInfo*> byText = [] {
-    QHash<QString, const TagInfo*> tags;
-    for (const TagInfo& info : tagVocabulary)
-      tags.insert(QString(tagText(info)), &info);
-    return tags;
-  }();
   // The tags are ASCII: in an ASCII text, ASCII case-insensitive matching is the full folding
-  // match. Other spellings go through the folding (where "ſ" or "K" may spell a tag).
-  const QString key = isAscii(spelling) ? spelling.toString().toLower() : caseFolded(spelling.toString());
-  return byText.value(key, nullptr);
+  // match, made here without a copy of the spelling.
+  if (isAscii(spelling)) {
+    for (const TagInfo& info : tagVocabulary)
+      if (qsizetype(info.tag.size()) == spelling.size() && spelling.compare(tagText(info), Qt::CaseInsensitive) == 0)
+        return &info;
+    return nullptr;
+  }
+  // Other spellings go through the folding (where "ſ" or "K" may spell a tag).
+  const QString folded = caseFolded(spelling.toString());
+  for (const TagInfo& info : tagVocabulary)
+    if (folded == tagText(info))
+      return &info;
+  return nullptr;
 }
 
 // The text with every tag replaced by valueOf(tag, spelling), in one pass from left to right.
@@ -439,10 +444,12 @@ QString tagMenuItemName(const TagSubmenu& submenu, const TagInfo& tag)
 
 QString nameSafeValue(const QString& value)
 {
+  const auto unsafe = [](QChar c) { return c == u'/' || c.category() == QChar::Other_Control; };
+  // Most values hold nothing to replace: they are then shared, not copied.
+  if (std::none_of(value.begin(), value.end(), unsafe))
+    return value.trimmed();
   QString safe = value;
-  for (QChar& c : safe)
-    if (c == u'/' || c.category() == QChar::Other_Control)
-      c = QChar(valueStandIn);
+  std::replace_if(safe.begin(), safe.end(), unsafe, QChar(valueStandIn));
   return safe.trimmed();
 }
 
@@ -470,9 +477,11 @@ struct TagValues::Cache {
   std::optional<Moment> created;
   std::optional<Moment> modified;
   std::optional<Moment> captured;
-  // What is read from inside the file, with the stamp it was kept under.
+  // What is read from inside the file, with the stamp it was kept under: what was kept of it
+  // until something more is read, then a copy with that added.
   std::optional<std::optional<FileStamp>> stamp;
-  FileData data;
+  std::shared_ptr<const FileData> kept;
+  std::optional<FileData> data;
 };
 
 TagValues::TagValues(const FolderItem& item) : m_item(item), m_cache(std::make_unique<Cache>()) {}
@@ -535,28 +544,42 @@ QString TagValues::contentValue(const TagInfo& tag)
   if (!c.stamp) {
     c.stamp = fileStampOf(path);
     if (*c.stamp)
-      c.data = fileDataCache::lookUp(path, **c.stamp);
+      c.kept = fileDataCache::lookUp(**c.stamp);
+    if (!c.kept)
+      c.kept = std::make_shared<const FileData>();
   }
-  const bool video = hasVideoExtension(m_item.name());
-  const bool music = hasMusicExtension(m_item.name());
-  FileData& d = c.data;
+  // The reader of a picture's size, a recording's length or a capture date follows the kind of
+  // file its extension names.
+  const bool byKind = tag.source == TagSource::Captured || tag.source == TagSource::Media;
+  const QString name = byKind ? m_item.name() : QString();
+  const bool video = byKind && hasVideoExtension(name);
+  const bool music = byKind && hasMusicExtension(name);
+  // Read through d, changed through changed(): the data kept is shared and stays as it is.
+  const FileData* d = c.data ? &*c.data : c.kept.get();
+  const auto changed = [&c, &d]() -> FileData& {
+    if (!c.data)
+      c.data = *c.kept;
+    d = &*c.data;
+    return *c.data;
+  };
   bool read = false;
   const auto needVideo = [&] {
-    if (!d.video) {
-      d.video = readVideoFacts(path);
+    if (!d->video) {
+      changed().video = readVideoFacts(path);
       read = true;
     }
   };
-  const auto needMusic = [&](bool withDuration) {
-    if (!d.music || (withDuration && !d.musicWithDuration)) {
-      d.music = readMusicTags(path, withDuration);
-      d.musicWithDuration = withDuration;
+  const auto needMusic = [&](quint8 wants) {
+    if (!d->music || (wants & ~d->musicRead)) {
+      FileData& data = changed();
+      data.musicRead = quint8(data.musicRead | wants);
+      data.music = readMusicTags(path, data.musicRead);
       read = true;
     }
   };
   const auto needPhoto = [&] {
-    if (!d.photo) {
-      d.photo = readPhotoDetails(path);
+    if (!d->photo) {
+      changed().photo = readPhotoDetails(path);
       read = true;
     }
   };
@@ -568,16 +591,16 @@ QString TagValues::contentValue(const TagInfo& tag)
       if (video) {
         // A container's recording time is UTC: shown in local time, as the file dates are.
         needVideo();
-        if (*d.video && (*d.video)->recordedUtcMs)
-          c.captured = localMoment(*(*d.video)->recordedUtcMs);
+        if (*d->video && (*d->video)->recordedUtcMs)
+          c.captured = localMoment(*(*d->video)->recordedUtcMs);
       } else {
-        if (!d.photoDate) {
-          d.photoDate = readCaptureDate(path);
+        if (!d->photoDate) {
+          changed().photoDate = readCaptureDate(path);
           read = true;
         }
         // The camera's clock as Exif recorded it, without a time zone: shown as it stands.
-        if (*d.photoDate)
-          c.captured = Moment{(*d.photoDate)->date, (*d.photoDate)->time};
+        if (*d->photoDate)
+          c.captured = Moment{(*d->photoDate)->date, (*d->photoDate)->time};
       }
       if (!c.captured) {
         if (!c.attributes)
@@ -588,48 +611,54 @@ QString TagValues::contentValue(const TagInfo& tag)
     value = momentValue(*c.captured, tag.field);
     break;
   case TagSource::Music:
-    needMusic(false);
-    if (*d.music)
-      value = musicValue(**d.music, tag.field);
+    needMusic(tag.field == TagField::AlbumArtist || tag.field == TagField::Disc || tag.field == TagField::DiscTwoDigits
+                  ? MusicAlbumArtistDisc
+                  : MusicBasics);
+    if (*d->music)
+      value = musicValue(**d->music, tag.field);
     break;
   case TagSource::Photo:
     needPhoto();
-    if (*d.photo)
-      value = photoValue(**d.photo, tag.field);
+    if (*d->photo)
+      value = photoValue(**d->photo, tag.field);
     break;
   case TagSource::Media:
     if (tag.field == TagField::Duration) {
       if (music) {
-        needMusic(true);
-        if (*d.music)
-          value = formatDuration((*d.music)->durationMs);
+        needMusic(MusicDuration);
+        if (*d->music)
+          value = formatDuration((*d->music)->durationMs);
       } else if (video) {
         needVideo();
-        if (*d.video)
-          value = formatDuration((*d.video)->durationMs);
+        if (*d->video)
+          value = formatDuration((*d->video)->durationMs);
       }
     } else if (video) {
       needVideo();
-      if (*d.video)
-        value = numberOrNothing(tag.field == TagField::Width ? (*d.video)->width : (*d.video)->height);
+      if (*d->video)
+        value = numberOrNothing(tag.field == TagField::Width ? (*d->video)->width : (*d->video)->height);
     } else if (!music) {
       needPhoto();
-      if (*d.photo)
-        value = photoValue(**d.photo, tag.field);
+      if (*d->photo)
+        value = photoValue(**d->photo, tag.field);
     }
     break;
   case TagSource::Content:
-    if (!d.sha256) {
-      d.sha256 = sha256Head(path);
+    if (!d->sha256) {
+      changed().sha256 = sha256Head(path);
       read = true;
     }
-    value = *d.sha256;
+    value = *d->sha256;
     break;
   default:
     break;
   }
-  if (read && *c.stamp)
-    fileDataCache::keep(path, **c.stamp, d);
+  if (read) {
+    c.kept = std::make_shared<const FileData>(std::move(*c.data));
+    c.data.reset();
+    if (*c.stamp)
+      fileDataCache::keep(**c.stamp, c.kept);
+  }
   if (tag.source == TagSource::Captured)
     return value;
   value = nameSafeValue(value);
