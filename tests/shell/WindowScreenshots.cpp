@@ -5,6 +5,8 @@
 //   xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$(mktemp -d)
 //       XDG_STATE_HOME=$(mktemp -d) window-screenshots docs/screenshots
 // main-window-de.png is replace-regex.png drawn with LANGUAGE=de LC_ALL= LANG= before that line.
+// media-tags.png: songs from tests/media renamed by their tags, the Music submenu open;
+// media-tags-preview.png the same window, wider, without the menu.
 #include "itemlist/Operations.h"
 #include "platform/Translations.h"
 #include "shell/App.h"
@@ -18,6 +20,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,6 +83,43 @@ int main(int argc, char** argv)
   t.replaceRegexCk->setChecked(false);
   t.oldText->clear();
   t.newText->clear();
+
+  // Songs named by their own tags, with the Music submenu of Insert File Attribute open over them.
+  app.session().clearItems();
+  app.session().refresh();
+  const std::pair<const char*, const char*> songs[] = {
+      {"tags.flac", "01 track.flac"}, {"id3v24.mp3", "02 track.mp3"}, {"id3v23.mp3", "03 track.mp3"},
+      {"untagged.mp3", "04 track.mp3"}, {"slash.flac", "05 track.flac"}};
+  for (const auto& [source, name] : songs) {
+    QFile::copy(QStringLiteral(QUILLFERN_MEDIA_DIR "/") + QLatin1StringView(source),
+                photos.filePath(QString::fromUtf8(name)));
+    app.openDocument(qf::FolderItem::fromPath(photos.filePath(QString::fromUtf8(name))));
+  }
+  window.showTab(qf::PrefixSuffixTab);
+  t.addBeforeField->setText(QStringLiteral("&artist; - &title; "));
+  t.addBeforeField->setFocus();
+  window.session().refresh();
+  window.session().waitForPreview();
+  QMenu* attributes = window.menuBar()->findChild<QMenu*>(QStringLiteral("FileAttributesMenu"));
+  QMenu* music = window.menuBar()->findChild<QMenu*>(QStringLiteral("FileAttributesMusicMenu"));
+  if (!attributes || !music)
+    return 1;
+  const QRect item = window.menuBar()->actionGeometry(attributes->menuAction());
+  attributes->popup(window.menuBar()->mapToGlobal(item.bottomLeft()));
+  QTest::qWait(200);
+  attributes->setActiveAction(music->menuAction());
+  music->popup(attributes->mapToGlobal(attributes->actionGeometry(music->menuAction()).topRight()));
+  QTest::qWait(300);
+  {
+    const QRect frame = window.frameGeometry().united(music->geometry()).united(attributes->geometry());
+    const QPixmap shot = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    ok = !shot.isNull() && shot.save(folder.filePath(QStringLiteral("media-tags.png"))) && ok;
+  }
+  music->hide();
+  attributes->hide();
+  window.resize(900, window.height());
+  ok = shoot(window, folder.filePath(QStringLiteral("media-tags-preview.png"))) && ok;
+  t.addBeforeField->clear();
 
   // Three rules: " (draft)" removed, the extension in lower case, a number after the name; the
   // steps of the first item under the lists.
