@@ -86,6 +86,10 @@ struct Plan {
   // Items (paths) judge looks at one by one: those a batch was refused for want of permission, which
   // may be locked (immutable, append-only), a thing no folder listing tells.
   QSet<QByteArray> lookCloser;
+  // Whether the new names were given whole (typed, or read from a list) rather than made from the
+  // old ones: an old name that is not UTF-8 may then be renamed, and one given back as it reads
+  // (its undecodable bytes shown as U+FFFD) stays as it is.
+  bool namesGivenWhole = false;
 
   qsizetype count(Verdict verdict) const;
   // Refuses r, which keeps why.

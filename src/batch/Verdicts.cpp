@@ -326,7 +326,10 @@ void judgeFolder(Plan& plan, PlanFolder& folder, Pacer& pacer, ListingCache* cac
         from.source = qint32(index);
       }
     }
-    if (!native::isValidUtf8(r.oldName)) {
+    const bool undecodable = !native::isValidUtf8(r.oldName);
+    if (undecodable && plan.namesGivenWhole && Plan::newNameOf(r) == native::decodeName(r.oldName)) {
+      r.verdict = Verdict::Unchanged;
+    } else if (undecodable && !plan.namesGivenWhole) {
       refuse(plan, r, RenameError::UndecodableName);
     } else if (!r.validName) {
       refuse(plan, r, RenameError::InvalidName);

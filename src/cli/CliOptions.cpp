@@ -36,7 +36,8 @@ bool takesValue(const QString& name)
   static const QStringList withValue = {QStringLiteral("--settings"), QStringLiteral("--set"),
                                         QStringLiteral("--tab"),      QStringLiteral("--scope"),
                                         QStringLiteral("--sort"),     QStringLiteral("--words"),
-                                        QStringLiteral("--rules"),    QStringLiteral("--preset")};
+                                        QStringLiteral("--rules"),    QStringLiteral("--preset"),
+                                        QStringLiteral("--names-from"), QStringLiteral("--pairs")};
   return withValue.contains(name);
 }
 
@@ -47,7 +48,8 @@ bool isFlag(const QString& name)
       QStringLiteral("--version"),     QStringLiteral("--undo"),    QStringLiteral("--redo"),
       QStringLiteral("--finish"),      QStringLiteral("--history"), QStringLiteral("--verbose"),
       QStringLiteral("--null"),        QStringLiteral("--then"),    QStringLiteral("--list-presets"),
-      QStringLiteral("--print-rules"), QStringLiteral("--steps"),   QStringLiteral("--list-tags")};
+      QStringLiteral("--print-rules"), QStringLiteral("--steps"),   QStringLiteral("--list-tags"),
+      QStringLiteral("--edit"),        QStringLiteral("--print-names")};
   return flags.contains(name);
 }
 
@@ -187,6 +189,10 @@ CliOptions CliOptions::parse(const QList<QByteArray>& givenArgs)
         o.listPresets = true;
       } else if (name == u"--list-tags") {
         o.listTags = true;
+      } else if (name == u"--edit") {
+        o.edit = true;
+      } else if (name == u"--print-names") {
+        o.printNames = true;
       } else if (name == u"--print-rules") {
         o.printRules = true;
       } else if (name == u"--steps") {
@@ -237,6 +243,12 @@ CliOptions CliOptions::parse(const QList<QByteArray>& givenArgs)
     if (name == u"--words") {
       o.wordsOf = *value;
       return o;
+    }
+    if (name == u"--names-from" || name == u"--pairs") {
+      if (value->isEmpty())
+        return fail(QCoreApplication::translate("qf::cli", "option %1 needs a value").arg(name));
+      (name == u"--names-from" ? o.namesFrom : o.pairsFile) = *value;
+      continue;
     }
     RuleOptions& rule = o.rules.back();
     if (name == u"--rules" || name == u"--preset") {
@@ -318,6 +330,33 @@ CliOptions CliOptions::parse(const QList<QByteArray>& givenArgs)
   o.tab = o.rules.front().tab;
   if (o.descending && !o.sort)
     return fail(QCoreApplication::translate("qf::cli", "--descending needs --sort"));
+  if (o.namesGiven() || o.printNames) {
+    const QString which = o.printNames  ? QStringLiteral("--print-names")
+                          : o.edit      ? QStringLiteral("--edit")
+                          : o.pairsFile ? QStringLiteral("--pairs")
+                                        : QStringLiteral("--names-from");
+    if (givesRule(o.rules.front(), shorthands.front()) || o.chained || o.steps)
+      return fail(QCoreApplication::translate("qf::cli", "%1 gives the new names itself: it takes no "
+                                                         "operation's options, --then, --rules, --preset or --steps")
+                      .arg(which));
+    if (o.pairsFile && (o.edit || o.namesFrom || o.printNames))
+      return fail(QCoreApplication::translate("qf::cli", "--pairs goes without --edit, --names-from and --print-names"));
+    if (o.printNames && o.namesGiven())
+      return fail(QCoreApplication::translate("qf::cli", "--print-names goes without --edit, --names-from and --pairs"));
+    if (o.edit && o.namesFrom == u"-")
+      return fail(QCoreApplication::translate("qf::cli", "--edit needs the terminal: it cannot read --names-from -"));
+    if (o.printNames && o.apply)
+      return fail(QCoreApplication::translate("qf::cli", "--print-names renames nothing; it takes no --apply"));
+    if (o.pairsFile && !o.paths.isEmpty())
+      return fail(QCoreApplication::translate("qf::cli", "--pairs takes its items from its file, no PATH"));
+    if (o.journalCommand() || o.listPresets || o.printRules || o.listTags)
+      return fail(QCoreApplication::translate("qf::cli", "%1 goes without --undo, --redo, --finish, --history, "
+                                                         "--list-presets, --print-rules and --list-tags")
+                      .arg(which));
+    if (!o.pairsFile && o.paths.isEmpty())
+      return fail(QCoreApplication::translate("qf::cli", "no files or folders given"));
+    return o;
+  }
   if (o.listTags) {
     if (!o.paths.isEmpty() || o.apply || o.steps || o.chained || o.listPresets || o.printRules ||
         o.journalCommand())

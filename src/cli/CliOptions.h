@@ -63,6 +63,14 @@ public:
   std::optional<qint64> undoNumber;                    // --undo N: that batch, not the newest
   bool listPresets = false;                            // --list-presets
   bool listTags = false;                               // --list-tags
+  // New names given whole rather than by an operation: typed in an editor (--edit, starting from
+  // --names-from's lines when both are given), read from a list (--names-from FILE, "-" standard
+  // input), or as pairs of old path and new name (--pairs FILE); --print-names writes the names.
+  bool edit = false;
+  std::optional<QString> namesFrom;
+  std::optional<QString> pairsFile;
+  bool printNames = false;
+  bool namesGiven() const { return edit || namesFrom || pairsFile; }
   bool printRules = false;                             // --print-rules
   bool steps = false;                                  // --steps: every item's names through the rules
   QList<QByteArray> paths;                             // native bytes

@@ -6,6 +6,7 @@
 #include "batch/PreviewPlan.h"
 #include "cli/CliHelp.h"
 #include "cli/CliHistory.h"
+#include "cli/CliNames.h"
 #include "cli/CliOptions.h"
 #include "cli/CliOutput.h"
 #include "cli/ShortOptions.h"
@@ -464,6 +465,56 @@ int applyPlan(const CliOptions& o, Walk& walk, QTextStream& out, QTextStream& er
   return report.cancelled ? std::max(code, int(SomeRefused)) : code;
 }
 
+// --edit, --names-from, --pairs and --print-names: the items' lines, and the names read back made
+// one batch as an operation's names are.
+int runGivenNames(const CliOptions& o, QTextStream& out, QTextStream& err)
+{
+  Prepared prepared;
+  try {
+    prepared.settings = baseSettings(o);
+    if (o.scope)
+      prepared.settings.renameOptionsPref = *o.scope;
+    if (prepared.settings.renameOptionsPref < 0 || prepared.settings.renameOptionsPref > lastFolderScope)
+      throw UsageFailure{QCoreApplication::translate(
+                             "qf::cli", "the settings' renameOptionsPref is %1; give --scope 0, 1 or 2")
+                             .arg(prepared.settings.renameOptionsPref)};
+    std::shared_ptr<const GivenNames> given;
+    if (o.pairsFile) {
+      Pairs pairs = readPairs(o);
+      prepared.items = std::move(pairs.items);
+      given = std::move(pairs.given);
+    } else {
+      prepared.items = itemsFromPaths(o.paths);
+      if (o.sort)
+        sortItems(prepared.items, *o.sort, o.descending);
+      const std::vector<names::NameLine> lines = names::nameLines(prepared.items, prepared.settings.renameOptionsPref);
+      if (o.printNames) {
+        printNames(o, lines, out);
+        const int code = outputWritten(out, err, Success);
+        err.flush();
+        return code;
+      }
+      given = readNames(o, lines);
+    }
+    ChainStep step;
+    step.settings = prepared.settings;
+    step.given = std::move(given);
+    prepared.steps = {std::move(step)};
+  } catch (const UsageFailure& failure) {
+    err << programName << ": " << failure.message << '\n';
+    err.flush();
+    return UsageError;
+  } catch (const NamesFailure& failure) {
+    err << programName << ": " << failure.message << '\n';
+    err.flush();
+    return UsageError;
+  }
+  Walk walk;
+  walkTheRules(o, prepared, walk, err);
+  walk.plan.namesGivenWhole = true;
+  return o.apply ? applyPlan(o, walk, out, err) : showPreview(o, prepared, walk, out, err);
+}
+
 } // namespace
 
 int run(const QStringList& args, QTextStream& out, QTextStream& err)
@@ -499,6 +550,9 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err, bool 
   if (o.journalCommand())
     return journalCommand(o, out, err);
 
+  if (o.namesGiven() || o.printNames)
+    return runGivenNames(o, out, err);
+
   Prepared prepared;
   try {
     prepared.settings = baseSettings(o);
@@ -523,6 +577,7 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err, bool 
 
   Walk walk;
   walkTheRules(o, prepared, walk, err);
+  walk.plan.namesGivenWhole = true;
   return o.apply ? applyPlan(o, walk, out, err) : showPreview(o, prepared, walk, out, err);
 }
 

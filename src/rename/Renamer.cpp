@@ -212,4 +212,24 @@ void Renamer::doRemove(ItemList& items, NameSink& sink)
   runPass(items, sink, ItemPlace::Listed, [this] { return removeOperation(); });
 }
 
+void Renamer::doGivenNames(ItemList& items, const std::shared_ptr<const GivenNames>& given, NameSink& sink)
+{
+  runPass(items, sink, ItemPlace::Listed, [given] {
+    Operation op;
+    op.refusal = std::make_shared<QString>();
+    op.newName = [given, refusal = op.refusal](const FolderItem& item, const QString& name,
+                                               bool) -> std::optional<QString> {
+      const QByteArray& path = item.nativePath();
+      if (const auto refused = given->refusals.constFind(path); refused != given->refusals.cend()) {
+        *refusal = *refused;
+        return std::nullopt;
+      }
+      if (const auto named = given->names.constFind(path); named != given->names.cend())
+        return *named;
+      return name;
+    };
+    return op;
+  });
+}
+
 } // namespace qf

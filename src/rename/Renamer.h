@@ -9,6 +9,8 @@
 #include "rename/NameSink.h"
 #include "settings/RenameSettings.h"
 
+#include <QHash>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +23,13 @@ struct EarlierName {
   std::optional<QString> name;
   RenameError why = RenameError::EmptyName;
   QString refusal;
+};
+
+// New names given whole rather than computed: typed in an editor, or read from a list. Found by the
+// item's native path; an item that is in neither table keeps its name.
+struct GivenNames {
+  QHash<QByteArray, QString> names;
+  QHash<QByteArray, QString> refusals; // why an item gets no name (a name that would move it)
 };
 
 struct PassHooks {
@@ -50,6 +59,8 @@ public:
   void stripByPosition(ItemList& items, NameSink& sink);
   void doChangeCase(ItemList& items, NameSink& sink);
   void doNumber(ItemList& items, bool startOver, qint64 mode, NameSink& sink);
+  // The given names, over the common walk (with its folder scope).
+  void doGivenNames(ItemList& items, const std::shared_ptr<const GivenNames>& given, NameSink& sink);
 
   // The running number of the Number pass, carried across folders when numbering does not start over.
   qint64 globalNumber = 0;

@@ -85,23 +85,33 @@ private:
   std::vector<ItemSteps>& m_trace;
 };
 
+// A step's pass: its tab's operation, or the names given it.
+void runStep(Renamer& renamer, ItemList& items, const ChainStep& step, NameSink& sink)
+{
+  if (step.given)
+    renamer.doGivenNames(items, step.given, sink);
+  else
+    runOperation(renamer, items, step.tab, sink);
+}
+
 // The last rule's pass into sink; with trace given, through a TraceSink that notes each item's way,
 // the names before the last rule's coming from earlierNames.
-void runLast(Renamer& renamer, ItemList& items, OperationTab tab, NameSink& sink, std::vector<ItemSteps>* trace,
-             std::function<QStringList(const FolderItem&)> earlierNames)
+void runLast(Renamer& renamer, ItemList& items, const ChainStep& step, NameSink& sink,
+             std::vector<ItemSteps>* trace, std::function<QStringList(const FolderItem&)> earlierNames)
 {
   if (!trace) {
-    runOperation(renamer, items, tab, sink);
+    runStep(renamer, items, step, sink);
     return;
   }
   TraceSink traced(sink, std::move(earlierNames), *trace);
-  runOperation(renamer, items, tab, traced);
+  runStep(renamer, items, step, traced);
 }
 
 // Whether every rule but the last has its part of the common walk (Number numbers in a walk of its own).
 bool composable(std::span<const ChainStep> steps)
 {
-  return std::all_of(steps.begin(), steps.end() - 1,
+  return std::all_of(steps.begin(), steps.end(), [](const ChainStep& step) { return !step.given; }) &&
+         std::all_of(steps.begin(), steps.end() - 1,
                      [](const ChainStep& step) { return findOperation(step.tab)->operation != nullptr; });
 }
 
@@ -151,7 +161,7 @@ ChainOutcome runComposed(std::span<const ChainStep> steps, ItemList& items, Name
   };
   Renamer renamer(steps.back().settings, lastHooks);
   // Each answer is used once: an item the walk skipped unasked may sit where one asked about sat.
-  runLast(renamer, items, steps.back().tab, sink, trace, [&](const FolderItem& item) {
+  runLast(renamer, items, steps.back(), sink, trace, [&](const FolderItem& item) {
     return &item == std::exchange(tracedItem, nullptr) ? tracedNames : QStringList{item.name()};
   });
   if (renamer.held())
@@ -195,7 +205,7 @@ ChainOutcome runChain(std::span<const ChainStep> steps, ItemList& items, NameSin
     Names named;
     named.reserve(earlier.size() ? earlier.size() : qsizetype(items.size()));
     StepRecorder recorder(named, trace ? &paths : nullptr);
-    runOperation(renamer, items, step.tab, recorder);
+    runStep(renamer, items, step, recorder);
     if (renamer.held()) {
       outcome.heldBy = i;
       return outcome;
@@ -207,7 +217,7 @@ ChainOutcome runChain(std::span<const ChainStep> steps, ItemList& items, NameSin
 
   const ChainStep& last = steps.back();
   Renamer renamer(last.settings, stepHooks);
-  runLast(renamer, items, last.tab, sink, trace, [&paths](const FolderItem& item) {
+  runLast(renamer, items, last, sink, trace, [&paths](const FolderItem& item) {
     const auto it = paths.constFind(&item);
     return it != paths.constEnd() ? *it : QStringList{item.name()};
   });
@@ -220,7 +230,7 @@ bool chainRenames(std::span<const ChainStep> steps)
 {
   if (steps.empty())
     return false;
-  return steps.size() > 1 || buttonRenames(steps.front().tab, steps.front().settings);
+  return steps.size() > 1 || steps.front().given || buttonRenames(steps.front().tab, steps.front().settings);
 }
 
 batch::Plan collectChainPlan(std::span<const ChainStep> steps, ItemList& items, const PassHooks& hooks,

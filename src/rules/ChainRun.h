@@ -20,6 +20,9 @@ struct ChainStep {
   OperationTab tab = ReplaceTab;
   RenameSettings settings;
   qsizetype rule = 0; // its place in the chain it came from
+  // Set for names given whole (no tab's operation): the step names each item as they say, with
+  // the settings' folder scope. Such a step runs alone.
+  std::shared_ptr<const GivenNames> given = nullptr;
 };
 
 // The rules of chain that run, with their settings: the enabled ones whose operation this version
