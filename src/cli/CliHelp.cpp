@@ -106,6 +106,26 @@ QString usageText()
                         "preview with a warning naming FILE:LINE, and --apply refuses it.\n") +
          QCoreApplication::translate(
              "qf::cli", "\n"
+                        "Names given as text, one item a line (no operation, no --then):\n"
+                        "  --edit              write the items' names to a file, open it in $VISUAL,\n"
+                        "                      else $EDITOR, else vi, and take line i as item i's new\n"
+                        "                      name; with --names-from FILE the editor starts from it\n"
+                        "  --names-from FILE   take the new names from FILE, one per line in the item\n"
+                        "                      order (- reads standard input)\n"
+                        "  --pairs FILE        lines of OLD, a tab and NEW: OLD a path, NEW a name or a\n"
+                        "                      path in OLD's folder; the items are the OLD paths\n"
+                        "  --print-names       write the items' names in this form and rename nothing\n"
+                        "Under --scope 1 and 2 the items inside listed folders have lines too, as paths\n"
+                        "from their listed folder, and only their last part may change. In a line \\\\ is\n"
+                        "a backslash, \\n a line feed, \\t a tab and \\xHH any other byte; with -0 the\n"
+                        "lines end in NUL and hold the names as they are. An unchanged line leaves its\n"
+                        "item alone. A count of lines other than the items', an empty line or a failed\n"
+                        "editor is a usage error; the edited file is kept and named.\n"
+                        "For example, after any program edited the list:\n"
+                        "  quillfern-cli --print-names *.jpg > list\n"
+                        "  quillfern-cli --apply --names-from list *.jpg\n") +
+         QCoreApplication::translate(
+             "qf::cli", "\n"
                         "Options in the settings' own terms:\n"
                         "  --settings FILE     start from the settings in FILE (a Quillfern preferences\n"
                         "                      file, version 1.0 or 1.1); without it, from the defaults\n"

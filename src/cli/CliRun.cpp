@@ -577,7 +577,6 @@ int run(const QList<QByteArray>& args, QTextStream& out, QTextStream& err, bool 
 
   Walk walk;
   walkTheRules(o, prepared, walk, err);
-  walk.plan.namesGivenWhole = true;
   return o.apply ? applyPlan(o, walk, out, err) : showPreview(o, prepared, walk, out, err);
 }
 
