@@ -115,7 +115,7 @@ std::shared_ptr<const GivenNames> namesOf(const std::vector<names::NameLine>& li
       throw NamesFailure{tr("line %1 is empty: every item needs its name").arg(i + 1) + edited.kept()};
     if (!native::isValidUtf8(name))
       throw NamesFailure{tr("line %1: the new name is not UTF-8").arg(i + 1) + edited.kept()};
-    given->names.insert(line.item->nativePath(), QString::fromUtf8(name));
+    given->names.insert(line.item.get(), QString::fromUtf8(name));
   }
   return given;
 }
@@ -190,13 +190,13 @@ Pairs readPairs(const CliOptions& o)
       const QByteArray folder = native::parentOf(absolute(wanted));
       name = wanted.mid(wanted.lastIndexOf('/') + 1);
       if (fs::canonicalFolder(folder) != fs::canonicalFolder(native::parentOf(absolute(old))) || name.isEmpty()) {
-        given->refusals.insert(item->nativePath(),
+        given->refusals.insert(item.get(),
                                tr("%1 is in another folder: a rename never moves an item").arg(quotedName(wanted)));
         pairs.items.push_back(std::move(item));
         continue;
       }
     }
-    given->names.insert(item->nativePath(), QString::fromUtf8(name));
+    given->names.insert(item.get(), QString::fromUtf8(name));
     pairs.items.push_back(std::move(item));
   }
   pairs.given = std::move(given);

@@ -316,6 +316,7 @@ struct Prepared {
   RenameSettings settings;
   std::vector<ChainStep> steps;
   ItemList items;
+  PassHooks hooks; // the walk's; names given as text hand it the listings their lines came from
 };
 
 // The walk of the rules over the items: the plan, and for --steps each item's names on the way.
@@ -333,12 +334,12 @@ void walkTheRules(const CliOptions& o, Prepared& prepared, Walk& walk, QTextStre
   const RenameRun run(steps);
   qsizetype heldStep = -1;
   if (o.apply) {
-    walk.plan = run.plan(prepared.items, {}, &heldStep);
+    walk.plan = run.plan(prepared.items, prepared.hooks, &heldStep);
   } else {
     // The preview's rows name the items as they were given: its plan keeps them. It lists the names
     // even where the button renames nothing (buttonRenames).
     batch::PlanBuilder builder(walk.plan, batch::PlanBuilder::Keep::Items);
-    heldStep = run.walk(prepared.items, builder, {}, o.steps ? &walk.trace : nullptr);
+    heldStep = run.walk(prepared.items, builder, prepared.hooks, o.steps ? &walk.trace : nullptr);
   }
   // One rule's guard holds its tab quietly, as ever; in a chain the rule that holds it is named.
   if (heldStep >= 0 && steps.size() > 1) {
@@ -487,7 +488,10 @@ int runGivenNames(const CliOptions& o, QTextStream& out, QTextStream& err)
       prepared.items = itemsFromPaths(o.paths);
       if (o.sort)
         sortItems(prepared.items, *o.sort, o.descending);
-      const std::vector<names::NameLine> lines = names::nameLines(prepared.items, prepared.settings.renameOptionsPref);
+      auto listings = std::make_shared<names::Listings>();
+      const std::vector<names::NameLine> lines =
+          names::nameLines(prepared.items, prepared.settings.renameOptionsPref, *listings);
+      prepared.hooks.children = names::listedBefore(listings);
       if (o.printNames) {
         printNames(o, lines, out);
         const int code = outputWritten(out, err, Success);

@@ -219,12 +219,11 @@ void Renamer::doGivenNames(ItemList& items, const std::shared_ptr<const GivenNam
     op.refusal = std::make_shared<QString>();
     op.newName = [given, refusal = op.refusal](const FolderItem& item, const QString& name,
                                                bool) -> std::optional<QString> {
-      const QByteArray& path = item.nativePath();
-      if (const auto refused = given->refusals.constFind(path); refused != given->refusals.cend()) {
+      if (const auto refused = given->refusals.constFind(&item); refused != given->refusals.cend()) {
         *refusal = *refused;
         return std::nullopt;
       }
-      if (const auto named = given->names.constFind(path); named != given->names.cend())
+      if (const auto named = given->names.constFind(&item); named != given->names.cend())
         return *named;
       return name;
     };

@@ -26,10 +26,12 @@ struct EarlierName {
 };
 
 // New names given whole rather than computed: typed in an editor, or read from a list. Found by the
-// item's native path; an item that is in neither table keeps its name.
+// item itself (the walk must meet the very items the names were given for: the listed ones, and
+// inside folders those of listings kept from the walk that listed the names); an item that is in
+// neither table keeps its name.
 struct GivenNames {
-  QHash<QByteArray, QString> names;
-  QHash<QByteArray, QString> refusals; // why an item gets no name (a name that would move it)
+  QHash<const FolderItem*, QString> names;
+  QHash<const FolderItem*, QString> refusals; // why an item gets no name (a name that would move it)
 };
 
 struct PassHooks {

@@ -150,11 +150,25 @@ QList<QByteArray> splitLines(QByteArrayView text, bool nulEnded)
   return lines;
 }
 
-std::vector<NameLine> nameLines(ItemList& items, qint64 folderScope)
+std::function<ItemList(const FolderItem&)> listedBefore(std::shared_ptr<const Listings> listings)
+{
+  return [listings = std::move(listings)](const FolderItem& folder) {
+    const auto it = listings->constFind(&folder);
+    return it != listings->cend() ? *it : folder.children();
+  };
+}
+
+std::vector<NameLine> nameLines(ItemList& items, qint64 folderScope, Listings& listings)
 {
   RenameSettings settings;
   settings.renameOptionsPref = folderScope;
-  Renamer renamer(settings);
+  PassHooks hooks;
+  hooks.children = [&listings](const FolderItem& folder) {
+    ItemList children = folder.children();
+    listings.insert(&folder, children);
+    return children;
+  };
+  Renamer renamer(settings, hooks);
   Recorder recorder;
   renamer.doGivenNames(items, std::make_shared<const GivenNames>(), recorder);
   QSet<QByteArray> listedFolders;

@@ -11,7 +11,11 @@
 #include "platform/FolderItem.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
+
+#include <functional>
+#include <memory>
 
 #include <vector>
 
@@ -33,8 +37,15 @@ struct NameLine {
   QByteArray name;
 };
 
+// The folders' listings a walk made, by folder: a later walk handed them (PassHooks::children)
+// meets the very items the lines name.
+using Listings = QHash<const FolderItem*, ItemList>;
+
 // The items a walk of the folder scope can rename, in the walk's order (inside a listed folder,
-// its contents before the folder), each with its line.
-std::vector<NameLine> nameLines(ItemList& items, qint64 folderScope);
+// its contents before the folder), each with its line. The walk's listings go to listings.
+std::vector<NameLine> nameLines(ItemList& items, qint64 folderScope, Listings& listings);
+
+// Hooks for a walk over the same items that lists no folder again.
+std::function<ItemList(const FolderItem&)> listedBefore(std::shared_ptr<const Listings> listings);
 
 } // namespace qf::names
