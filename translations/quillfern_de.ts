@@ -2032,6 +2032,144 @@ Vorschau mit einer Warnung samt FILE:LINE weg, und --apply lehnt sie ab.
         <source>--list-tags goes alone and takes no PATH</source>
         <translation>--list-tags steht allein und nimmt keinen PATH</translation>
     </message>
+    <message>
+        <source>
+Names given as text, one item a line (no operation, no --then):
+  --edit              write the items&apos; names to a file, open it in $VISUAL,
+                      else $EDITOR, else vi, and take line i as item i&apos;s new
+                      name; with --names-from FILE the editor starts from it
+  --names-from FILE   take the new names from FILE, one per line in the item
+                      order (- reads standard input)
+  --pairs FILE        lines of OLD, a tab and NEW: OLD a path, NEW a name or a
+                      path in OLD&apos;s folder; the items are the OLD paths
+  --print-names       write the items&apos; names in this form and rename nothing
+Under --scope 1 and 2 the items inside listed folders have lines too, as paths
+from their listed folder, and only their last part may change. In a line \\ is
+a backslash, \n a line feed, \t a tab and \xHH any other byte; with -0 the
+lines end in NUL and hold the names as they are. An unchanged line leaves its
+item alone. A count of lines other than the items&apos;, an empty line or a failed
+editor is a usage error; the edited file is kept and named.
+For example, after any program edited the list:
+  quillfern-cli --print-names *.jpg &gt; list
+  quillfern-cli --apply --names-from list *.jpg
+</source>
+        <translation>
+Neue Namen als Text, ein Element je Zeile (keine Operation, kein --then):
+  --edit              die Namen der Elemente in eine Datei schreiben, sie mit
+                      $VISUAL, sonst $EDITOR, sonst vi öffnen und Zeile i als
+                      neuen Namen von Element i nehmen; mit --names-from DATEI
+                      beginnt der Editor mit deren Zeilen
+  --names-from DATEI  die neuen Namen aus DATEI nehmen, einen je Zeile in der
+                      Reihenfolge der Elemente (- liest die Standardeingabe)
+  --pairs DATEI       Zeilen aus ALT, Tabulator und NEU: ALT ein Pfad, NEU ein
+                      Name oder ein Pfad im Ordner von ALT; die Elemente sind
+                      die ALT-Pfade
+  --print-names       die Namen der Elemente in dieser Form ausgeben und
+                      nichts umbenennen
+Bei --scope 1 und 2 haben die Elemente in aufgeführten Ordnern eigene Zeilen,
+als Pfade ab ihrem aufgeführten Ordner, und nur ihr letzter Teil darf sich
+ändern. In einer Zeile ist \\ ein Backslash, \n ein Zeilenvorschub, \t ein
+Tabulator und \xHH jedes andere Byte; mit -0 enden die Zeilen mit NUL und
+enthalten die Namen unverändert. Eine unveränderte Zeile lässt ihr Element in
+Ruhe. Eine andere Zeilenzahl als die der Elemente, eine leere Zeile oder ein
+fehlgeschlagener Editor ist ein Aufruffehler; die bearbeitete Datei bleibt
+erhalten und wird genannt.
+Zum Beispiel, nachdem ein beliebiges Programm die Liste bearbeitet hat:
+  quillfern-cli --print-names *.jpg &gt; list
+  quillfern-cli --apply --names-from list *.jpg
+</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>1 line for %1 items</source>
+        <translation>1 Zeile für %1 Elemente</translation>
+    </message>
+    <message>
+        <source>%1 lines for %2 items</source>
+        <translation>%1 Zeilen für %2 Elemente</translation>
+    </message>
+    <message>
+        <source>line %1 is empty: every item needs its name</source>
+        <translation>Zeile %1 ist leer: jedes Element braucht seinen Namen</translation>
+    </message>
+    <message>
+        <source>line %1: only the name may change; a rename never moves an item</source>
+        <translation>Zeile %1: nur der Name darf sich ändern; eine Umbenennung verschiebt nie ein Element</translation>
+    </message>
+    <message>
+        <source>line %1: only the name may change, not the folder part %2</source>
+        <translation>Zeile %1: nur der Name darf sich ändern, nicht der Ordnerteil %2</translation>
+    </message>
+    <message>
+        <source>line %1: the new name is not UTF-8</source>
+        <translation>Zeile %1: der neue Name ist kein UTF-8</translation>
+    </message>
+    <message>
+        <source>cannot write the names for the editor: %1</source>
+        <translation>die Namen für den Editor können nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the editor did not finish</source>
+        <translation>der Editor wurde nicht beendet</translation>
+    </message>
+    <message>
+        <source>the editor failed (exit status %1)</source>
+        <translation>der Editor ist fehlgeschlagen (Rückgabewert %1)</translation>
+    </message>
+    <message>
+        <source>cannot read the edited names back: %1</source>
+        <translation>die bearbeiteten Namen können nicht zurückgelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>line %1 of %2 is not OLD, a tab and NEW</source>
+        <translation>Zeile %1 von %2 ist nicht ALT, Tabulator und NEU</translation>
+    </message>
+    <message>
+        <source>line %1: %2 is named twice</source>
+        <translation>Zeile %1: %2 wird zweimal genannt</translation>
+    </message>
+    <message>
+        <source>%1 is in another folder: a rename never moves an item</source>
+        <translation>%1 liegt in einem anderen Ordner: eine Umbenennung verschiebt nie ein Element</translation>
+    </message>
+    <message>
+        <source>%1 gives the new names itself: it takes no operation&apos;s options, --then, --rules, --preset or --steps</source>
+        <translation>%1 gibt die neuen Namen selbst: es nimmt keine Optionen einer Operation, kein --then, --rules, --preset oder --steps</translation>
+    </message>
+    <message>
+        <source>--pairs goes without --edit, --names-from and --print-names</source>
+        <translation>--pairs steht ohne --edit, --names-from und --print-names</translation>
+    </message>
+    <message>
+        <source>--print-names goes without --edit, --names-from and --pairs</source>
+        <translation>--print-names steht ohne --edit, --names-from und --pairs</translation>
+    </message>
+    <message>
+        <source>--edit needs the terminal: it cannot read --names-from -</source>
+        <translation>--edit braucht das Terminal: es kann --names-from - nicht lesen</translation>
+    </message>
+    <message>
+        <source>--print-names renames nothing; it takes no --apply</source>
+        <translation>--print-names benennt nichts um; es nimmt kein --apply</translation>
+    </message>
+    <message>
+        <source>--pairs takes its items from its file, no PATH</source>
+        <translation>--pairs nimmt seine Elemente aus seiner Datei, keinen PATH</translation>
+    </message>
+    <message>
+        <source>%1 goes without --undo, --redo, --finish, --history, --list-presets, --print-rules and --list-tags</source>
+        <translation>%1 steht ohne --undo, --redo, --finish, --history, --list-presets, --print-rules und --list-tags</translation>
+    </message>
+</context>
+<context>
+    <name>qf::cli::EditedFile</name>
+    <message>
+        <source>the names are kept in %1</source>
+        <translation>die Namen bleiben in %1 erhalten</translation>
+    </message>
 </context>
 <context>
     <name>qf::rules</name>

@@ -2033,6 +2033,145 @@ l’aperçu avec un avertissement donnant FILE:LINE, et --apply la refuse.
         <source>--list-tags goes alone and takes no PATH</source>
         <translation>--list-tags s’emploie seul et ne prend aucun PATH</translation>
     </message>
+    <message>
+        <source>
+Names given as text, one item a line (no operation, no --then):
+  --edit              write the items&apos; names to a file, open it in $VISUAL,
+                      else $EDITOR, else vi, and take line i as item i&apos;s new
+                      name; with --names-from FILE the editor starts from it
+  --names-from FILE   take the new names from FILE, one per line in the item
+                      order (- reads standard input)
+  --pairs FILE        lines of OLD, a tab and NEW: OLD a path, NEW a name or a
+                      path in OLD&apos;s folder; the items are the OLD paths
+  --print-names       write the items&apos; names in this form and rename nothing
+Under --scope 1 and 2 the items inside listed folders have lines too, as paths
+from their listed folder, and only their last part may change. In a line \\ is
+a backslash, \n a line feed, \t a tab and \xHH any other byte; with -0 the
+lines end in NUL and hold the names as they are. An unchanged line leaves its
+item alone. A count of lines other than the items&apos;, an empty line or a failed
+editor is a usage error; the edited file is kept and named.
+For example, after any program edited the list:
+  quillfern-cli --print-names *.jpg &gt; list
+  quillfern-cli --apply --names-from list *.jpg
+</source>
+        <translation>
+Noms donnés en texte, un élément par ligne (ni opération, ni --then) :
+  --edit              écrire les noms des éléments dans un fichier, l’ouvrir
+                      avec $VISUAL, sinon $EDITOR, sinon vi, et prendre la
+                      ligne i comme nouveau nom de l’élément i ; avec
+                      --names-from FICHIER l’éditeur part de ses lignes
+  --names-from FICHIER
+                      prendre les nouveaux noms dans FICHIER, un par ligne
+                      dans l’ordre des éléments (- lit l’entrée standard)
+  --pairs FICHIER     lignes ANCIEN, tabulation, NOUVEAU : ANCIEN un chemin,
+                      NOUVEAU un nom ou un chemin dans le dossier d’ANCIEN ;
+                      les éléments sont les chemins ANCIEN
+  --print-names       écrire les noms des éléments sous cette forme et ne rien
+                      renommer
+Avec --scope 1 et 2, les éléments des dossiers listés ont aussi leurs lignes,
+en chemins depuis leur dossier listé, et seule leur dernière partie peut
+changer. Dans une ligne, \\ est une barre oblique inverse, \n un saut de
+ligne, \t une tabulation et \xHH tout autre octet ; avec -0 les lignes se
+terminent par NUL et contiennent les noms tels quels. Une ligne inchangée
+laisse son élément tel quel. Un nombre de lignes autre que celui des éléments,
+une ligne vide ou un éditeur en échec est une erreur d’utilisation ; le
+fichier modifié est conservé et nommé.
+Par exemple, après qu’un programme quelconque a modifié la liste :
+  quillfern-cli --print-names *.jpg &gt; list
+  quillfern-cli --apply --names-from list *.jpg
+</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>1 line for %1 items</source>
+        <translation>1 ligne pour %1 éléments</translation>
+    </message>
+    <message>
+        <source>%1 lines for %2 items</source>
+        <translation>%1 lignes pour %2 éléments</translation>
+    </message>
+    <message>
+        <source>line %1 is empty: every item needs its name</source>
+        <translation>la ligne %1 est vide : chaque élément a besoin de son nom</translation>
+    </message>
+    <message>
+        <source>line %1: only the name may change; a rename never moves an item</source>
+        <translation>ligne %1 : seul le nom peut changer ; un renommage ne déplace jamais un élément</translation>
+    </message>
+    <message>
+        <source>line %1: only the name may change, not the folder part %2</source>
+        <translation>ligne %1 : seul le nom peut changer, pas la partie dossier %2</translation>
+    </message>
+    <message>
+        <source>line %1: the new name is not UTF-8</source>
+        <translation>ligne %1 : le nouveau nom n’est pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>cannot write the names for the editor: %1</source>
+        <translation>impossible d’écrire les noms pour l’éditeur : %1</translation>
+    </message>
+    <message>
+        <source>the editor did not finish</source>
+        <translation>l’éditeur ne s’est pas terminé</translation>
+    </message>
+    <message>
+        <source>the editor failed (exit status %1)</source>
+        <translation>l’éditeur a échoué (code de retour %1)</translation>
+    </message>
+    <message>
+        <source>cannot read the edited names back: %1</source>
+        <translation>impossible de relire les noms modifiés : %1</translation>
+    </message>
+    <message>
+        <source>line %1 of %2 is not OLD, a tab and NEW</source>
+        <translation>la ligne %1 de %2 n’est pas ANCIEN, une tabulation et NOUVEAU</translation>
+    </message>
+    <message>
+        <source>line %1: %2 is named twice</source>
+        <translation>ligne %1 : %2 est nommé deux fois</translation>
+    </message>
+    <message>
+        <source>%1 is in another folder: a rename never moves an item</source>
+        <translation>%1 est dans un autre dossier : un renommage ne déplace jamais un élément</translation>
+    </message>
+    <message>
+        <source>%1 gives the new names itself: it takes no operation&apos;s options, --then, --rules, --preset or --steps</source>
+        <translation>%1 donne lui-même les nouveaux noms : il ne prend ni options d’opération, ni --then, --rules, --preset ou --steps</translation>
+    </message>
+    <message>
+        <source>--pairs goes without --edit, --names-from and --print-names</source>
+        <translation>--pairs s’emploie sans --edit, --names-from ni --print-names</translation>
+    </message>
+    <message>
+        <source>--print-names goes without --edit, --names-from and --pairs</source>
+        <translation>--print-names s’emploie sans --edit, --names-from ni --pairs</translation>
+    </message>
+    <message>
+        <source>--edit needs the terminal: it cannot read --names-from -</source>
+        <translation>--edit a besoin du terminal : il ne peut pas lire --names-from -</translation>
+    </message>
+    <message>
+        <source>--print-names renames nothing; it takes no --apply</source>
+        <translation>--print-names ne renomme rien ; il ne prend pas --apply</translation>
+    </message>
+    <message>
+        <source>--pairs takes its items from its file, no PATH</source>
+        <translation>--pairs prend ses éléments dans son fichier, aucun PATH</translation>
+    </message>
+    <message>
+        <source>%1 goes without --undo, --redo, --finish, --history, --list-presets, --print-rules and --list-tags</source>
+        <translation>%1 s’emploie sans --undo, --redo, --finish, --history, --list-presets, --print-rules ni --list-tags</translation>
+    </message>
+</context>
+<context>
+    <name>qf::cli::EditedFile</name>
+    <message>
+        <source>the names are kept in %1</source>
+        <translation>les noms sont conservés dans %1</translation>
+    </message>
 </context>
 <context>
     <name>qf::rules</name>
