@@ -2,6 +2,7 @@
 #include "session/RenameSession.h"
 
 #include "batch/Plan.h"
+#include "batch/PreviewPlan.h"
 #include "exif/CaptureDate.h"
 #include "itemlist/Operations.h"
 #include "itemlist/Reorder.h"
@@ -76,7 +77,41 @@ void RenameSession::saveSettings()
 
 RenameRun RenameSession::run(int tab) const
 {
+  if (m_namesText) {
+    // The listed items' lines; under folder scopes 1 and 2 the contents of listed folders keep
+    // their names. Lines that do not match the items name nothing.
+    auto given = std::make_shared<GivenNames>();
+    const QStringList& lines = *m_namesText;
+    if (lines.size() == qsizetype(m_items.size())) {
+      for (qsizetype i = 0; i < lines.size(); ++i) {
+        const FolderItem* item = m_items[size_t(i)].get();
+        if (lines[i].isEmpty())
+          given->refusals.insert(item, QCoreApplication::translate("qf::RenameSession", "its line is empty"));
+        else if (lines[i] != item->name())
+          given->names.insert(item, lines[i]);
+      }
+    }
+    ChainStep step;
+    step.settings = m_settings;
+    step.given = std::move(given);
+    return RenameRun({std::move(step)});
+  }
   return m_rules.hasRules() ? RenameRun::ofChain(m_rules.chain(), m_settings) : RenameRun::ofTab(tab, m_settings);
+}
+
+void RenameSession::setNamesText(std::optional<QStringList> lines)
+{
+  m_namesText = std::move(lines);
+  requestPreview();
+}
+
+QString RenameSession::namesMismatch() const
+{
+  if (!m_namesText || m_namesText->size() == qsizetype(m_items.size()))
+    return {};
+  return QCoreApplication::translate("qf::RenameSession", "%1 lines for %2", nullptr, int(m_namesText->size()))
+      .arg(m_namesText->size())
+      .arg(batch::itemCount(qsizetype(m_items.size()), QLocale()));
 }
 
 // ---- The item list.
@@ -130,6 +165,9 @@ void RenameSession::clearItems()
 
 void RenameSession::sortItems(SortField field, bool descending)
 {
+  // The lines typed for the items follow the list's order: it stays as it is meanwhile.
+  if (m_namesText)
+    return;
   changeItemList([this, field, descending] {
     qf::sortItems(m_items, field, descending);
     noteItemListChanged();
@@ -144,6 +182,8 @@ void RenameSession::sortItems(SortField field, bool descending)
 
 void RenameSession::moveItem(qsizetype from, qsizetype to, quint64 generation)
 {
+  if (m_namesText)
+    return;
   changeItemList([this, from, to, generation] {
     // A list that changed since the row was pressed no longer has the pressed item at that place.
     if (m_generation == generation && qf::moveItem(m_items, from, to))
@@ -349,7 +389,7 @@ void RenameSession::apply(int tab)
   // A rename never guesses: a chain with a rule this version cannot run, or one that waits for
   // its fields, renames nothing.
   const RenameRun current = run(tab);
-  if (m_rules.hasRules() && !chainRunnable(current))
+  if (m_namesText ? !namesMismatch().isEmpty() : m_rules.hasRules() && !chainRunnable(current))
     return;
   abandonPreview();
   beginBatch();

@@ -120,6 +120,14 @@ public:
   // the batch a report offers to undo; 0 for whichever the history's rules pick), redo, and
   // finishing an interrupted batch. One at a time.
   void apply(int tab);
+  // New names typed as text, one line per listed item, in place of the tab's operation (and the
+  // rules) while set: an unchanged line leaves its item alone, an empty one gives it no name. The
+  // list keeps its order meanwhile (sorting and moving wait), and the button renames nothing
+  // while the lines do not match the items.
+  void setNamesText(std::optional<QStringList> lines);
+  bool editingNames() const { return m_namesText.has_value(); }
+  // "4 lines for 5 items" while the lines and the items do not match; empty otherwise.
+  QString namesMismatch() const;
   void undo(qint64 number = 0);
   void redo();
   void finishInterrupted();
@@ -212,6 +220,7 @@ private:
   qsizetype m_diskRefusedRows = 0; // of those, names the disk cannot hold
   bool m_insideMatters = false;
   std::optional<batch::InsideCount> m_inside;
+  std::optional<QStringList> m_namesText;
 
   int m_applyDepth = 0;
   std::vector<std::function<void()>> m_deferredChanges;

@@ -155,6 +155,9 @@ void MenuBar::buildTaskMenu()
   addSeparator(menu, QStringLiteral("UntitledSeparator0"));
   connect(addItem(menu, QStringLiteral("TaskStripMacCharacters"), tr("Strip Macintosh-Only Characters")),
           &QAction::triggered, this, [this] { m_window.stripMacCharacters(); });
+  QAction* names = addItem(menu, QStringLiteral("TaskEditNames"), tr("Edit Names as Text…"), command(Qt::Key_E));
+  names->setStatusTip(tr("The items' names as text, one per line, to type the new names in"));
+  connect(names, &QAction::triggered, this, [this] { m_window.editNamesAsText(); });
   addSeparator(menu, QStringLiteral("TaskRulesSeparator"));
   QAction* add = addItem(menu, QStringLiteral("TaskAddToRules"), tr("Add to Rules"));
   add->setStatusTip(tr("The tab on show becomes a new rule after the selected one"));

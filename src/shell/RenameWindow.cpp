@@ -25,9 +25,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -162,13 +165,111 @@ void RenameWindow::buildLowerHalf(QWidget* pane)
   m_duplicatesWarning->setPalette(warning);
   m_duplicatesWarning->hide();
 
+  m_namesText = new QPlainTextEdit(pane);
+  m_namesText->setObjectName(QStringLiteral("namesText"));
+  m_namesText->setAccessibleName(tr("New names, one per line"));
+  m_namesText->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A tab in a name is typed as is; Tab and Shift+Tab move the focus as everywhere else.
+  m_namesText->setTabChangesFocus(true);
+  m_namesText->hide();
+  connect(m_namesText, &QPlainTextEdit::textChanged, this, &RenameWindow::namesTextEdited);
+  // The lines scroll with the items' rows, one line a row.
+  connect(m_namesText->verticalScrollBar(), &QScrollBar::valueChanged, m_fileList->verticalScrollBar(),
+          &QScrollBar::setValue);
+  connect(m_fileList->verticalScrollBar(), &QScrollBar::valueChanged, m_namesText->verticalScrollBar(),
+          &QScrollBar::setValue);
+  m_namesNote = new QLabel(pane);
+  m_namesNote->setObjectName(QStringLiteral("namesNote"));
+  m_namesNote->hide();
+  m_namesRename = new QPushButton(tr("Rename"), pane);
+  m_namesRename->setObjectName(QStringLiteral("namesRenameButton"));
+  m_namesRename->setAccessibleName(tr("Rename"));
+  m_namesRename->hide();
+  connect(m_namesRename, &QPushButton::clicked, this, [this] {
+    m_session.apply(m_tabs->currentIndex());
+    if (!m_session.isApplying() && m_session.namesMismatch().isEmpty())
+      leaveNamesText();
+  });
+  m_namesCancel = new QPushButton(tr("Cancel"), pane);
+  m_namesCancel->setObjectName(QStringLiteral("namesCancelButton"));
+  m_namesCancel->setAccessibleName(tr("Cancel"));
+  m_namesCancel->hide();
+  connect(m_namesCancel, &QPushButton::clicked, this, &RenameWindow::leaveNamesText);
+
   // Keyboard order: the tabs, then the lower half from left to right and top to bottom.
   setTabOrder(m_clearItemsButton, m_sortFieldSelection);
   setTabOrder(m_sortFieldSelection, m_sortAscending);
   setTabOrder(m_sortAscending, m_sortDescending);
   setTabOrder(m_sortDescending, m_folderPopup);
   setTabOrder(m_folderPopup, m_fileList);
-  setTabOrder(m_fileList, m_previewList);
+  setTabOrder(m_fileList, m_namesText);
+  setTabOrder(m_namesText, m_previewList);
+  setTabOrder(m_previewList, m_namesRename);
+  setTabOrder(m_namesRename, m_namesCancel);
+}
+
+bool RenameWindow::editingNames() const
+{
+  return m_session.editingNames();
+}
+
+void RenameWindow::editNamesAsText()
+{
+  if (editingNames()) {
+    m_namesText->setFocus(Qt::ShortcutFocusReason);
+    return;
+  }
+  QStringList names;
+  for (const ItemRef& item : m_session.items())
+    names << item->name();
+  {
+    const QSignalBlocker blocker(m_namesText);
+    m_namesText->setPlainText(names.join(u'\n'));
+  }
+  m_session.setNamesText(names);
+  for (QWidget* sorting : std::initializer_list<QWidget*>{m_sortFieldSelection, m_sortAscending, m_sortDescending})
+    sorting->setEnabled(false);
+  for (QWidget* shown : std::initializer_list<QWidget*>{m_namesText, m_namesNote, m_namesRename, m_namesCancel})
+    shown->show();
+  layoutPane(centralWidget()->width(), centralWidget()->height());
+  showNamesNote();
+  m_namesText->setFocus(Qt::ShortcutFocusReason);
+}
+
+void RenameWindow::leaveNamesText()
+{
+  if (!editingNames())
+    return;
+  m_session.setNamesText(std::nullopt);
+  for (QWidget* shown : std::initializer_list<QWidget*>{m_namesText, m_namesNote, m_namesRename, m_namesCancel})
+    shown->hide();
+  for (QWidget* sorting : std::initializer_list<QWidget*>{m_sortFieldSelection, m_sortAscending, m_sortDescending})
+    sorting->setEnabled(true);
+  layoutPane(centralWidget()->width(), centralWidget()->height());
+  m_fileList->setFocus(Qt::OtherFocusReason);
+}
+
+void RenameWindow::namesTextEdited()
+{
+  if (!editingNames())
+    return;
+  QStringList lines = m_namesText->toPlainText().split(u'\n');
+  // A column pasted from a spreadsheet ends with a line end: no line follows it.
+  if (lines.size() > 1 && lines.back().isEmpty())
+    lines.removeLast();
+  for (QString& line : lines)
+    if (line.endsWith(u'\r'))
+      line.chop(1);
+  m_session.setNamesText(lines);
+  showNamesNote();
+}
+
+void RenameWindow::showNamesNote()
+{
+  const QString mismatch = m_session.namesMismatch();
+  m_namesNote->setText(mismatch.isEmpty() ? tr("The list keeps its order while the names are edited.")
+                                          : tr("%1: each item needs its line.").arg(mismatch));
+  m_namesRename->setEnabled(mismatch.isEmpty());
 }
 
 // The lower half keeps the frames it has at 600 x 500; the two lists share the width between them.
@@ -193,7 +294,17 @@ void RenameWindow::layoutPane(int paneWidth, int height)
   // The steps of the selected item take a line under the lists while there are rules.
   const int stepsHeight = m_session.rules().hasRules() ? 22 : 0;
   const int listHeight = qMax(0, height - 20 - 283 - stepsHeight);
-  m_fileList->setGeometry(20, 283, h - 30, listHeight);
+  if (m_namesText && m_namesText->isVisible()) {
+    // The items and their lines side by side in the left half.
+    const int itemsWidth = (h - 30) / 2;
+    m_fileList->setGeometry(20, 283, itemsWidth, listHeight - 24);
+    m_namesText->setGeometry(20 + itemsWidth + 4, 283, h - 30 - itemsWidth - 4, listHeight - 24);
+    m_namesNote->setGeometry(20, 283 + listHeight - 20, width - 220, 20);
+    m_namesRename->setGeometry(width - 190, 283 + listHeight - 22, 80, 22);
+    m_namesCancel->setGeometry(width - 100, 283 + listHeight - 22, 80, 22);
+  } else {
+    m_fileList->setGeometry(20, 283, h - 30, listHeight);
+  }
   m_previewLabel->setGeometry(h + 10, 260, 143, 20);
   m_previewList->setGeometry(h + 10, 283, h - 30, listHeight);
   m_duplicatesWarning->setGeometry(20, height - 21, width - 40, 20);
@@ -523,7 +634,7 @@ void RenameWindow::keyPressEvent(QKeyEvent* event)
       button = m_session.rules().hasRules() ? renameChainButton() : m_tabs->actionButton(tab);
   }
   if (event->key() == Qt::Key_Escape)
-    button = m_tabs->quitButton(tab);
+    button = editingNames() ? m_namesCancel : m_tabs->quitButton(tab);
   if (button && event->modifiers() == Qt::NoModifier) {
     if (button->isEnabled())
       button->click();

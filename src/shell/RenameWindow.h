@@ -15,6 +15,7 @@
 class QComboBox;
 class QFrame;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -62,6 +63,11 @@ public:
   void addItems(const QList<QUrl>& urls) { urlsDropped(urls); }
   // Presets the Strip Characters tab with the characters other systems refuse in names.
   void stripMacCharacters();
+  // Task > Edit Names as Text: a text beside the item list, one line per item, whose lines are the
+  // new names; its "Rename" renames, "Cancel" or Escape leaves it.
+  void editNamesAsText();
+  void leaveNamesText();
+  bool editingNames() const;
 
   // The settings on show; the passes read them while they run.
   const RenameSettings& liveSettings() const { return m_session.settings(); }
@@ -200,6 +206,13 @@ private:
   ItemListView* m_fileList = nullptr;
   ItemListView* m_previewList = nullptr;
   QLabel* m_duplicatesWarning = nullptr;
+  // The names as text, and what goes with them under the lists.
+  QPlainTextEdit* m_namesText = nullptr;
+  QLabel* m_namesNote = nullptr;
+  QPushButton* m_namesRename = nullptr;
+  QPushButton* m_namesCancel = nullptr;
+  void namesTextEdited();
+  void showNamesNote();
   QLabel* m_countLine = nullptr;
   QLabel* m_batchNote = nullptr;
   ItemListModel* m_itemModel = nullptr;

@@ -14,10 +14,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -69,6 +71,7 @@ const std::pair<const char*, std::vector<Item>> layout[] = {
       {"TaskNumber", "Number", cmd(Qt::Key_6)},
       {"UntitledSeparator0", "-", {}},
       {"TaskStripMacCharacters", "Strip Macintosh-Only Characters", {}},
+      {"TaskEditNames", "Edit Names as Text…", cmd(Qt::Key_E)},
       {"TaskRulesSeparator", "-", {}},
       {"TaskAddToRules", "Add to Rules", {}}}},
     // With no presets saved yet.
@@ -374,6 +377,90 @@ private slots:
     field->insert(QStringLiteral(" - "));
     harness.tick();
     QCOMPARE(harness.previewRows(), QStringList{QStringLiteral("The Quiet Ferns - song.flac")});
+  }
+
+  // Names typed as text, reached as a screen reader reaches them: Task > Edit Names as Text, two
+  // lines changed in the text, the preview following; Rename renames the two as one batch, and one
+  // undo puts both back. Escape leaves the text without quitting.
+  void editNamesAsTextThroughTheAccessibilityTree()
+  {
+    qf::testing::TempTree files({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")});
+    WindowHarness harness;
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+      harness.app->openDocument(files.item(QString::fromLatin1(name)));
+    harness.tick();
+
+    const auto child = [](QAccessibleInterface* parent, const QString& name) -> QAccessibleInterface* {
+      for (int i = 0; parent && i < parent->childCount(); ++i) {
+        QAccessibleInterface* c = parent->child(i);
+        if (c && c->text(QAccessible::Name).remove(u'&') == name)
+          return c;
+      }
+      return nullptr;
+    };
+    const auto press = [](QAccessibleInterface* control) {
+      QVERIFY(control && control->actionInterface());
+      control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    const auto menuOf = [](QAccessibleInterface* item) { return item && item->childCount() == 1 ? item->child(0) : nullptr; };
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(menuBar(harness));
+    press(child(menuOf(child(bar, QStringLiteral("Task"))), QStringLiteral("Edit Names as Text…")));
+
+    // The window's own tree holds the text, its buttons and the lists.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(harness.window());
+    std::function<QAccessibleInterface*(QAccessibleInterface*, const QString&)> find =
+        [&find](QAccessibleInterface* at, const QString& name) -> QAccessibleInterface* {
+      for (int i = 0; at && i < at->childCount(); ++i) {
+        QAccessibleInterface* c = at->child(i);
+        if (!c || c->state().invisible)
+          continue;
+        if (c->text(QAccessible::Name) == name)
+          return c;
+        if (QAccessibleInterface* deeper = find(c, name))
+          return deeper;
+      }
+      return nullptr;
+    };
+    QAccessibleInterface* text = find(window, QStringLiteral("New names, one per line"));
+    QVERIFY(text && text->editableTextInterface() && text->textInterface());
+    QCOMPARE(text->textInterface()->text(0, text->textInterface()->characterCount()),
+             QStringLiteral("a.txt\nb.txt\nc.txt"));
+    // "a.txt" becomes "alpha.txt", "c.txt" becomes "gamma.txt".
+    text->editableTextInterface()->replaceText(12, 17, QStringLiteral("gamma.txt"));
+    text->editableTextInterface()->replaceText(0, 5, QStringLiteral("alpha.txt"));
+    harness.tick();
+    QCOMPARE(harness.previewRows(), (QStringList{"alpha.txt", "b.txt", "gamma.txt"}));
+
+    // A line too many: the button waits, and the window says why.
+    text->editableTextInterface()->insertText(text->textInterface()->characterCount(), QStringLiteral("\nd.txt"));
+    harness.tick();
+    auto* note = harness.control<QLabel>("namesNote");
+    QVERIFY2(note->text().contains(QStringLiteral("4 lines for 3 items")), qPrintable(note->text()));
+    QVERIFY(!harness.control<QPushButton>("namesRenameButton")->isEnabled());
+    text->editableTextInterface()->deleteText(text->textInterface()->characterCount() - 6,
+                                              text->textInterface()->characterCount());
+    harness.tick();
+
+    // A button pressed this way clicks a moment later, as a click it shows.
+    press(find(window, QStringLiteral("Rename")));
+    QTRY_COMPARE(files.listing(), (QStringList{"alpha.txt", "b.txt", "gamma.txt"}));
+    QVERIFY(!harness.control<QPlainTextEdit>("namesText")->isVisible());
+
+    // The undo item names the batch it undoes.
+    QAccessibleInterface* edit = menuOf(child(bar, QStringLiteral("Edit")));
+    QAccessibleInterface* undo = nullptr;
+    for (int i = 0; edit && i < edit->childCount(); ++i)
+      if (edit->child(i)->text(QAccessible::Name).startsWith(QStringLiteral("Undo Rename")))
+        undo = edit->child(i);
+    press(undo);
+    QCOMPARE(files.listing(), (QStringList{"a.txt", "b.txt", "c.txt"}));
+
+    // Escape leaves the text, and only the text.
+    harness.window()->editNamesAsText();
+    QTest::keyClick(harness.control<QPlainTextEdit>("namesText"), Qt::Key_Escape);
+    QVERIFY(!harness.control<QPlainTextEdit>("namesText")->isVisible());
+    QVERIFY(!harness.window()->session().editingNames());
+    QVERIFY(harness.window()->isVisible());
   }
 
   void insertMenuEnabledOnceATagFieldHadFocus()
