@@ -246,6 +246,14 @@
         <source>No Presets</source>
         <translation>Keine Vorlagen</translation>
     </message>
+    <message>
+        <source>Edit Names as Text…</source>
+        <translation>Namen als Text bearbeiten …</translation>
+    </message>
+    <message>
+        <source>The items&apos; names as text, one per line, to type the new names in</source>
+        <translation>Die Namen der Elemente als Text, einer je Zeile, um die neuen Namen einzutippen</translation>
+    </message>
 </context>
 <context>
     <name>qf::NumberRules</name>
@@ -717,6 +725,20 @@
     </message>
 </context>
 <context>
+    <name>qf::RenameSession</name>
+    <message>
+        <source>its line is empty</source>
+        <translation>seine Zeile ist leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lines for %2</source>
+        <translation>
+            <numerusform>%1 Zeile für %2</numerusform>
+            <numerusform>%1 Zeilen für %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qf::RenameWindow</name>
     <message>
         <source>Clear</source>
@@ -860,6 +882,26 @@
     <message>
         <source>Delete the preset “%1”?</source>
         <translation>Die Vorlage „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>New names, one per line</source>
+        <translation>Neue Namen, einer je Zeile</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The list keeps its order while the names are edited.</source>
+        <translation>Die Liste behält ihre Reihenfolge, solange die Namen bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>%1: each item needs its line.</source>
+        <translation>%1: jedes Element braucht seine Zeile.</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,14 @@
         <source>No Presets</source>
         <translation>Aucun préréglage</translation>
     </message>
+    <message>
+        <source>Edit Names as Text…</source>
+        <translation>Modifier les noms comme texte…</translation>
+    </message>
+    <message>
+        <source>The items&apos; names as text, one per line, to type the new names in</source>
+        <translation>Les noms des éléments comme texte, un par ligne, pour y taper les nouveaux noms</translation>
+    </message>
 </context>
 <context>
     <name>qf::NumberRules</name>
@@ -717,6 +725,20 @@
     </message>
 </context>
 <context>
+    <name>qf::RenameSession</name>
+    <message>
+        <source>its line is empty</source>
+        <translation>sa ligne est vide</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lines for %2</source>
+        <translation>
+            <numerusform>%1 ligne pour %2</numerusform>
+            <numerusform>%1 lignes pour %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qf::RenameWindow</name>
     <message>
         <source>Clear</source>
@@ -860,6 +882,26 @@
     <message>
         <source>Delete the preset “%1”?</source>
         <translation>Supprimer le préréglage « %1 » ?</translation>
+    </message>
+    <message>
+        <source>New names, one per line</source>
+        <translation>Nouveaux noms, un par ligne</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The list keeps its order while the names are edited.</source>
+        <translation>La liste garde son ordre pendant que les noms sont modifiés.</translation>
+    </message>
+    <message>
+        <source>%1: each item needs its line.</source>
+        <translation>%1 : chaque élément a besoin de sa ligne.</translation>
     </message>
 </context>
 <context>
