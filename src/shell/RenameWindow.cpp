@@ -306,7 +306,8 @@ void RenameWindow::layoutPane(int paneWidth, int height)
     m_fileList->setGeometry(20, 283, h - 30, listHeight);
   }
   m_previewLabel->setGeometry(h + 10, 260, 143, 20);
-  m_previewList->setGeometry(h + 10, 283, h - 30, listHeight);
+  const bool names = m_namesText && m_namesText->isVisible();
+  m_previewList->setGeometry(h + 10, 283, h - 30, names ? listHeight - 24 : listHeight);
   m_duplicatesWarning->setGeometry(20, height - 21, width - 40, 20);
   m_duplicatesWarning->raise();
   m_ruleSteps->setGeometry(20, 283 + listHeight + 2, width - 40, 18);

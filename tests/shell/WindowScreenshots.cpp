@@ -6,7 +6,8 @@
 //       XDG_STATE_HOME=$(mktemp -d) window-screenshots docs/screenshots
 // main-window-de.png is replace-regex.png drawn with LANGUAGE=de LC_ALL= LANG= before that line.
 // media-tags.png: songs from tests/media renamed by their tags, the Music submenu open;
-// media-tags-preview.png the same window, wider, without the menu.
+// media-tags-preview.png the same window, wider, without the menu; names-as-text.png the names
+// edited as text beside the items.
 #include "itemlist/Operations.h"
 #include "platform/Translations.h"
 #include "shell/App.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,6 +122,13 @@ int main(int argc, char** argv)
   window.resize(900, window.height());
   ok = shoot(window, folder.filePath(QStringLiteral("media-tags-preview.png"))) && ok;
   t.addBeforeField->clear();
+
+  // The names as text beside the items, two of them changed.
+  window.editNamesAsText();
+  auto* namesText = window.findChild<QPlainTextEdit*>(QStringLiteral("namesText"));
+  namesText->setPlainText(QStringLiteral("01 Third Silence.flac\n02 track.mp3\n03 track.mp3\n04 Untitled.mp3\n05 track.flac"));
+  ok = shoot(window, folder.filePath(QStringLiteral("names-as-text.png"))) && ok;
+  window.leaveNamesText();
 
   // Three rules: " (draft)" removed, the extension in lower case, a number after the name; the
   // steps of the first item under the lists.
