@@ -97,30 +97,6 @@ ItemList itemsOf(const QStringList& paths)
   return items;
 }
 
-// As in the window benchmarks: the longest time during which no event was handled, from the start
-// of run to the end of the preview or batch it starts.
-double longestGapMs(App& app, const std::function<void()>& run)
-{
-  std::vector<qint64> handled;
-  QElapsedTimer clock;
-  QTimer probe;
-  probe.setInterval(0);
-  QObject::connect(&probe, &QTimer::timeout, [&] { handled.push_back(clock.nsecsElapsed()); });
-  probe.start();
-  clock.start();
-  run();
-  bench::untilPreviewDone(app.session());
-  const qint64 end = clock.nsecsElapsed();
-  probe.stop();
-  qint64 previous = 0;
-  qint64 gap = 0;
-  for (qint64 at : handled) {
-    gap = std::max(gap, at - previous);
-    previous = at;
-  }
-  return double(std::max(gap, end - previous)) / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -209,9 +185,9 @@ int main(int argc, char** argv)
     tabs.setCurrentIndex(1);
     tabs.addBeforeField->setText(tags);
     fileDataCache::clear();
-    const double previewGap = longestGapMs(app, [&] { app.session().refresh(); });
-    const double applyGap = longestGapMs(app, [&] { tabs.addButton->click(); });
-    const double undoGap = longestGapMs(app, [&] { window.undoRename(); });
+    const double previewGap = bench::longestGapMs(app.session(), [&] { app.session().refresh(); });
+    const double applyGap = bench::longestGapMs(app.session(), [&] { tabs.addButton->click(); });
+    const double undoGap = bench::longestGapMs(app.session(), [&] { window.undoRename(); });
     std::printf("  window, longest gap: first preview %.1f, batch %.1f, undo %.1f (goal < 100)\n", previewGap,
                 applyGap, undoGap);
   }

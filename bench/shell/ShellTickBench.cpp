@@ -89,32 +89,9 @@ void BM_IdleTick(benchmark::State& state)
   state.counters["items"] = itemCount;
 }
 
-// Runs refresh as a tick of the event loop runs it and returns the longest time in it during which
-// no events were handled: a zero timer fires whenever the window handles events, and the gaps
-// between its firings (from the start of the tick to its end) are the times it did not respond.
 double longestGapMs(const std::function<void()>& refresh)
 {
-  std::vector<qint64> handled;
-  handled.reserve(20000);
-  QElapsedTimer clock;
-  QTimer probe;
-  probe.setInterval(0);
-  QObject::connect(&probe, &QTimer::timeout, [&] { handled.push_back(clock.nsecsElapsed()); });
-  probe.start();
-  clock.start();
-  refresh();
-  const qint64 refreshEnd = clock.nsecsElapsed();
-  qf::bench::untilPreviewDone(setup->app->session());
-  const qint64 end = clock.nsecsElapsed();
-  probe.stop();
-  qint64 previous = 0;
-  qint64 gap = 0;
-  for (qint64 at : handled) {
-    gap = std::max(gap, at - previous);
-    previous = at;
-  }
-  gap = std::max(gap, std::max(refreshEnd, end) - previous);
-  return double(gap) / 1e6;
+  return qf::bench::longestGapMs(setup->app->session(), refresh);
 }
 
 void BM_PreviewTick(benchmark::State& state)

@@ -9,10 +9,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace qf::bench {
 
@@ -23,6 +27,35 @@ inline void untilPreviewDone(const RenameSession& session)
   while (session.isRefreshingPreview())
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   QCoreApplication::processEvents();
+}
+
+// Runs run (a refresh, a batch) as a tick of the event loop runs it, to the end of the preview or
+// batch it starts, and returns the longest time in it during which no events were handled: a zero
+// timer fires whenever the window handles events, and the gaps between its firings (from the
+// start to the end) are the times it did not respond.
+inline double longestGapMs(const RenameSession& session, const std::function<void()>& run)
+{
+  std::vector<qint64> handled;
+  handled.reserve(20000);
+  QElapsedTimer clock;
+  QTimer probe;
+  probe.setInterval(0);
+  QObject::connect(&probe, &QTimer::timeout, [&] { handled.push_back(clock.nsecsElapsed()); });
+  probe.start();
+  clock.start();
+  run();
+  const qint64 runEnd = clock.nsecsElapsed();
+  untilPreviewDone(session);
+  const qint64 end = clock.nsecsElapsed();
+  probe.stop();
+  qint64 previous = 0;
+  qint64 gap = 0;
+  for (qint64 at : handled) {
+    gap = std::max(gap, at - previous);
+    previous = at;
+  }
+  gap = std::max(gap, std::max(runEnd, end) - previous);
+  return double(gap) / 1e6;
 }
 
 // makeSetup builds what the benchmarks share once the application exists; dropSetup frees it

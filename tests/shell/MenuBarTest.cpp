@@ -182,6 +182,22 @@ class MenuBarTest : public QObject {
     return QTest::qWaitForWindowActive(harness.window());
   }
 
+  // The child of parent in the accessibility tree that a screen reader names so (mnemonics aside).
+  static QAccessibleInterface* child(QAccessibleInterface* parent, const QString& name)
+  {
+    for (int i = 0; parent && i < parent->childCount(); ++i) {
+      QAccessibleInterface* c = parent->child(i);
+      if (c && c->text(QAccessible::Name).remove(u'&') == name)
+        return c;
+    }
+    return nullptr;
+  }
+  // A menu item that opens a menu has that menu as its one child.
+  static QAccessibleInterface* menuOf(QAccessibleInterface* item)
+  {
+    return item && item->childCount() == 1 ? item->child(0) : nullptr;
+  }
+
 private slots:
   void initTestCase()
   {
@@ -353,16 +369,6 @@ private slots:
     QLineEdit* field = harness.tabs().addBeforeField;
     QCOMPARE(harness.window()->activeField(), field);
 
-    const auto child = [](QAccessibleInterface* parent, const QString& name) -> QAccessibleInterface* {
-      for (int i = 0; parent && i < parent->childCount(); ++i) {
-        QAccessibleInterface* c = parent->child(i);
-        if (c && c->text(QAccessible::Name).remove(u'&') == name)
-          return c;
-      }
-      return nullptr;
-    };
-    // A menu item that opens a menu has that menu as its one child.
-    const auto menuOf = [](QAccessibleInterface* item) { return item && item->childCount() == 1 ? item->child(0) : nullptr; };
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(menuBar(harness));
     QVERIFY(bar);
     QAccessibleInterface* music = child(menuOf(child(bar, QStringLiteral("Insert File Attribute"))), QStringLiteral("Music"));
@@ -390,19 +396,10 @@ private slots:
       harness.app->openDocument(files.item(QString::fromLatin1(name)));
     harness.tick();
 
-    const auto child = [](QAccessibleInterface* parent, const QString& name) -> QAccessibleInterface* {
-      for (int i = 0; parent && i < parent->childCount(); ++i) {
-        QAccessibleInterface* c = parent->child(i);
-        if (c && c->text(QAccessible::Name).remove(u'&') == name)
-          return c;
-      }
-      return nullptr;
-    };
     const auto press = [](QAccessibleInterface* control) {
       QVERIFY(control && control->actionInterface());
       control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     };
-    const auto menuOf = [](QAccessibleInterface* item) { return item && item->childCount() == 1 ? item->child(0) : nullptr; };
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(menuBar(harness));
     press(child(menuOf(child(bar, QStringLiteral("Task"))), QStringLiteral("Edit Names as Text…")));
 
