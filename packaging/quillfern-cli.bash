@@ -50,7 +50,7 @@ _comp_quillfern_cli()
             COMPREPLY=($(compgen -W "$fields" -S = -- "$cur"))
             return
             ;;
-        --settings | --rules)
+        --settings | --rules | --names-from | --pairs)
             _filedir
             return
             ;;

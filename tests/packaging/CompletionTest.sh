@@ -83,6 +83,8 @@ export XDG_CONFIG_HOME=$work/config
 expect "preset names" 'Camera\ import' -- quillfern-cli --preset Ca
 expect "every preset" $'Camera\\ import\nDaily' -- quillfern-cli --then --preset ''
 expect "rules files" 'camera.qfrules' -- quillfern-cli --rules cam
+expect "a list of names" 'camera.qfrules' -- quillfern-cli --names-from cam
+expect "a file of pairs" 'camera.qfrules' -- quillfern-cli --apply --pairs cam
 expect "rules after --then" $'--then\n--rules\n--preset' -- quillfern-cli --suffix x --then --
 
 # The journal's commands take no value: paths follow them.
