@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 
@@ -29,6 +30,22 @@ QString tr(const char* text)
 QByteArray lineOf(const names::NameLine& line, bool nulEnded)
 {
   return line.folderPart + (nulEnded ? line.name : names::escaped(line.name));
+}
+
+// Whether text is the line as written: compared in place where the name needs no escape, as
+// nearly every name does.
+bool unchanged(QByteArrayView text, const names::NameLine& line, bool nulEnded)
+{
+  if (!text.startsWith(line.folderPart))
+    return false;
+  const QByteArrayView rest = text.sliced(line.folderPart.size());
+  if (nulEnded)
+    return rest == line.name;
+  const bool plain = std::all_of(line.name.begin(), line.name.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x20 && b < 0x7f && b != '\\';
+  });
+  return plain ? rest == line.name : rest == names::escaped(line.name);
 }
 
 QByteArray textOf(const std::vector<names::NameLine>& lines, bool nulEnded)
@@ -96,12 +113,13 @@ std::shared_ptr<const GivenNames> namesOf(const std::vector<names::NameLine>& li
                                          : tr("%1 lines for %2 items").arg(read.size()).arg(lines.size())) +
                        edited.kept()};
   auto given = std::make_shared<GivenNames>();
+  given->names.reserve(read.size());
   for (qsizetype i = 0; i < read.size(); ++i) {
     const names::NameLine& line = lines[size_t(i)];
     const QByteArray& text = read[i];
     if (text.isEmpty())
       throw NamesFailure{tr("line %1 is empty: every item needs its name").arg(i + 1) + edited.kept()};
-    if (text == lineOf(line, nulEnded))
+    if (unchanged(text, line, nulEnded))
       continue;
     if (!text.startsWith(line.folderPart) || text.indexOf('/', line.folderPart.size()) >= 0)
       throw NamesFailure{
