@@ -101,11 +101,8 @@ ItemList itemsOf(const QStringList& paths)
 
 int main(int argc, char** argv)
 {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  platform::keepFreedBlocksForReuse();
   QTemporaryDir config;
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-  qputenv("XDG_STATE_HOME", QFile::encodeName(config.filePath(QStringLiteral("state"))));
+  bench::useBenchEnvironment(config);
   QApplication application(argc, argv);
   const QStringList args = application.arguments();
   const int songCount = args.size() > 1 ? args[1].toInt() : 10000;

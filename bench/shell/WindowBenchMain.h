@@ -58,17 +58,24 @@ inline double longestGapMs(const RenameSession& session, const std::function<voi
   return double(gap) / 1e6;
 }
 
+// What a window benchmark runs in, before its application exists: the offscreen platform, the
+// allocator as the window's program sets it, and preferences and journals in config.
+inline void useBenchEnvironment(const QTemporaryDir& config)
+{
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // As the window's program does.
+  platform::keepFreedBlocksForReuse();
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+  qputenv("XDG_STATE_HOME", QFile::encodeName(config.filePath(QStringLiteral("state"))));
+}
+
 // makeSetup builds what the benchmarks share once the application exists; dropSetup frees it
 // before the application goes.
 inline int runWindowBenchmarks(int argc, char** argv, const std::function<void()>& makeSetup,
                                const std::function<void()>& dropSetup)
 {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  // As the window's program does.
-  platform::keepFreedBlocksForReuse();
   QTemporaryDir config;
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-  qputenv("XDG_STATE_HOME", QFile::encodeName(config.filePath(QStringLiteral("state"))));
+  useBenchEnvironment(config);
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))

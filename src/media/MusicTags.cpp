@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/MusicTags.h"
+#include "media/RegularFile.h"
 
 #include <taglib/audioproperties.h>
 #include <taglib/tdebuglistener.h>
 #include <taglib/fileref.h>
 #include <taglib/tag.h>
 #include <taglib/tpropertymap.h>
-
-#include <sys/stat.h>
 
 #include <array>
 
@@ -61,12 +60,6 @@ QString firstOf(const TagLib::PropertyMap& properties, const char* key)
   return qstring(it->second.front());
 }
 
-bool isRegularFile(const QByteArray& nativePath)
-{
-  struct stat sb {};
-  return ::lstat(nativePath.constData(), &sb) == 0 && S_ISREG(sb.st_mode);
-}
-
 bool extensionIn(const QString& name, const auto& extensions)
 {
   const qsizetype dot = name.lastIndexOf(u'.');
@@ -84,7 +77,7 @@ bool extensionIn(const QString& name, const auto& extensions)
 std::optional<MusicTags> readMusicTags(const QByteArray& nativePath, quint8 wants)
 {
   // Neither a link, a pipe nor a device is read.
-  if (!isRegularFile(nativePath))
+  if (!media::isRegularFile(nativePath))
     return std::nullopt;
   muteLibraryMessages();
   try {

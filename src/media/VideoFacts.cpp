@@ -2,6 +2,7 @@
 // A video's facts from its container's header, read by the demuxer alone: no codec is opened and
 // no picture decoded.
 #include "media/MusicTags.h"
+#include "media/RegularFile.h"
 
 #include <QDateTime>
 
@@ -11,7 +12,6 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
-#include <sys/stat.h>
 
 namespace qf {
 
@@ -49,8 +49,7 @@ std::optional<qint64> utcMs(const char* text)
 
 std::optional<VideoFacts> readVideoFacts(const QByteArray& nativePath)
 {
-  struct stat sb {};
-  if (::lstat(nativePath.constData(), &sb) != 0 || !S_ISREG(sb.st_mode))
+  if (!media::isRegularFile(nativePath))
     return std::nullopt;
   muteLibraryMessages();
   // Only ever a local file: the path is named as one, and no other protocol may be opened from it

@@ -28,6 +28,18 @@ QString stateFolder()
   return dir.filePath(QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 }
 
+// What the program did, once it ended (a code of -1 when it did not end in time, or crashed).
+Finished finished(QProcess& process)
+{
+  Finished r;
+  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    return r;
+  r.code = process.exitCode();
+  r.out = process.readAllStandardOutput();
+  r.err = process.readAllStandardError();
+  return r;
+}
+
 // The editor: a script that writes the text it is given in place of the file's, and fails when
 // told to. The environment carries the text, so one script serves every case.
 QString editorScript()
@@ -66,13 +78,7 @@ Finished cli(const TempTree& tree, const QList<QByteArray>& args, const QByteArr
   process.start(QStringLiteral(QUILLFERN_CLI_PATH), arguments);
   process.write(input);
   process.closeWriteChannel();
-  Finished r;
-  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-    return r;
-  r.code = process.exitCode();
-  r.out = process.readAllStandardOutput();
-  r.err = process.readAllStandardError();
-  return r;
+  return finished(process);
 }
 
 // Each file's contents, by name: what a batch must keep whole while it shuffles names.
@@ -196,13 +202,7 @@ Finished shell(const TempTree& tree, const QByteArray& script)
   env.insert(QStringLiteral("Q"), QStringLiteral(QUILLFERN_CLI_PATH));
   process.setProcessEnvironment(env);
   process.start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
-  Finished r;
-  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-    return r;
-  r.code = process.exitCode();
-  r.out = process.readAllStandardOutput();
-  r.err = process.readAllStandardError();
-  return r;
+  return finished(process);
 }
 
 // Names with a line feed, a tab, a backslash and bytes that are not UTF-8 are written escaped and
